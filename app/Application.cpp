@@ -1,0 +1,28 @@
+#include "app/Application.h"
+
+#include <QMessageBox>
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tovra K7 manager"));
+    setApplicationDisplayName(QStringLiteral("Tovra K7 manager"));
+    setOrganizationName(QStringLiteral("Tovra"));
+}
+
+bool Application::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(QString());
+    }
+    return false;
+}
+
+void Application::ShowException(const std::exception &error) { ShowException(QString::fromLocal8Bit(error.what())); }
+
+void Application::ShowException(const QString &message) {
+    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ExceptionDisplay"));
+    box.exec();
+}

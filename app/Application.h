@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+
+// The application object. An exception thrown by a handler is caught before it crosses the event loop
+// and shown with the standard exception display; the window goes on running.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The standard exception display: a critical message box with the error's text.
+    static void ShowException(const std::exception &error);
+    static void ShowException(const QString &message);
+};

@@ -1,0 +1,23 @@
+#include "app/FormStyle.h"
+
+#include <QBoxLayout>
+#include <QWidget>
+
+namespace FormStyle {
+
+QFont font(const QString &family, int pixelSize, bool bold) {
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch) {
+    auto *box = new QVBoxLayout;
+    box->setContentsMargins(margins);
+    box->setSpacing(0);
+    box->addWidget(widget);
+    layout->addLayout(box, stretch);
+}
+
+} // namespace FormStyle

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QString>
+
+class QBoxLayout;
+class QWidget;
+
+// The look shared by the windows: colours of the form data and fonts by pixel height.
+namespace FormStyle {
+inline const QColor WindowColor{253, 253, 204};    // 13434365
+inline const QColor ButtonColor{79, 112, 113};     // 7434319
+inline const QColor MoneyGreen{192, 220, 192};     // clMoneyGreen
+inline const QColor HeaderTextColor{128, 128, 128}; // clGray
+
+QFont font(const QString &family, int pixelSize, bool bold = false);
+
+// Adds a widget to a box layout with margins of its own around it, as aligned controls have.
+void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch = 0);
+} // namespace FormStyle

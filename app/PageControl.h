@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTabWidget>
+
+// A page control whose tabs are drawn as buttons of a settable width and a fixed height.
+class PageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    static constexpr int TabHeight = 50;
+
+    explicit PageControl(QWidget *parent = nullptr);
+
+    int TabWidth() const { return tabWidth_; }
+    void setTabWidth(int width);
+
+private:
+    void applyTabStyle();
+
+    int tabWidth_ = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+// A flat panel that paints its background and its caption. Children are placed by a layout of the
+// panel's own; the caption is drawn beneath them.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(const QString &caption = {}, QWidget *parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    void setCaptionAlignment(Qt::Alignment alignment);
+    Qt::Alignment CaptionAlignment() const { return alignment_; }
+    void setShowCaption(bool show);
+    QColor Color() const { return color_; }
+    void setColor(const QColor &color);
+    QColor FontColor() const { return fontColor_; }
+    void setFontColor(const QColor &color);
+    // Draws the caption inset from the edges by these pixels (left, top, right).
+    void setCaptionInset(int left, int top, int right);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    virtual QColor backgroundForState() const { return color_; }
+
+private:
+    QString caption_;
+    Qt::Alignment alignment_ = Qt::AlignCenter;
+    bool showCaption_ = true;
+    QColor color_;
+    QColor fontColor_ = Qt::black;
+    int insetLeft_ = 0;
+    int insetTop_ = 0;
+    int insetRight_ = 0;
+};
+
+// A column of the Hardware Setup page: single-line border, caption at the top edge, 5-pixel margins.
+class ColumnPanel : public Panel {
+    Q_OBJECT
+public:
+    explicit ColumnPanel(const QString &caption = {}, QWidget *parent = nullptr);
+};
+
+// A large panel that serves as a button on a touch screen: it darkens under the pointer and while
+// pressed, greys out when disabled, and emits clicked() when released over itself.
+class ButtonPanel : public Panel {
+    Q_OBJECT
+public:
+    static constexpr QRgb DefaultColor = qRgb(79, 112, 113);
+
+    explicit ButtonPanel(const QString &caption = {}, QWidget *parent = nullptr);
+
+    // Raised bevel, as the "Exit" and "Return" panels have.
+    void setRaised(bool raised);
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    QColor backgroundForState() const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool hovered_ = false;
+    bool pressed_ = false;
+};

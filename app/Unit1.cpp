@@ -1,0 +1,235 @@
+#include "app/Unit1.h"
+
+#include "app/FormStyle.h"
+#include "app/NumPad.h"
+#include "app/PageControl.h"
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+constexpr char16_t LineFeed = 10;
+constexpr char16_t Enter = 13;
+
+QString memoLine(const QPlainTextEdit *memo, int line) { return memo->document()->findBlockByNumber(line).text(); }
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window), network_(new QNetworkAccessManager(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tovra K7 manager"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, FormStyle::WindowColor);
+    setPalette(p);
+    setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
+    setFixedSize(DesignClientWidth, DesignClientHeight);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    PageControl1 = new PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1);
+
+    buildHardwareSetupPage();
+    buildExternalReaderPage();
+    buildTimers();
+    PageControl1->setCurrentWidget(HardwareSetupPage);
+    bindEvents();
+    qApp->installEventFilter(this);
+    FormCreate(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::bindEvents() {
+    const auto click = [this](ButtonPanel *panel, void (TForm1::*handler)(QObject *)) {
+        connect(panel, &ButtonPanel::clicked, this, [this, panel, handler] { (this->*handler)(panel); });
+    };
+    const auto press = [this](QToolButton *button, void (TForm1::*handler)(QObject *)) {
+        connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    };
+    const auto tick = [this](QTimer *t, void (TForm1::*handler)(QObject *)) {
+        connect(t, &QTimer::timeout, this, [this, t, handler] { (this->*handler)(t); });
+    };
+
+    tick(Timer1, &TForm1::Timer1Timer);
+    tick(WaitTimer, &TForm1::WaitTimerTimer);
+    tick(Timer2, &TForm1::Timer2Timer);
+    tick(ERtimer, &TForm1::ERtimerTimer);
+
+    CUgrid->setOnDrawCell([this](int col, int row, const QRect &rect, QPainter &canvas) {
+        CUgridDrawCell(CUgrid, col, row, rect, canvas);
+    });
+    ERsg->setOnDrawCell([this](int col, int row, const QRect &rect, QPainter &canvas) {
+        ERsgDrawCell(ERsg, col, row, rect, canvas);
+    });
+
+    click(HWreturn, &TForm1::ExitClick);
+    click(SUadvanc, &TForm1::SUadvancClick);
+    click(SUadvClose, &TForm1::SUadvCloseClick);
+    press(SimpleRead, &TForm1::SimpleReadClick);
+    press(SimpleWrite, &TForm1::SimpleWriteClick);
+    press(SpeedButton24, &TForm1::SpeedButton24Click);
+    for (ButtonPanel *panel : {SAcont, SAclear, SAstart, SAfinish})
+        click(panel, &TForm1::SAcontClick);
+    click(CheckU, &TForm1::CheckUClick);
+    click(CopyCUgrid, &TForm1::CopyCUgridClick);
+    click(SaveCUgrid, &TForm1::CopyCUgridClick);
+    click(NumberWrite, &TForm1::NumberWriteClick);
+    click(FormatCard, &TForm1::NumberWriteClick);
+    for (ButtonPanel *panel : {SAactON, SAactOff, SUtest})
+        click(panel, &TForm1::SAactONClick);
+    click(ERopen, &TForm1::ERopenClick);
+    click(ERreturn, &TForm1::ERreturnClick);
+    click(ERhide, &TForm1::ERhideClick);
+    click(ERshow, &TForm1::ERshowClick);
+}
+
+void TForm1::FormCreate(QObject *) {
+    for (int i = 1; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, false);
+    CUgrid->setCells(0, 0, memoLine(Memo1, 0));
+    CUgrid->setCells(1, 0, memoLine(Memo1, 1));
+    ERsg->setCells(0, 0, memoLine(Memo1, 0));
+    ERsg->setCells(1, 0, memoLine(Memo1, 1));
+    CellCount = 64;
+}
+
+void TForm1::FormResize(QObject *) {
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm1::Timer1Timer(QObject *) {
+    Timer1->stop();
+    PageControl1->setTabWidth(PageControl1->width() - 5);
+    const int w = (PageControl1->width() - 50) / 4;
+    SUpanel->setFixedWidth(w);
+    CUpanel->setFixedWidth(w);
+    ERkeys->setFixedWidth(w);
+    HWkeys->setFixedWidth(w);
+    // The panels below take their new sizes from the layout now, not at the next paint.
+    layout()->activate();
+    for (QWidget *page : {HardwareSetupPage, ExternalReaderPage})
+        if (page->layout())
+            page->layout()->activate();
+    if (HWkeys->layout())
+        HWkeys->layout()->activate();
+    HWreturn->setFont(FormStyle::font(HWreturn->font().family(), std::max(1, HWreturn->height() / 3)));
+    CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
+    ERsg->setDefaultColWidth(ERcontrols->width() / 2 - 17);
+}
+
+void TForm1::paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
+    QRect r = Rect;
+    r.setLeft(r.left() - 4);
+    QColor background = Canvas.brush().color();
+    if (ARow == 0) {
+        Canvas.setPen(FormStyle::HeaderTextColor);
+    } else {
+        background = (ARow % 2 == 1) ? QColor(Qt::white) : FormStyle::MoneyGreen;
+        Canvas.setPen(Qt::black);
+    }
+    Canvas.fillRect(r, background);
+    const QString text = grid->Cells(ACol, ARow);
+    const QFontMetrics metrics(Canvas.font());
+    const int x = r.left() + (r.width() - metrics.horizontalAdvance(text)) / 2;
+    const int y = r.top() + (r.height() - metrics.height()) / 2;
+    Canvas.drawText(x, y + metrics.ascent(), text);
+}
+
+void TForm1::CUgridDrawCell(QObject *, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
+    paintGridCell(CUgrid, ACol, ARow, Rect, Canvas);
+}
+
+void TForm1::ERsgDrawCell(QObject *, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
+    paintGridCell(ERsg, ACol, ARow, Rect, Canvas);
+}
+
+void TForm1::SUadvancClick(QObject *) {
+    const int width = SUpanel->width();
+    SUpanel->setFixedWidth(1);
+    SUadvPanel->setFixedWidth(width);
+}
+
+void TForm1::SUadvCloseClick(QObject *) {
+    const int width = SUadvPanel->width();
+    SUadvPanel->setFixedWidth(1);
+    SUpanel->setFixedWidth(width);
+}
+
+void TForm1::ExitClick(QObject *) { close(); }
+
+void TForm1::FormKeyPress(QObject *, QChar &Key) {
+    if (Key == QChar(LineFeed)) {
+        Key = QChar();
+    } else if (Key == QChar(Enter)) {
+        if (focusWidget() == ERnumber)
+            ERnumY->setText(QStringLiteral("1"));
+        Key = QChar();
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    // Key preview: a key typed into any control of this window reaches FormKeyPress first, once, on its
+    // way to the focused control.
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && widget == QApplication::focusWidget()) {
+            auto *keyEvent = static_cast<QKeyEvent *>(event);
+            QChar key;
+            if (!keyEvent->text().isEmpty())
+                key = keyEvent->text().at(0);
+            else if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
+                key = QChar(Enter);
+            if (!key.isNull()) {
+                FormKeyPress(this, key);
+                if (key.isNull())
+                    return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    FormResize(this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    closing_ = true;
+    QWidget::closeEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    // The window cannot be resized by dragging, but maximizing it (the natural state on a touch screen)
+    // lifts the fixed size and lays it out again.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(DesignClientWidth, DesignClientHeight);
+        }
+    }
+    QWidget::changeEvent(event);
+}

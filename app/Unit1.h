@@ -1,0 +1,220 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include <hidapi.h>
+
+#include "device/CommandFrame.h"
+
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QNetworkAccessManager;
+class QPainter;
+class QPlainTextEdit;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+
+class ButtonPanel;
+class ColumnPanel;
+class NumPad;
+class PageControl;
+class Panel;
+class StringGrid;
+
+// The main window. Its controls are public members under their form names; handlers take the control
+// that raised the event as Sender, and a handler shared by several controls tells them apart by it.
+// The methods are defined in the folder of their subsystem (device/, cards/, clock/, reader/).
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    using TUniCommand = ::TUniCommand;
+
+    static constexpr int DesignClientWidth = 994;
+    static constexpr int DesignClientHeight = 572;
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // ---- Controls --------------------------------------------------------------------------------
+    PageControl *PageControl1 = nullptr;
+    QWidget *HardwareSetupPage = nullptr;
+    QWidget *ExternalReaderPage = nullptr;
+
+    ColumnPanel *SUpanel = nullptr;
+    ColumnPanel *SUadvPanel = nullptr;
+    ColumnPanel *CUpanel = nullptr;
+    ColumnPanel *SCpanel = nullptr;
+    ColumnPanel *HWkeys = nullptr;
+
+    // Set Unit
+    ButtonPanel *SAcont = nullptr;
+    Panel *Panel2 = nullptr;
+    QLineEdit *UNedit = nullptr;
+    QCheckBox *UNinc = nullptr;
+    ButtonPanel *SAclear = nullptr;
+    ButtonPanel *SAstart = nullptr;
+    ButtonPanel *SAfinish = nullptr;
+    ButtonPanel *SUadvanc = nullptr;
+    Panel *Clock = nullptr;
+
+    // Advanced Settings
+    ButtonPanel *ERopen = nullptr; // "   External reader": the way to the reader page
+    ButtonPanel *SAactON = nullptr;
+    ButtonPanel *SAactOff = nullptr;
+    ButtonPanel *SUtest = nullptr;
+    ButtonPanel *SUadvClose = nullptr;
+    Panel *Panel3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *CellToRead = nullptr;
+    QLabel *Label6 = nullptr;
+    QLineEdit *ValueRead = nullptr;
+    QToolButton *SimpleRead = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *CellToWrite = nullptr;
+    QLabel *Label8 = nullptr;
+    QLineEdit *ValueToWrite = nullptr;
+    QToolButton *SimpleWrite = nullptr;
+    QToolButton *SpeedButton24 = nullptr;
+
+    // Check Units
+    ButtonPanel *CheckU = nullptr;
+    ButtonPanel *CopyCUgrid = nullptr;
+    ButtonPanel *SaveCUgrid = nullptr;
+    StringGrid *CUgrid = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+
+    // Set Card
+    QLabel *Label1 = nullptr;
+    QLineEdit *NumToWrite = nullptr;
+    ButtonPanel *NumberWrite = nullptr;
+    Panel *Panel4 = nullptr;
+    QCheckBox *IncNumToWrite = nullptr;
+    QCheckBox *WriteNumberClear = nullptr;
+    QListWidget *WrNumHist = nullptr;
+    ButtonPanel *FormatCard = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
+    // Keypad column
+    NumPad *HWkeyb = nullptr;
+    ButtonPanel *HWreturn = nullptr;
+
+    // External reader page
+    ColumnPanel *ERkeys = nullptr;
+    QLineEdit *ERnumber = nullptr;
+    NumPad *TouchKeyboard2 = nullptr;
+    ColumnPanel *ERcontrols = nullptr;
+    StringGrid *ERsg = nullptr;
+    Panel *Panel6 = nullptr;
+    ColumnPanel *ERsettings = nullptr;
+    QCheckBox *ERnumFC = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *ERhost = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *ERlogin = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *ERpassword = nullptr;
+    ButtonPanel *ERhide = nullptr;
+    ButtonPanel *ERshow = nullptr;
+    ButtonPanel *ERreturn = nullptr;
+    QTextBrowser *CppWebBrowser1 = nullptr;
+    Panel *ERstatus = nullptr;
+    QPlainTextEdit *ERmemo = nullptr;
+    QLineEdit *ERnumY = nullptr;
+
+    // Components without a visible body
+    QTimer *Timer1 = nullptr;
+    QTimer *WaitTimer = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *ERtimer = nullptr;
+    QFileDialog *SaveDialog2 = nullptr;
+
+    // ---- Fields ----------------------------------------------------------------------------------
+    hid_device *StationHandle = nullptr;
+    QString LastCard;
+    int32_t CellCount = 0;
+    std::unique_ptr<TUniCommand> CurrentCommand;
+
+    // ---- Application shell (app/) ----------------------------------------------------------------
+    void FormCreate(QObject *Sender);
+    void FormResize(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+    void CUgridDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
+    void ERsgDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
+    void SUadvancClick(QObject *Sender);
+    void SUadvCloseClick(QObject *Sender);
+    void ExitClick(QObject *Sender);
+    // Sees every character typed into the window before its controls; sets Key to 0 to discard it.
+    void FormKeyPress(QObject *Sender, QChar &Key);
+    // True once the window has been closed: waits inside handlers end then.
+    bool IsClosing() const { return closing_; }
+
+    // ---- Device link (device/) -------------------------------------------------------------------
+    bool OpenStation();
+    void CloseStation();
+    QString ExchangeCommand(const uint8_t *Data, int N);
+    int HexDigitValue(QChar C) const;
+    void SimpleReadClick(QObject *Sender);
+    void SimpleWriteClick(QObject *Sender);
+    void ReadCell(QObject *Sender) { SimpleReadClick(Sender); }
+    void WriteCell(QObject *Sender) { SimpleWriteClick(Sender); }
+    void StationBeep();
+    void SpeedButton24Click(QObject *Sender);
+    void WaitTimerTimer(QObject *Sender);
+
+    // ---- Card operations (cards/) ----------------------------------------------------------------
+    void SAcontClick(QObject *Sender);
+    void CheckUClick(QObject *Sender);
+    void CopyCUgridClick(QObject *Sender);
+    void NumberWriteClick(QObject *Sender);
+    void SAactONClick(QObject *Sender);
+
+    // ---- Clock and countdown (clock/) ------------------------------------------------------------
+    void Timer2Timer(QObject *Sender);
+    int TimeTextToMs(const QString &Text) const;
+    QString MsToTimeText(int Ms) const;
+
+    // ---- External reader mode (reader/) ----------------------------------------------------------
+    void ERopenClick(QObject *Sender);
+    void ERreturnClick(QObject *Sender);
+    void ERtimerTimer(QObject *Sender);
+    void ERhideClick(QObject *Sender);
+    void ERshowClick(QObject *Sender);
+    void SubmitResult();
+    QString MD5Hex(const uint8_t *Data, int Count) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildHardwareSetupPage();
+    void buildSetUnitColumn();
+    void buildAdvancedColumn();
+    void buildCheckUnitsColumn();
+    void buildSetCardColumn();
+    void buildKeypadColumn();
+    void buildExternalReaderPage();
+    void buildTimers();
+    void bindEvents();
+    void paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
+
+    friend class StationSession;
+    bool stationInUse_ = false; // an operation holds the station connection
+
+    bool closing_ = false;
+    QNetworkAccessManager *network_ = nullptr;
+};
+
+// The two windows of the program, for the length of the run. Not owned here.
+extern TForm1 *Form1;

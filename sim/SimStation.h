@@ -1,0 +1,140 @@
+#pragma once
+
+// The simulated master station: an emulated USB bus behind hidapi's C API (hid_enumerate, hid_open_path,
+// hid_write, hid_read_timeout, ...), so that the real device code runs byte for byte against it. Tests and
+// the trainer drive it through this control API. Everything runs on the caller's thread; time passes only
+// when a latency is set.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+constexpr uint16_t MasterVendorId = 0x2047;
+constexpr uint16_t MasterProductId = 0x0301;
+constexpr int CardCells = 64;
+constexpr int Forever = -1;
+constexpr int AnyCell = -1;
+
+using Cell = std::array<uint8_t, 4>;
+using Report = std::vector<uint8_t>;
+
+// A chip card: 64 cells of four bytes. Without a card on it the station answers no read or write.
+struct Card {
+    std::array<Cell, CardCells> cells{};
+
+    // Sets a cell from its eight hexadecimal digits, first byte first ("05020000").
+    void set(int index, const std::string &hex8);
+    // The cell as eight uppercase hexadecimal digits.
+    std::string text(int index) const;
+};
+
+// What a station does wrong, for the exchanges it applies to.
+enum class Fault {
+    NoReply,      // the command is carried out (a write stores) but no input report comes back
+    ShortReply,   // the reply is cut after the cell index: no cell bytes
+    WrongEcho,    // the reply's command byte is 0x02 instead of the command sent
+    LateReply,    // the reply is held back and delivered to the read after the next one
+    WriteIgnored, // a write answers as usual but does not store
+};
+
+struct StationStats {
+    int opens = 0;        // successful hid_open_path calls on this station
+    int closes = 0;       // hid_close calls on its handles
+    int exchanges = 0;    // command reports received (reads and writes; not the signal)
+    int beeps = 0;        // signal reports received
+    int cellWrites = 0;   // cells actually stored
+};
+
+class Station {
+public:
+    // Card on the station.
+    void layCard(const Card &card = Card{});
+    void removeCard();
+    bool hasCard() const { return hasCard_; }
+    Card &card() { return card_; }
+    const Card &card() const { return card_; }
+    // Cells written since the card was laid, in order of writing (indexes, repeats included).
+    const std::vector<int> &writtenCells() const { return writtenCells_; }
+
+    // Faults. A fault applies to the exchanges that touch `cell` (AnyCell: all), `count` times
+    // (Forever: until cleared).
+    void setFault(Fault fault, int cell = AnyCell, int count = Forever);
+    void clearFaults();
+    void setOpenFails(bool fails) { openFails_ = fails; }
+    // After this many further exchanges the station is unplugged, or its card taken away.
+    void unplugAfter(int exchanges) { unplugAfter_ = exchanges; }
+    void removeCardAfter(int exchanges) { removeCardAfter_ = exchanges; }
+    // Time each report takes on the wire, written or read (a full-speed round trip is two of them).
+    void setLatency(std::chrono::microseconds perReport) { latency_ = perReport; }
+
+    // What the host sent: every output report exactly as written (report ID first).
+    const std::vector<Report> &reportsWritten() const { return reports_; }
+    const StationStats &stats() const { return stats_; }
+    bool isOpen() const { return openHandles_ > 0; }
+    int openHandles() const { return openHandles_; }
+
+    uint16_t vendorId() const { return vendor_; }
+    uint16_t productId() const { return product_; }
+    const std::string &path() const { return path_; }
+    bool attached() const { return attached_; }
+
+private:
+    friend class Bus;
+    friend struct DeviceAccess;
+
+    uint16_t vendor_ = MasterVendorId;
+    uint16_t product_ = MasterProductId;
+    std::string path_;
+    bool attached_ = true;
+    bool hasCard_ = false;
+    Card card_;
+    std::vector<int> writtenCells_;
+    struct ActiveFault {
+        Fault fault;
+        int cell;
+        int remaining;
+    };
+    std::vector<ActiveFault> faults_;
+    bool openFails_ = false;
+    int unplugAfter_ = Forever;
+    int removeCardAfter_ = Forever;
+    std::chrono::microseconds latency_{0};
+    std::vector<Report> reports_;
+    StationStats stats_;
+    int openHandles_ = 0;
+};
+
+// The emulated USB bus with its HID devices, in the order hid_enumerate lists them.
+class Bus {
+public:
+    static Bus &instance();
+
+    // Removes every device and forgets all traffic; handles still open become dead.
+    void reset();
+    // Plugs in a device; a master station by default. The path is made up when empty.
+    Station &attach(uint16_t vendor = MasterVendorId, uint16_t product = MasterProductId, std::string path = {});
+    // Unplugs a device: open handles fail from now on, and it leaves the enumeration.
+    void detach(Station &station);
+    // Plugs an unplugged device back in, at the end of the enumeration.
+    void reattach(Station &station);
+
+    std::deque<Station> &stations() { return stations_; }
+    // The first attached master station, or nullptr.
+    Station *master();
+    // Every hidapi call made, by name ("hid_enumerate", "hid_open_path", ...), in order.
+    const std::vector<std::string> &calls() const { return calls_; }
+    int openHandles() const;
+    void recordCall(const char *name) { calls_.emplace_back(name); }
+
+private:
+    std::deque<Station> stations_;
+    std::vector<std::string> calls_;
+    int nextPath_ = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,24 @@
+#include "support/WindowFixture.h"
+
+#include <QTest>
+#include <QTimer>
+
+void WindowFixture::SetUp() {
+    form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    countdown = std::make_unique<TForm2>();
+    Form2 = countdown.get();
+}
+
+void WindowFixture::TearDown() {
+    Form2 = nullptr;
+    countdown.reset();
+    Form1 = nullptr;
+    form.reset();
+}
+
+void WindowFixture::showAndLayOut() {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
+}
