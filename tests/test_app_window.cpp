@@ -1,17 +1,128 @@
 #include "support/WindowFixture.h"
 
+#include "app/NumPad.h"
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using AppWindow = WindowFixture;
 
-TEST_F(AppWindow, StartsWithOnlyHardwareSetupTab) {
+TEST_F(AppWindow, StartsWithTheHardwareSetupTabAndTheSetUnitColumn) {
     showAndLayOut();
     EXPECT_EQ(form->windowTitle(), "Tovra K7 manager");
+    EXPECT_EQ(form->size(), QSize(994, 572));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
     EXPECT_TRUE(form->PageControl1->isTabVisible(0));
     EXPECT_FALSE(form->PageControl1->isTabVisible(1));
+    EXPECT_EQ(form->PageControl1->tabText(0), "Hardware Setup");
     EXPECT_EQ(form->SUadvPanel->width(), 1);
+    EXPECT_EQ(form->CellCount, 64);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_FALSE(form->WaitTimer->isActive());
+    EXPECT_FALSE(form->ERtimer->isActive());
+    EXPECT_FALSE(countdown->isVisible());
+}
+
+TEST_F(AppWindow, GridHeadersComeFromTheHiddenMemo) {
+    for (StringGrid *grid : {form->CUgrid, form->ERsg}) {
+        EXPECT_EQ(grid->Cells(0, 0), "Number");
+        EXPECT_EQ(grid->Cells(1, 0), "Time");
+        EXPECT_EQ(grid->ColCount(), 2);
+        EXPECT_EQ(grid->RowCount(), 122);
+        EXPECT_EQ(grid->Cells(0, 1), "");
+    }
+}
+
+TEST_F(AppWindow, DesignSizeLayout) {
+    showAndLayOut();
+    EXPECT_EQ(form->PageControl1->width(), 984);
+    EXPECT_EQ(form->PageControl1->TabWidth(), 979);
+    EXPECT_EQ(form->PageControl1->tabBar()->tabRect(0).width(), 979);
+    EXPECT_EQ(form->PageControl1->tabBar()->tabRect(0).height(), PageControl::TabHeight);
+    for (QWidget *panel : {static_cast<QWidget *>(form->SUpanel), static_cast<QWidget *>(form->CUpanel),
+                           static_cast<QWidget *>(form->ERkeys), static_cast<QWidget *>(form->HWkeys)})
+        EXPECT_EQ(panel->width(), 233) << panel->objectName().toStdString();
+    EXPECT_EQ(form->CUgrid->DefaultColWidth(), 99);
+    EXPECT_EQ(form->ERsg->DefaultColWidth(), form->ERcontrols->width() / 2 - 17);
+    EXPECT_EQ(form->HWreturn->font().pixelSize(), form->HWreturn->height() / 3);
+}
+
+TEST_F(AppWindow, AdvancedSettingsSwapWidthsWithSetUnit) {
+    showAndLayOut();
+    form->SUadvanc->click();
+    EXPECT_EQ(form->SUpanel->width(), 1);
+    EXPECT_EQ(form->SUadvPanel->width(), 233);
+    form->SUadvClose->click();
+    EXPECT_EQ(form->SUpanel->width(), 233);
+    EXPECT_EQ(form->SUadvPanel->width(), 1);
+}
+
+TEST_F(AppWindow, SizeChangeWhileAdvancedShownLaysOutSetUnitBesideIt) {
+    showAndLayOut();
+    form->SUadvanc->click();
+    form->setFixedSize(1194, 700);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Timer1->isActive(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
+    const int w = (form->PageControl1->width() - 50) / 4;
+    EXPECT_EQ(form->PageControl1->width(), 1184);
+    EXPECT_EQ(w, 283);
+    EXPECT_EQ(form->SUpanel->width(), w);
+    EXPECT_EQ(form->SUadvPanel->width(), 233);
+    EXPECT_EQ(form->PageControl1->TabWidth(), 1179);
+    EXPECT_EQ(form->CUgrid->DefaultColWidth(), w / 2 - 17);
+    form->SUadvClose->click();
+    EXPECT_EQ(form->SUadvPanel->width(), 1);
+    EXPECT_EQ(form->SUpanel->width(), 233);
+}
+
+TEST_F(AppWindow, FurtherSizeChangeDoesNotRestartThePendingLayout) {
+    showAndLayOut();
+    form->FormResize(form.get());
+    ASSERT_TRUE(form->Timer1->isActive());
+    const int remaining = form->Timer1->remainingTime();
+    QTest::qWait(40);
+    form->FormResize(form.get());
+    EXPECT_LT(form->Timer1->remainingTime(), remaining);
+}
+
+TEST_F(AppWindow, DesignDefaultsOfTheFields) {
+    EXPECT_EQ(form->UNedit->text(), "31");
+    EXPECT_EQ(form->NumToWrite->text(), "1");
+    EXPECT_EQ(form->ERhost->text(), "http://");
+    EXPECT_EQ(form->ERnumY->text(), "ERnumY");
+    EXPECT_EQ(form->ERpassword->echoMode(), QLineEdit::Password);
+    for (QCheckBox *box : {form->UNinc, form->IncNumToWrite, form->WriteNumberClear, form->ERnumFC})
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    for (QLineEdit *e : {form->CellToRead, form->ValueRead, form->CellToWrite, form->ValueToWrite})
+        EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_FALSE(form->ERsettings->isVisibleTo(form.get()));
+    EXPECT_EQ(form->SAcont->Caption(), "   Control");
+    EXPECT_EQ(form->SUtest->Caption(), "   Reset / Battery check");
+    EXPECT_EQ(form->Clock->Caption(), "00:00:00");
+}
+
+TEST_F(AppWindow, DigitsOnlyFieldsRefuseOtherCharacters) {
+    showAndLayOut();
+    for (QLineEdit *e : {form->UNedit, form->NumToWrite}) {
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, "1a2 -3");
+        EXPECT_EQ(e->text(), "123") << e->objectName().toStdString();
+    }
+}
+
+TEST_F(AppWindow, ExitClosesTheWindow) {
+    showAndLayOut();
+    form->HWreturn->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->IsClosing());
 }

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
+# test offscreen. A sanitizer report fails the test it comes from.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+trap 'rm -rf "$runtime_dir"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime_dir"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DK7_SANITIZE=ON -DK7_BENCH=ON >/dev/null
+cmake --build build-test
+ctest --test-dir build-test --output-on-failure --timeout 300
