@@ -113,6 +113,13 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
     return b;
 }
 
+void paintWindowColour(QWidget *page) {
+    page->setAutoFillBackground(true);
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, FormStyle::WindowColor);
+    page->setPalette(p);
+}
+
 QTimer *timer(QObject *parent, const char *name, int interval, bool enabled) {
     auto *t = new QTimer(parent);
     t->setObjectName(QString::fromLatin1(name));
@@ -127,6 +134,7 @@ QTimer *timer(QObject *parent, const char *name, int interval, bool enabled) {
 void TForm1::buildHardwareSetupPage() {
     HardwareSetupPage = new QWidget;
     HardwareSetupPage->setObjectName(QStringLiteral("HardwareSetupPage"));
+    paintWindowColour(HardwareSetupPage);
     PageControl1->addTab(HardwareSetupPage, QStringLiteral("Hardware Setup"));
     auto *columns = new QHBoxLayout(HardwareSetupPage);
     columns->setContentsMargins(0, 0, 0, 0);
@@ -312,6 +320,7 @@ void TForm1::buildKeypadColumn() {
 void TForm1::buildExternalReaderPage() {
     ExternalReaderPage = new QWidget;
     ExternalReaderPage->setObjectName(QStringLiteral("ExternalReaderPage"));
+    paintWindowColour(ExternalReaderPage);
     PageControl1->addTab(ExternalReaderPage, QStringLiteral("External reader mode"));
     auto *columns = new QHBoxLayout(ExternalReaderPage);
     columns->setContentsMargins(0, 0, 0, 0);
