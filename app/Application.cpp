@@ -19,7 +19,9 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     return false;
 }
 
-void Application::ShowException(const std::exception &error) { ShowException(QString::fromLocal8Bit(error.what())); }
+void Application::ShowException(const std::exception &error) {
+    ShowException(QString::fromLocal8Bit(error.what()));
+}
 
 void Application::ShowException(const QString &message) {
     QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok);

@@ -10,9 +10,9 @@ class QWidget;
 
 // The look shared by the windows: colours of the form data and fonts by pixel height.
 namespace FormStyle {
-inline const QColor WindowColor{253, 253, 204};    // 13434365
-inline const QColor ButtonColor{79, 112, 113};     // 7434319
-inline const QColor MoneyGreen{192, 220, 192};     // clMoneyGreen
+inline const QColor WindowColor{253, 253, 204};     // 13434365
+inline const QColor ButtonColor{79, 112, 113};      // 7434319
+inline const QColor MoneyGreen{192, 220, 192};      // clMoneyGreen
 inline const QColor HeaderTextColor{128, 128, 128}; // clGray
 
 QFont font(const QString &family, int pixelSize, bool bold = false);

@@ -16,10 +16,11 @@ void PageControl::setTabWidth(int width) {
 }
 
 void PageControl::applyTabStyle() {
-    QString style = QStringLiteral("QTabBar::tab { height: %1px; margin: 0px; padding: 0px; border: 1px solid "
-                                   "#8a9a9a; border-radius: 3px; background: #e8ecd0; }"
-                                   "QTabBar::tab:selected { background: #fdfdcc; }")
-                        .arg(TabHeight - 2);
+    QString style =
+        QStringLiteral("QTabBar::tab { height: %1px; margin: 0px; padding: 0px; border: 1px solid "
+                       "#8a9a9a; border-radius: 3px; background: #e8ecd0; }"
+                       "QTabBar::tab:selected { background: #fdfdcc; }")
+            .arg(TabHeight - 2);
     if (tabWidth_ > 0)
         style += QStringLiteral("QTabBar::tab { min-width: %1px; max-width: %1px; }").arg(tabWidth_ - 2);
     setStyleSheet(style);

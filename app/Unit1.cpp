@@ -25,7 +25,9 @@ namespace {
 constexpr char16_t LineFeed = 10;
 constexpr char16_t Enter = 13;
 
-QString memoLine(const QPlainTextEdit *memo, int line) { return memo->document()->findBlockByNumber(line).text(); }
+QString memoLine(const QPlainTextEdit *memo, int line) {
+    return memo->document()->findBlockByNumber(line).text();
+}
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window), network_(new QNetworkAccessManager(this)) {
@@ -176,7 +178,9 @@ void TForm1::SUadvCloseClick(QObject *) {
     SUpanel->setFixedWidth(width);
 }
 
-void TForm1::ExitClick(QObject *) { close(); }
+void TForm1::ExitClick(QObject *) {
+    close();
+}
 
 void TForm1::FormKeyPress(QObject *, QChar &Key) {
     if (Key == QChar(LineFeed)) {

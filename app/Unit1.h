@@ -10,7 +10,6 @@
 
 #include "device/CommandFrame.h"
 
-
 class QCheckBox;
 class QFileDialog;
 class QLabel;

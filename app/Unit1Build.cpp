@@ -29,7 +29,9 @@ const QString ArialNarrow = QStringLiteral("Arial Narrow");
 const QString Tahoma = QStringLiteral("Tahoma");
 
 // Default margins of a button panel: 10 left and right, 5 above and below.
-QMargins buttonMargins(int above = 5, int below = 5) { return QMargins(10, above, 10, below); }
+QMargins buttonMargins(int above = 5, int below = 5) {
+    return QMargins(10, above, 10, below);
+}
 
 QVBoxLayout *columnLayout(QWidget *column) {
     auto *layout = new QVBoxLayout(column);
@@ -76,7 +78,8 @@ QCheckBox *whiteCheckBox(QWidget *parent, const char *name, const QString &capti
     box->setChecked(true);
     box->setFont(FormStyle::font(Arial, 13));
     // White text needs the panels' dark colour behind it to be legible.
-    box->setStyleSheet(QStringLiteral("QCheckBox { color: white; background: rgb(79, 112, 113); padding: 4px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QCheckBox { color: white; background: rgb(79, 112, 113); padding: 4px; }"));
     return box;
 }
 
@@ -230,9 +233,9 @@ void TForm1::buildAdvancedColumn() {
     layout->addWidget(Panel3);
 
     // Three rows at fixed places; the edits sit level with the middle of the 33-pixel buttons.
-    auto row = [this](int top, const char *cellLabel, const char *cellName, int cellWidth, const char *valueLabel,
-                      const char *valueName, int valueWidth, QLabel *&l1, QLineEdit *&cell, QLabel *&l2,
-                      QLineEdit *&value) {
+    auto row = [this](int top, const char *cellLabel, const char *cellName, int cellWidth,
+                      const char *valueLabel, const char *valueName, int valueWidth, QLabel *&l1,
+                      QLineEdit *&cell, QLabel *&l2, QLineEdit *&value) {
         l1 = label(Panel3, cellLabel, QStringLiteral("Cell"));
         l1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l1->setGeometry(2, top + 6, 30, 21);
@@ -246,7 +249,8 @@ void TForm1::buildAdvancedColumn() {
     };
     row(22, "Label5", "CellToRead", 25, "Label6", "ValueRead", 58, Label5, CellToRead, Label6, ValueRead);
     SimpleRead = speedButton(Panel3, "SimpleRead", QStringLiteral("Read"), 156, 22, 65);
-    row(61, "Label7", "CellToWrite", 26, "Label8", "ValueToWrite", 59, Label7, CellToWrite, Label8, ValueToWrite);
+    row(61, "Label7", "CellToWrite", 26, "Label8", "ValueToWrite", 59, Label7, CellToWrite, Label8,
+        ValueToWrite);
     SimpleWrite = speedButton(Panel3, "SimpleWrite", QStringLiteral("Write"), 158, 61, 66);
     SpeedButton24 = speedButton(Panel3, "SpeedButton24", QStringLiteral("Beep"), 2, 100, 223);
 

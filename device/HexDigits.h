@@ -23,6 +23,7 @@ inline int HexByteAt(const QString &text, int pos) {
 // `value` as uppercase hexadecimal with at least `digits` digits; a negative value is written as its
 // 32-bit two's complement (eight digits).
 inline QString HexText(qint64 value, int digits = 2) {
-    const quint64 bits = value < 0 ? static_cast<quint32>(static_cast<qint32>(value)) : static_cast<quint64>(value);
+    const quint64 bits =
+        value < 0 ? static_cast<quint32>(static_cast<qint32>(value)) : static_cast<quint64>(value);
     return QString::number(bits, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }

@@ -10,7 +10,9 @@ StationSession::StationSession(TForm1 &form) : form_(form) {
     form_.OpenStation();
 }
 
-StationSession::~StationSession() { close(); }
+StationSession::~StationSession() {
+    close();
+}
 
 void StationSession::close() {
     if (!active_)

@@ -43,11 +43,11 @@ enum class Fault {
 };
 
 struct StationStats {
-    int opens = 0;        // successful hid_open_path calls on this station
-    int closes = 0;       // hid_close calls on its handles
-    int exchanges = 0;    // command reports received (reads and writes; not the signal)
-    int beeps = 0;        // signal reports received
-    int cellWrites = 0;   // cells actually stored
+    int opens = 0;      // successful hid_open_path calls on this station
+    int closes = 0;     // hid_close calls on its handles
+    int exchanges = 0;  // command reports received (reads and writes; not the signal)
+    int beeps = 0;      // signal reports received
+    int cellWrites = 0; // cells actually stored
 };
 
 class Station {
@@ -117,7 +117,8 @@ public:
     // Removes every device and forgets all traffic; handles still open become dead.
     void reset();
     // Plugs in a device; a master station by default. The path is made up when empty.
-    Station &attach(uint16_t vendor = MasterVendorId, uint16_t product = MasterProductId, std::string path = {});
+    Station &attach(uint16_t vendor = MasterVendorId, uint16_t product = MasterProductId,
+                    std::string path = {});
     // Unplugs a device: open handles fail from now on, and it leaves the enumeration.
     void detach(Station &station);
     // Plugs an unplugged device back in, at the end of the enumeration.
