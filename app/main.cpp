@@ -1,26 +1,3 @@
-#include "app/Application.h"
-#include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/Startup.h"
 
-#include <exception>
-#include <memory>
-
-int main(int argc, char **argv) {
-    Application app(argc, argv);
-    try {
-        auto mainWindow = std::make_unique<TForm1>();
-        Form1 = mainWindow.get();
-        auto countdown = std::make_unique<TForm2>();
-        Form2 = countdown.get();
-        mainWindow->show();
-        const int code = app.exec();
-        Form2 = nullptr;
-        Form1 = nullptr;
-        return code;
-    } catch (const std::exception &error) {
-        Application::ShowException(error);
-    } catch (...) {
-        Application::ShowException(QString());
-    }
-    return 1;
-}
+int main(int argc, char **argv) { return RunProgram(argc, argv); }

@@ -1,0 +1,30 @@
+#include "app/Startup.h"
+
+#include "app/Application.h"
+#include "app/Unit1.h"
+#include "clock/StatSet.h"
+
+#include <exception>
+#include <memory>
+
+int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow) {
+    Application app(argc, argv);
+    try {
+        auto mainWindow = std::make_unique<TForm1>();
+        Form1 = mainWindow.get();
+        auto countdown = std::make_unique<TForm2>();
+        Form2 = countdown.get();
+        mainWindow->show();
+        if (withMainWindow)
+            withMainWindow(*mainWindow);
+        const int code = app.exec();
+        Form2 = nullptr;
+        Form1 = nullptr;
+        return code;
+    } catch (const std::exception &error) {
+        Application::ShowException(error);
+    } catch (...) {
+        Application::ShowException(QString());
+    }
+    return 1;
+}
