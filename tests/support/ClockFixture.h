@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/WindowFixture.h"
+
+#include "sim/SimStation.h"
+
+#include <QTime>
+
+class ButtonPanel;
+
+// The window pair with a master station and a blank card on it, and a clock that the test sets. The
+// real Timer2 is stopped: the test runs each tick itself at the time it chooses.
+class ClockFixture : public WindowFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // "hh:mm:ss" plus `msec`; the default lands where the real tick does, 20 ms into the second.
+    static QTime at(const char *hhmmss, int msec = 20);
+    // Sets the clock to `time` and runs one tick there.
+    void tickAt(const QTime &time);
+    // A tick at `time` puts it on the Clock panel, then `panel` is clicked.
+    void programAt(const QTime &time, ButtonPanel *panel);
+
+    sim::Station &station() { return *station_; }
+    QString cell(int index) const;
+    int beeps() const { return station_->stats().beeps; }
+    bool countdownVisible() const;
+    QString countdownDigit() const;
+    QColor countdownColor() const;
+
+private:
+    sim::Station *station_ = nullptr;
+};
