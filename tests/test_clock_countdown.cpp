@@ -8,8 +8,9 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <span>
+
 using ClockTick = ClockFixture;
-using CountdownStep = ClockFixture;
 
 TEST_F(ClockTick, ShowsTwentyFourHourTimeAndAimsAtTheNextSecond) {
     const struct {
@@ -50,6 +51,20 @@ struct Step {
     int beeps;
 };
 
+class CountdownStep : public ClockFixture {
+protected:
+    // One tick per step, each followed by a look at the window and the beeps so far.
+    void tickThrough(std::span<const Step> steps) {
+        for (const Step &s : steps) {
+            tickAt(at(s.clock));
+            EXPECT_EQ(countdownVisible(), s.visible) << s.clock;
+            EXPECT_EQ(countdownDigit(), s.digit) << s.clock;
+            EXPECT_EQ(countdownColor(), s.color) << s.clock;
+            EXPECT_EQ(beeps(), s.beeps) << s.clock;
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(CountdownStep, CountsDownWithColoursAndBeepsOnce) {
@@ -59,13 +74,7 @@ TEST_F(CountdownStep, CountsDownWithColoursAndBeepsOnce) {
         {"10:20:33", true, "1", Countdown::Yellow, 0}, {"10:20:34", true, "0", Countdown::Lime, 1},
         {"10:20:35", false, "0", Countdown::Lime, 1},  {"10:20:36", false, "0", Countdown::Lime, 1},
     };
-    for (const Step &s : steps) {
-        tickAt(at(s.clock));
-        EXPECT_EQ(countdownVisible(), s.visible) << s.clock;
-        EXPECT_EQ(countdownDigit(), s.digit) << s.clock;
-        EXPECT_EQ(countdownColor(), s.color) << s.clock;
-        EXPECT_EQ(beeps(), s.beeps) << s.clock;
-    }
+    tickThrough(steps);
     EXPECT_FALSE(station().isOpen());
 }
 
@@ -105,13 +114,7 @@ TEST_F(CountdownStep, RunsAcrossMidnight) {
         {"00:00:01", true, "1", Countdown::Yellow, 0}, {"00:00:02", true, "0", Countdown::Lime, 1},
         {"00:00:03", false, "0", Countdown::Lime, 1},
     };
-    for (const Step &s : steps) {
-        tickAt(at(s.clock));
-        EXPECT_EQ(countdownVisible(), s.visible) << s.clock;
-        EXPECT_EQ(countdownDigit(), s.digit) << s.clock;
-        EXPECT_EQ(countdownColor(), s.color) << s.clock;
-        EXPECT_EQ(beeps(), s.beeps) << s.clock;
-    }
+    tickThrough(steps);
 }
 
 TEST_F(CountdownStep, ProgrammingAgainStartsOverTowardsTheNewTarget) {
