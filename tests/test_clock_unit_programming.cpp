@@ -131,10 +131,12 @@ TEST_P(UnitProgrammingMismatch, StopsAtTheCellWithoutWindowIncrementOrBeep) {
 
     const char *written[] = {"00010000", "1F102034", "00250000"};
     for (int i = 4; i <= 6; ++i) {
-        if (i < c.cell)
+        if (i < c.cell) {
             EXPECT_EQ(cell(i), written[i - 4]) << "cell " << i << " before the failing one";
-        if (i > c.cell || (i == c.cell && c.fault == sim::Fault::WriteIgnored))
+        }
+        if (i > c.cell || (i == c.cell && c.fault == sim::Fault::WriteIgnored)) {
             EXPECT_EQ(cell(i), "DEADBEEF") << "cell " << i;
+        }
     }
     EXPECT_EQ(form->CellToWrite->text(), QStringLiteral("0%1").arg(c.cell));
     EXPECT_FALSE(countdownVisible());

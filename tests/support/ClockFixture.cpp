@@ -6,17 +6,13 @@
 #include <QTimer>
 
 void ClockFixture::SetUp() {
-    sim::Bus::instance().reset();
-    station_ = &sim::Bus::instance().attach();
-    station_->layCard();
-    WindowFixture::SetUp();
+    SimFixture::SetUp();
     form->Timer2->stop();
 }
 
 void ClockFixture::TearDown() {
-    WindowFixture::TearDown();
+    SimFixture::TearDown();
     TimeSource::UseSystemClock();
-    sim::Bus::instance().reset();
 }
 
 QTime ClockFixture::at(const char *hhmmss, int msec) {
@@ -31,10 +27,6 @@ void ClockFixture::tickAt(const QTime &time) {
 void ClockFixture::programAt(const QTime &time, ButtonPanel *panel) {
     tickAt(time);
     panel->click();
-}
-
-QString ClockFixture::cell(int index) const {
-    return QString::fromStdString(station_->card().text(index));
 }
 
 bool ClockFixture::countdownVisible() const {

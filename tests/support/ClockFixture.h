@@ -1,16 +1,15 @@
 #pragma once
 
-#include "support/WindowFixture.h"
+#include "support/SimFixture.h"
 
-#include "sim/SimStation.h"
-
+#include <QColor>
 #include <QTime>
 
 class ButtonPanel;
 
-// The window pair with a master station and a blank card on it, and a clock that the test sets. The
-// real Timer2 is stopped: the test runs each tick itself at the time it chooses.
-class ClockFixture : public WindowFixture {
+// The window pair and a master station with a blank card, and a clock that the test sets. The real
+// Timer2 is stopped: the test runs each tick itself at the time it chooses.
+class ClockFixture : public SimFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -22,13 +21,10 @@ protected:
     // A tick at `time` puts it on the Clock panel, then `panel` is clicked.
     void programAt(const QTime &time, ButtonPanel *panel);
 
-    sim::Station &station() { return *station_; }
-    QString cell(int index) const;
-    int beeps() const { return station_->stats().beeps; }
+    sim::Station &station() { return *master; }
+    QString cell(int index) const { return QString::fromStdString(master->card().text(index)); }
+    int beeps() const { return master->stats().beeps; }
     bool countdownVisible() const;
     QString countdownDigit() const;
     QColor countdownColor() const;
-
-private:
-    sim::Station *station_ = nullptr;
 };
