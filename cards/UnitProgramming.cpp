@@ -78,8 +78,11 @@ void TForm1::SAcontClick(QObject *Sender) {
     Form2->Label1->setText(target);
     const bool written = writeSettingCard(*this, Sender, role->code, target);
     session.close();
-    if (!written)
+    if (!written) {
+        // A countdown still showing now aims at the target of a card that failed: it must not beep.
+        Form2->hide();
         return;
+    }
 
     Countdown::Start(*Form2, role->line);
     if (UNinc->isChecked())

@@ -133,6 +133,18 @@ TEST_F(CountdownStep, ProgrammingAgainStartsOverTowardsTheNewTarget) {
     EXPECT_EQ(beeps(), 0);
 }
 
+TEST_F(CountdownStep, FailedReprogrammingEndsTheRunningCountdown) {
+    programAt(at("10:20:30"), form->SAfinish);
+    tickAt(at("10:20:32"));
+    station().setFault(sim::Fault::WriteIgnored, 5);
+    programAt(at("10:20:32", 500), form->SAstart);
+    EXPECT_FALSE(countdownVisible());
+    for (const char *later : {"10:20:34", "10:20:36"})
+        tickAt(at(later));
+    EXPECT_FALSE(countdownVisible());
+    EXPECT_EQ(beeps(), 0);
+}
+
 TEST_F(CountdownStep, BeepSoundsInsideAnotherOperationsConnection) {
     programAt(at("10:20:30"), form->SAfinish);
     StationSession held(*form);
