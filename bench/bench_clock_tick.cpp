@@ -62,6 +62,7 @@ void ClockTickLateness(benchmark::State &state) {
                    [](double ms) { return std::abs(ms - AimMs); });
     state.counters["ticks"] = static_cast<double>(lateness.size());
     state.counters["mean_ms"] = std::accumulate(lateness.begin(), lateness.end(), 0.0) / lateness.size();
+    state.counters["p50_ms"] = percentile(lateness, 0.50);
     state.counters["p99_ms"] = percentile(lateness, 0.99);
     state.counters["max_ms"] = *std::max_element(lateness.begin(), lateness.end());
     state.counters["min_ms"] = *std::min_element(lateness.begin(), lateness.end());
