@@ -1,4 +1,90 @@
-// Placeholder bodies; the subsystem fills them in.
+#include "app/Panel.h"
 #include "app/Unit1.h"
+#include "cards/CardLayout.h"
+#include "clock/Countdown.h"
+#include "clock/StatSet.h"
+#include "clock/TimeOfDay.h"
+#include "device/StationSession.h"
 
-void TForm1::SAcontClick(QObject *) {}
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int32_t DefaultControlNumber = 31;
+
+// What the clicked "Set Unit" panel programs: the code of cell 5 and the line of the countdown window.
+struct UnitRole {
+    int32_t code;
+    QString line;
+};
+
+std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender, int32_t controlNumber) {
+    if (sender == form.SAcont)
+        return UnitRole{controlNumber, form.SAcont->Caption() + QLatin1Char(' ') + form.UNedit->text()};
+    const std::array<std::pair<const ButtonPanel *, int32_t>, 3> fixedRoles{{
+        {form.SAclear, CardLayout::ClearingCode},
+        {form.SAstart, CardLayout::StartCode},
+        {form.SAfinish, CardLayout::FinishCode},
+    }};
+    for (const auto &[panel, code] : fixedRoles)
+        if (sender == panel)
+            return UnitRole{code, panel->Caption()};
+    return std::nullopt;
+}
+
+// The role code is the first byte of cell 5.
+bool fitsRoleByte(int32_t code) {
+    return code >= 0 && code <= CardLayout::MaxControlNumber;
+}
+
+// Writes one cell through the edit fields of the simple commands and reads it back; true when the
+// text read equals the text written.
+bool writeVerified(TForm1 &form, QObject *sender, int cell, const QString &value) {
+    const QString index = CardLayout::CellIndexText(cell);
+    form.CellToRead->setText(index);
+    form.CellToWrite->setText(index);
+    form.ValueToWrite->setText(value);
+    form.WriteCell(sender);
+    form.ReadCell(sender);
+    return form.ValueRead->text() == form.ValueToWrite->text();
+}
+
+// Cells 4, 5 and 6 of a setting card in this order, each verified; stops at the first that fails.
+bool writeSettingCard(TForm1 &form, QObject *sender, int32_t roleCode, const QString &targetText) {
+    return writeVerified(form, sender, CardLayout::IndexCell, CardLayout::SettingMarkerValue) &&
+           writeVerified(form, sender, CardLayout::SettingTimeCell,
+                         CardLayout::SettingTimeValue(roleCode, targetText)) &&
+           writeVerified(form, sender, CardLayout::SettingConstantCell, CardLayout::SettingConstantValue);
+}
+
+} // namespace
+
+void TForm1::SAcontClick(QObject *Sender) {
+    // The number is read once: cell 5, the window's line and the increment all use this reading.
+    const int32_t number = CardLayout::FieldNumber(UNedit->text(), DefaultControlNumber);
+    const std::optional<UnitRole> role = roleOf(*this, Sender, number);
+    if (!role || !fitsRoleByte(role->code))
+        return;
+
+    StationSession session(*this);
+    if (!session.active())
+        return;
+    const QString target = MsToTimeText(TimeOfDay::SettingTargetMs(TimeTextToMs(Clock->Caption())));
+    Form2->Label1->setText(target);
+    const bool written = writeSettingCard(*this, Sender, role->code, target);
+    session.close();
+    if (!written) {
+        // A countdown still showing now aims at the target of a card that failed: it must not beep.
+        Form2->hide();
+        return;
+    }
+
+    Countdown::Start(*Form2, role->line);
+    if (UNinc->isChecked())
+        UNedit->setText(QString::number(int64_t{number} + 1));
+}

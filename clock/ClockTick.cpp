@@ -1,6 +1,34 @@
-// Placeholder bodies; the subsystem fills them in.
+#include "app/Panel.h"
 #include "app/Unit1.h"
+#include "clock/Countdown.h"
+#include "clock/StatSet.h"
+#include "clock/TimeOfDay.h"
+#include "clock/TimeSource.h"
 
-void TForm1::Timer2Timer(QObject *) {}
-int TForm1::TimeTextToMs(const QString &) const { return 0; }
-QString TForm1::MsToTimeText(int) const { return {}; }
+#include <QTimer>
+
+namespace {
+
+// Always 24-hour with fixed positions, whatever the regional format: the conversions read them.
+const QString ClockFormat = QStringLiteral("HH:mm:ss");
+// The tick lands this long after each whole second begins.
+constexpr int TickAfterSecondMs = 20;
+
+} // namespace
+
+void TForm1::Timer2Timer(QObject *) {
+    // One reading serves both the text and the re-aiming, so they cannot straddle a second.
+    const QTime now = TimeSource::Now();
+    Clock->setCaption(now.toString(ClockFormat));
+    Timer2->setInterval(TimeOfDay::MsPerSecond + TickAfterSecondMs - now.msec());
+    if (Form2 != nullptr && Form2->isVisible())
+        Countdown::Step(*this, *Form2);
+}
+
+int TForm1::TimeTextToMs(const QString &Text) const {
+    return TimeOfDay::TextToMs(Text);
+}
+
+QString TForm1::MsToTimeText(int Ms) const {
+    return TimeOfDay::MsToText(Ms);
+}

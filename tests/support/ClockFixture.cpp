@@ -1,0 +1,42 @@
+#include "support/ClockFixture.h"
+
+#include "app/Panel.h"
+#include "clock/TimeSource.h"
+
+#include <QTimer>
+
+void ClockFixture::SetUp() {
+    SimFixture::SetUp();
+    form->Timer2->stop();
+}
+
+void ClockFixture::TearDown() {
+    SimFixture::TearDown();
+    TimeSource::UseSystemClock();
+}
+
+QTime ClockFixture::at(const char *hhmmss, int msec) {
+    return QTime::fromString(QString::fromLatin1(hhmmss), QStringLiteral("hh:mm:ss")).addMSecs(msec);
+}
+
+void ClockFixture::tickAt(const QTime &time) {
+    TimeSource::Set([time] { return time; });
+    form->Timer2Timer(form->Timer2);
+}
+
+void ClockFixture::programAt(const QTime &time, ButtonPanel *panel) {
+    tickAt(time);
+    panel->click();
+}
+
+bool ClockFixture::countdownVisible() const {
+    return countdown->isVisible();
+}
+
+QString ClockFixture::countdownDigit() const {
+    return countdown->Panel2->Caption();
+}
+
+QColor ClockFixture::countdownColor() const {
+    return countdown->Panel2->FontColor();
+}
