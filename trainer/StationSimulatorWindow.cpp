@@ -1,8 +1,8 @@
 #include "trainer/StationSimulatorWindow.h"
 
+#include "clock/TimeSource.h"
 #include "sim/SimStation.h"
 #include "trainer/CardPunch.h"
-#include <QTime>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -150,7 +150,7 @@ void StationSimulatorWindow::takeCard() {
 void StationSimulatorWindow::punch() {
     if (!station_.hasCard())
         return;
-    const QTime at = TypedTime->isChecked() ? PunchTime->time() : QTime::currentTime();
+    const QTime at = TypedTime->isChecked() ? PunchTime->time() : TimeSource::Now();
     sim::Card &card = station_.card();
     switch (PunchRole->currentIndex()) {
     case 1:
