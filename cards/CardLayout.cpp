@@ -4,9 +4,13 @@
 
 namespace CardLayout {
 
-QString CellIndexText(int index) { return HexText(index, 2); }
+QString CellIndexText(int index) {
+    return HexText(index, 2);
+}
 
-int CellByte(const QString &value, int byte) { return HexByteAt(value, 2 * byte); }
+int CellByte(const QString &value, int byte) {
+    return HexByteAt(value, 2 * byte);
+}
 
 int32_t FieldNumber(const QString &text, int32_t fallback) {
     bool ok = false;
@@ -14,7 +18,9 @@ int32_t FieldNumber(const QString &text, int32_t fallback) {
     return ok ? n : fallback;
 }
 
-bool CompetitorNumberFits(int64_t n) { return n >= 0 && n <= MaxCompetitorNumber; }
+bool CompetitorNumberFits(int64_t n) {
+    return n >= 0 && n <= MaxCompetitorNumber;
+}
 
 QString CompetitorNumberValue(int32_t n) {
     return HexText(n % 200) + HexText((n % 40000) / 200) + HexText(n / 40000) + QStringLiteral("00");
@@ -32,7 +38,9 @@ QString SettingTimeValue(int roleCode, const QString &timeText) {
     return HexText(roleCode) + timeText.mid(0, 2) + timeText.mid(3, 2) + timeText.mid(6, 2);
 }
 
-int PunchStationCode(const QString &value) { return CellByte(value, 0); }
+int PunchStationCode(const QString &value) {
+    return CellByte(value, 0);
+}
 
 QString PunchTimeText(const QString &value) {
     return value.mid(2, 2) + QLatin1Char(':') + value.mid(4, 2) + QLatin1Char(':') + value.mid(6, 2);

@@ -42,7 +42,9 @@ constexpr int MaxControlNumber = 255;
 // The cell index as two uppercase hexadecimal digits: 4 -> "04", 63 -> "3F".
 QString CellIndexText(int index);
 // A value text is usable only when it has exactly eight characters.
-inline bool IsCellValue(const QString &value) { return value.size() == 8; }
+inline bool IsCellValue(const QString &value) {
+    return value.size() == 8;
+}
 // Byte 0..3 of a cell value text (characters 1-2 are byte 0), read leniently.
 int CellByte(const QString &value, int byte);
 
