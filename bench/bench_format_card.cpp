@@ -14,16 +14,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
+#include <thread>
+
+#include <sys/prctl.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
 constexpr int FormatExchanges = 126;
-constexpr std::chrono::duration<double> RoundTrip = std::chrono::milliseconds(2);
+constexpr Seconds RoundTrip = std::chrono::milliseconds(2);
 constexpr std::chrono::microseconds WirePerReport{1000};
 
+// The mean time per iteration as a ratio to 126 round trips, and the time per exchange beyond `wire`.
+void ReportRatio(benchmark::State &state, Seconds total, Seconds wire) {
+    if (state.iterations() == 0)
+        return;
+    const Seconds mean = total / static_cast<double>(state.iterations());
+    state.counters["ratio_to_126x2ms"] = mean / (FormatExchanges * RoundTrip);
+    state.counters["beyond_wire_us_per_exchange"] = (mean - wire).count() / FormatExchanges * 1e6;
+}
+
+// Arguments: the window hidden (0) or shown (1, its fields repaint on every cell); the wire time per report
+// in microseconds (1000 as at full speed, 0 for the software's own time alone).
 void BM_FormatCard(benchmark::State &state) {
     TForm1 form;
     Form1 = &form;
@@ -34,8 +48,10 @@ void BM_FormatCard(benchmark::State &state) {
         form.show();
 
     sim::Bus::instance().reset();
+    sim::Bus::instance().setRecording(false);
     sim::Station &station = sim::Bus::instance().attach();
-    station.setLatency(WirePerReport);
+    const std::chrono::microseconds perReport(state.range(1));
+    station.setLatency(perReport);
 
     Clock::time_point beepStarted;
     QPropertyNotifier beepWatch = form.WaitTimer->bindableActive().addNotifier([&] {
@@ -45,36 +61,53 @@ void BM_FormatCard(benchmark::State &state) {
         QTimer::singleShot(0, &form, [&form] { form.WaitTimerTimer(form.WaitTimer); });
     });
 
-    std::chrono::duration<double> total{0};
+    Seconds total{0};
     for (auto _ : state) {
         station.layCard();
         const int beepsBefore = station.stats().beeps;
         const Clock::time_point start = Clock::now();
         form.NumberWriteClick(form.FormatCard);
-        const std::chrono::duration<double> elapsed = beepStarted - start;
         if (station.stats().beeps != beepsBefore + 1) {
             state.SkipWithError("Format Card did not succeed");
             break;
         }
+        const Seconds elapsed = beepStarted - start;
         state.SetIterationTime(elapsed.count());
         total += elapsed;
     }
-    const double perFormat = total.count() / static_cast<double>(state.iterations());
-    state.counters["ratio_to_126x2ms"] = perFormat / (FormatExchanges * RoundTrip.count());
-    state.counters["overhead_us_per_exchange"] =
-        (perFormat - FormatExchanges * RoundTrip.count()) / FormatExchanges * 1e6;
+    ReportRatio(state, total, 2 * FormatExchanges * perReport);
 
     sim::Bus::instance().reset();
     Form2 = nullptr;
     Form1 = nullptr;
 }
+BENCHMARK(BM_FormatCard)
+    ->ArgsProduct({{0, 1}, {WirePerReport.count(), 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
-// Argument: 0 with the window hidden, 1 with it shown (its fields repaint on every cell).
-BENCHMARK(BM_FormatCard)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// The simulator's wire time alone, with no program around it: the 252 sleeps of a format. On a busy
+// machine a sleep ends late; this shows how late, apart from the program's own time.
+void BM_WireAlone(benchmark::State &state) {
+    Seconds total{0};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (int report = 0; report < 2 * FormatExchanges; ++report)
+            std::this_thread::sleep_for(WirePerReport);
+        const Seconds elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        total += elapsed;
+    }
+    ReportRatio(state, total, 2 * FormatExchanges * WirePerReport);
+}
+BENCHMARK(BM_WireAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
 int main(int argc, char **argv) {
+    // The simulated wire time is a sleep; without timer slack it lasts what it says, not 50 us more.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtimeDir;

@@ -141,6 +141,16 @@ TEST_F(CardExport, EmptyGridSavesAnEmptyFile) {
     EXPECT_EQ(editorArguments(), "1\n" + path.toUtf8() + "\n");
 }
 
+TEST_F(CardExport, MissingEditorLeavesTheFileSaved) {
+    qputenv("PATH", dir.path().toUtf8());
+    QFile::remove(dir.filePath(QStringLiteral("xdg-open")));
+    fillThreeRows();
+    const QString path = dir.filePath(QStringLiteral("punches.txt"));
+    saveAs(path);
+    EXPECT_EQ(FileBytes(path), ThreeRows.toLatin1());
+    EXPECT_TRUE(editorArguments().isEmpty());
+}
+
 TEST_F(CardExport, CancelledDialogWritesNothing) {
     fillThreeRows();
     saveAs(QString());
