@@ -9,7 +9,7 @@
 #include <QListWidget>
 
 #include <algorithm>
-#include <string_view>
+#include <optional>
 
 namespace {
 
@@ -28,35 +28,26 @@ const Operation Operations[] = {
     {"ActiveModeOn", &TForm1::SAactON, &TForm1::SAactONClick, 4, 1},
 };
 
-// A fault and how it is set up; `atCell` faults hit the operation's fault cell.
+// A fault and how it is set up: a station fault on the exchanges of the operation's fault cell, or
+// something that happens to the station as a whole.
 struct Injected {
     const char *name;
-    void (*inject)(sim::Station &station, const Operation &op);
-    bool atCell;
-    bool noReport; // the station never gets a report
+    std::optional<sim::Fault> atCell;
+    void (*onStation)(sim::Station &station, const Operation &op) = nullptr;
+    bool noReport = false; // the station never gets a report
 };
 
 const Injected Faults[] = {
-    {"NoStation", [](sim::Station &s, const Operation &) { sim::Bus::instance().detach(s); }, false, true},
-    {"OpenFails", [](sim::Station &s, const Operation &) { s.setOpenFails(true); }, false, true},
-    {"NoCard", [](sim::Station &s, const Operation &) { s.removeCard(); }, false, false},
-    {"NoReply", [](sim::Station &s, const Operation &op) { s.setFault(sim::Fault::NoReply, op.faultCell); },
-     true, false},
-    {"ShortReply",
-     [](sim::Station &s, const Operation &op) { s.setFault(sim::Fault::ShortReply, op.faultCell); }, true,
-     false},
-    {"WrongEcho",
-     [](sim::Station &s, const Operation &op) { s.setFault(sim::Fault::WrongEcho, op.faultCell); }, true,
-     false},
-    {"LateReply",
-     [](sim::Station &s, const Operation &op) { s.setFault(sim::Fault::LateReply, op.faultCell); }, true,
-     false},
-    {"WriteIgnored",
-     [](sim::Station &s, const Operation &op) { s.setFault(sim::Fault::WriteIgnored, op.faultCell); }, true,
-     false},
-    {"CardRemoved", [](sim::Station &s, const Operation &op) { s.removeCardAfter(op.removalAfter); }, false,
-     false},
-    {"Unplugged", [](sim::Station &s, const Operation &op) { s.unplugAfter(op.removalAfter); }, false, false},
+    {"NoStation", {}, [](sim::Station &s, const Operation &) { sim::Bus::instance().detach(s); }, true},
+    {"OpenFails", {}, [](sim::Station &s, const Operation &) { s.setOpenFails(true); }, true},
+    {"NoCard", {}, [](sim::Station &s, const Operation &) { s.removeCard(); }},
+    {"CardRemoved", {}, [](sim::Station &s, const Operation &op) { s.removeCardAfter(op.removalAfter); }},
+    {"Unplugged", {}, [](sim::Station &s, const Operation &op) { s.unplugAfter(op.removalAfter); }},
+    {"NoReply", sim::Fault::NoReply},
+    {"ShortReply", sim::Fault::ShortReply},
+    {"WrongEcho", sim::Fault::WrongEcho},
+    {"LateReply", sim::Fault::LateReply},
+    {"WriteIgnored", sim::Fault::WriteIgnored},
 };
 
 void PrintTo(const Operation &op, std::ostream *out) {
@@ -80,9 +71,12 @@ protected:
 
 TEST_P(CardFaults, FailsWithoutBeepOrTrace) {
     const auto &[op, fault] = GetParam();
-    if (std::string_view(fault.name) == "WriteIgnored" && op.handler == &TForm1::CheckUClick)
+    if (fault.atCell == sim::Fault::WriteIgnored && op.handler == &TForm1::CheckUClick)
         GTEST_SKIP() << "the check writes nothing";
-    fault.inject(station(), op);
+    if (fault.atCell)
+        station().setFault(*fault.atCell, op.faultCell);
+    else
+        fault.onStation(station(), op);
     (form.get()->*op.handler)(form.get()->*op.panel);
 
     EXPECT_EQ(beeps(), 0);
@@ -99,7 +93,7 @@ TEST_P(CardFaults, FailsWithoutBeepOrTrace) {
     EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
     const int lastWritten = cells.empty() ? 0 : cells.back();
     EXPECT_LE(lastWritten, form->CellToWrite->text().toInt(nullptr, 16));
-    EXPECT_LE(lastWritten, fault.atCell ? op.faultCell : sim::CardCells);
+    EXPECT_LE(lastWritten, fault.atCell ? op.faultCell : sim::CardCells - 1);
     EXPECT_TRUE(!fault.noReport || station().reportsWritten().empty());
 }
 

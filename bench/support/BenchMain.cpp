@@ -1,7 +1,6 @@
 // Runs the benchmarks of one program inside an offscreen application object, as the tests run.
 #include "app/Application.h"
-
-#include <QTemporaryDir>
+#include "support/HeadlessEnvironment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +9,7 @@
 int main(int argc, char **argv) {
     // The simulator's wire time is a sleep: without timer slack it lasts what it says, not 50 us more.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtimeDir;
-    QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    HeadlessEnvironment headless;
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
