@@ -1,13 +1,11 @@
 // The software's own time for one read-cell and one write-cell exchange through the window's primitives,
 // against the simulated station with no wire time, as a share of a 2 ms full-speed USB HID round trip.
-#include "app/Application.h"
 #include "app/Unit1.h"
 #include "clock/StatSet.h"
 #include "device/StationSession.h"
 #include "sim/SimStation.h"
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -84,18 +82,3 @@ void BM_WriteCellExchange(benchmark::State &state) {
 
 BENCHMARK(BM_ReadCellExchange)->UseRealTime();
 BENCHMARK(BM_WriteCellExchange)->UseRealTime();
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtimeDir;
-    QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

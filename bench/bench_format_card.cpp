@@ -1,0 +1,102 @@
+// "Format Card" (cells 1 to 63, a write and a read-back each: 126 exchanges) against the simulated station
+// with a 1 ms wire time per report, as a ratio to 126 full-speed round trips of 2 ms. The success beep's
+// 500 ms wait is not part of the figure: the clock stops when the beep starts, and its wait is cut short.
+#include "app/Panel.h"
+#include "app/Unit1.h"
+#include "clock/StatSet.h"
+#include "sim/SimStation.h"
+
+#include <QBindable>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int FormatExchanges = 126;
+constexpr Seconds RoundTrip = std::chrono::milliseconds(2);
+constexpr std::chrono::microseconds WirePerReport{1000};
+
+// The mean time per iteration as a ratio to 126 round trips, and the time per exchange beyond `wire`.
+void ReportRatio(benchmark::State &state, Seconds total, Seconds wire) {
+    if (state.iterations() == 0)
+        return;
+    const Seconds mean = total / static_cast<double>(state.iterations());
+    state.counters["ratio_to_126x2ms"] = mean / (FormatExchanges * RoundTrip);
+    state.counters["beyond_wire_us_per_exchange"] = (mean - wire).count() / FormatExchanges * 1e6;
+}
+
+// Arguments: the window hidden (0) or shown (1, its fields repaint on every cell); the wire time per report
+// in microseconds (1000 as at full speed, 0 for the software's own time alone).
+void BM_FormatCard(benchmark::State &state) {
+    TForm1 form;
+    Form1 = &form;
+    TForm2 countdown;
+    Form2 = &countdown;
+    form.Timer2->stop();
+    if (state.range(0) != 0)
+        form.show();
+
+    sim::Bus::instance().reset();
+    sim::Bus::instance().setRecording(false);
+    sim::Station &station = sim::Bus::instance().attach();
+    const std::chrono::microseconds perReport(state.range(1));
+    station.setLatency(perReport);
+
+    Clock::time_point beepStarted;
+    QPropertyNotifier beepWatch = form.WaitTimer->bindableActive().addNotifier([&] {
+        if (!form.WaitTimer->isActive())
+            return;
+        beepStarted = Clock::now();
+        QTimer::singleShot(0, &form, [&form] { form.WaitTimerTimer(form.WaitTimer); });
+    });
+
+    Seconds total{0};
+    for (auto _ : state) {
+        station.layCard();
+        const int beepsBefore = station.stats().beeps;
+        const Clock::time_point start = Clock::now();
+        form.NumberWriteClick(form.FormatCard);
+        if (station.stats().beeps != beepsBefore + 1) {
+            state.SkipWithError("Format Card did not succeed");
+            break;
+        }
+        const Seconds elapsed = beepStarted - start;
+        state.SetIterationTime(elapsed.count());
+        total += elapsed;
+    }
+    ReportRatio(state, total, 2 * FormatExchanges * perReport);
+
+    sim::Bus::instance().reset();
+    Form2 = nullptr;
+    Form1 = nullptr;
+}
+BENCHMARK(BM_FormatCard)
+    ->ArgsProduct({{0, 1}, {WirePerReport.count(), 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The simulator's wire time alone, with no program around it: the 252 sleeps of a format. On a busy
+// machine a sleep ends late; this shows how late, apart from the program's own time.
+void BM_WireAlone(benchmark::State &state) {
+    Seconds total{0};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (int report = 0; report < 2 * FormatExchanges; ++report)
+            std::this_thread::sleep_for(WirePerReport);
+        const Seconds elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        total += elapsed;
+    }
+    ReportRatio(state, total, 2 * FormatExchanges * WirePerReport);
+}
+BENCHMARK(BM_WireAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

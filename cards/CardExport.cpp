@@ -1,0 +1,82 @@
+// "Copy to clipboard" and "Save to file" of the Check Units panel. The export does not touch the station;
+// it works on whatever the grid holds.
+#include "cards/CardExport.h"
+
+#include "app/Application.h"
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+#include "app/Unit1.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSaveFile>
+
+QStringList PunchListLines(const StringGrid &grid) {
+    QStringList lines;
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+        if (!grid.Cells(0, row).isEmpty())
+            lines << grid.Cells(0, row) + QLatin1Char('\t') + grid.Cells(1, row);
+    return lines;
+}
+
+QString PunchListText(const QStringList &lines) {
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Cannot create file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+QString EditorProgram() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Notepad.exe");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("open");
+#else
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+void OpenInEditor(const QString &path) {
+    QProcess editor;
+    editor.setProgram(EditorProgram());
+    editor.setArguments({QDir::toNativeSeparators(path)});
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start();
+    editor.waitForFinished(-1);
+}
+
+void TForm1::CopyCUgridClick(QObject *Sender) {
+    const QStringList lines = PunchListLines(*CUgrid);
+    Memo2->clear();
+    for (const QString &line : lines)
+        Memo2->appendPlainText(line);
+    Memo2->selectAll();
+    const QString text = PunchListText(lines);
+
+    if (Sender == CopyCUgrid) {
+        QGuiApplication::clipboard()->setText(text);
+        return;
+    }
+    if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
+        return;
+    const QString path = QFileInfo(SaveDialog2->selectedFiles().constFirst()).absoluteFilePath();
+    const QString error = WriteFileAtomically(path, text.toLatin1());
+    if (!error.isEmpty()) {
+        Application::ShowException(error);
+        return;
+    }
+    OpenInEditor(path);
+}

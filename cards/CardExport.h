@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class StringGrid;
+
+// The punch list: one line per grid row that names a station, station text, tab, time text.
+QStringList PunchListLines(const StringGrid &grid);
+// The lines as the clipboard and the file get them: every line, the last included, ends with CR LF.
+QString PunchListText(const QStringList &lines);
+
+// Replaces the file at `path` with `bytes` in one step (a partly written file never takes its place).
+// Returns the error text, empty on success.
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The plain-text editor that opens a saved list: the path is its one argument, no shell between.
+QString EditorProgram();
+// Starts the editor on `path` and waits until it exits. An editor that cannot be started is ignored.
+void OpenInEditor(const QString &path);

@@ -1,0 +1,22 @@
+#include "cards/VerifiedCells.h"
+
+#include "app/Unit1.h"
+#include "cards/CardLayout.h"
+
+#include <QLineEdit>
+
+QString ReadCardCell(TForm1 &form, QObject *sender, int cell) {
+    form.CellToRead->setText(CardLayout::CellIndexText(cell));
+    form.ReadCell(sender);
+    return form.ValueRead->text();
+}
+
+bool WriteVerifiedCell(TForm1 &form, QObject *sender, int cell, const QString &value) {
+    const QString index = CardLayout::CellIndexText(cell);
+    form.CellToWrite->setText(index);
+    form.CellToRead->setText(index);
+    form.ValueToWrite->setText(value);
+    form.WriteCell(sender);
+    form.ReadCell(sender);
+    return form.ValueRead->text() == form.ValueToWrite->text();
+}

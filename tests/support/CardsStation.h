@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/SimFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The window with a simulated master station whose card holds a marker value in every cell, so that a
+// cell the operation did not write is told apart from one it zeroed. The clock stands still at 09:05:30.
+class CardsStation : public SimFixture {
+protected:
+    static constexpr const char *Untouched = "A5A5A5A5";
+    static constexpr const char *ClockText = "09:05:30";
+
+    void SetUp() override;
+
+    sim::Station &station() { return *master; }
+    // Sets cells of the card on the station, by index, from their eight hexadecimal digits.
+    void setCells(const std::map<int, std::string> &cells);
+    std::string cell(int index) const { return master->card().text(index); }
+    int beeps() const { return master->stats().beeps; }
+    // Cell indexes stored since the card was laid, in order.
+    std::vector<int> written() const { return master->writtenCells(); }
+};
+
+// Cells first..last, in order.
+std::vector<int> CellRange(int first, int last);

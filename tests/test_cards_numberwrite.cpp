@@ -1,0 +1,196 @@
+// "Write" and "Format Card" against the simulated station: the card's cells, the history, the increment.
+#include "support/CardsStation.h"
+
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+class NumberWriting : public CardsStation {
+protected:
+    void write() { form->NumberWriteClick(form->NumberWrite); }
+    void format() { form->NumberWriteClick(form->FormatCard); }
+
+    QStringList history() const {
+        QStringList items;
+        for (int i = 0; i < form->WrNumHist->count(); ++i)
+            items << form->WrNumHist->item(i)->text();
+        return items;
+    }
+
+    // Cells 1..6 of a competitor card written at 09:05:30 with the number cell `numberCell`.
+    void expectCompetitorCard(const std::string &numberCell) {
+        EXPECT_EQ(cell(0), Untouched);
+        EXPECT_EQ(cell(1), "00090530");
+        EXPECT_EQ(cell(2), "00000000");
+        EXPECT_EQ(cell(3), numberCell);
+        EXPECT_EQ(cell(4), "05000000");
+        EXPECT_EQ(cell(5), "00000000");
+        EXPECT_EQ(cell(6), "00000000");
+    }
+    void expectCellsFrom7(const std::string &value) {
+        for (int i = 7; i < sim::CardCells; ++i)
+            ASSERT_EQ(cell(i), value) << "cell " << i;
+    }
+};
+
+TEST_F(NumberWriting, WriteWithoutClearingWritesCellsOneToSix) {
+    form->WriteNumberClear->setChecked(false);
+    form->NumToWrite->setText(QStringLiteral("12345"));
+    write();
+    expectCompetitorCard("913D0000");
+    expectCellsFrom7(Untouched);
+    EXPECT_EQ(written(), CellRange(1, 6));
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(history(), QStringList{QStringLiteral("12345")});
+    EXPECT_EQ(form->NumToWrite->text(), "12346");
+    EXPECT_EQ(form->CellToWrite->text(), "06");
+
+    // The old records past cell 6 no longer count: a check lists nothing.
+    form->CheckUClick(form->CheckU);
+    EXPECT_EQ(form->CUgrid->Cells(0, 1), QString());
+    EXPECT_EQ(beeps(), 2);
+}
+
+TEST_F(NumberWriting, WriteWithClearingWritesCellsOneTo63) {
+    form->NumToWrite->setText(QStringLiteral("12345"));
+    write();
+    expectCompetitorCard("913D0000");
+    expectCellsFrom7("00000000");
+    EXPECT_EQ(written(), CellRange(1, 63));
+    EXPECT_EQ(station().stats().exchanges, 126);
+    EXPECT_EQ(beeps(), 1);
+}
+
+TEST_F(NumberWriting, FormatWritesEveryCellAndLeavesNumberAlone) {
+    for (const bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing);
+        station().layCard(sim::Card{});
+        setCells({{0, Untouched}});
+        form->WriteNumberClear->setChecked(clearing);
+        form->NumToWrite->setText(QStringLiteral("10240000")); // the number plays no part
+        format();
+        expectCompetitorCard("00000000");
+        expectCellsFrom7("00000000");
+        EXPECT_EQ(written(), CellRange(1, 63));
+        EXPECT_TRUE(history().isEmpty());
+        EXPECT_EQ(form->NumToWrite->text(), "10240000");
+    }
+    EXPECT_EQ(beeps(), 2);
+}
+
+TEST_F(NumberWriting, NumberTable) {
+    struct Case {
+        const char *field;
+        const char *cell3;
+        const char *listed;
+        const char *next;
+    };
+    const Case cases[] = {
+        {"1", "01000000", "1", "2"},
+        {"15", "0F000000", "15", "16"},
+        {"200", "00010000", "200", "201"},
+        {"12345", "913D0000", "12345", "12346"},
+        {"10239999", "C7C7FF00", "10239999", "10240000"},
+        {"0", "00000000", "0", "1"},
+        {"", "0F000000", "15", "16"},
+        {"007", "07000000", "7", "8"},
+    };
+    form->WriteNumberClear->setChecked(false);
+    QStringList listed;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        form->NumToWrite->setText(QString::fromLatin1(c.field));
+        write();
+        EXPECT_EQ(cell(3), c.cell3);
+        listed << QString::fromLatin1(c.listed);
+        EXPECT_EQ(history(), listed);
+        EXPECT_EQ(form->WrNumHist->currentRow(), listed.size() - 1);
+        EXPECT_EQ(form->NumToWrite->text(), c.next);
+    }
+    EXPECT_EQ(beeps(), static_cast<int>(std::size(cases)));
+}
+
+TEST_F(NumberWriting, WithoutIncrementTheFieldKeepsItsNumber) {
+    form->WriteNumberClear->setChecked(false);
+    form->IncNumToWrite->setChecked(false);
+    form->NumToWrite->setText(QStringLiteral("5"));
+    write();
+    EXPECT_EQ(cell(3), "05000000");
+    EXPECT_EQ(history(), QStringList{QStringLiteral("5")});
+    EXPECT_EQ(form->NumToWrite->text(), "5");
+}
+
+// A number that does not fit cell 3 fails before anything reaches the station.
+TEST_F(NumberWriting, NumberOutsideTheCellWritesNothing) {
+    for (const char *field : {"10240000", "99999999", "-1"}) {
+        SCOPED_TRACE(field);
+        form->NumToWrite->setText(QString::fromLatin1(field));
+        write();
+        EXPECT_TRUE(station().reportsWritten().empty());
+        EXPECT_EQ(station().stats().opens, 0);
+        EXPECT_TRUE(written().empty());
+        EXPECT_TRUE(history().isEmpty());
+        EXPECT_EQ(form->NumToWrite->text(), field);
+        EXPECT_TRUE(form->NumberWrite->isEnabled());
+        EXPECT_TRUE(form->FormatCard->isEnabled());
+    }
+    EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(NumberWriting, ButtonsAreDisabledWhileCellsAreWritten) {
+    form->WriteNumberClear->setChecked(false);
+    int samples = 0;
+    int enabledSamples = 0;
+    QObject::connect(form->ValueRead, &QLineEdit::textChanged, form.get(), [&] {
+        ++samples;
+        enabledSamples += form->NumberWrite->isEnabled() + form->FormatCard->isEnabled();
+    });
+    write();
+    EXPECT_GT(samples, 0);
+    EXPECT_EQ(enabledSamples, 0);
+    EXPECT_TRUE(form->NumberWrite->isEnabled());
+    EXPECT_TRUE(form->FormatCard->isEnabled());
+}
+
+// Another station operation started while "Write" holds the connection does nothing at all, and does not
+// give the buttons back early.
+TEST_F(NumberWriting, OperationStartedMeanwhileDoesNothing) {
+    const std::pair<const char *, std::function<void()>> operations[] = {
+        {"Check", [this] { form->CheckUClick(form->CheckU); }},
+        {"Write", [this] { form->NumberWriteClick(form->NumberWrite); }},
+        {"Format", [this] { form->NumberWriteClick(form->FormatCard); }},
+        {"Mode", [this] { form->SAactONClick(form->SAactOff); }},
+    };
+    form->WriteNumberClear->setChecked(false);
+    for (const auto &[name, operation] : operations) {
+        SCOPED_TRACE(name);
+        station().layCard(sim::Card{});
+        const int beepsBefore = beeps();
+        form->CUgrid->setCells(0, 1, QStringLiteral("kept"));
+        bool buttonsStayedDisabled = true;
+        bool ran = false;
+        const auto connection = QObject::connect(form->ValueRead, &QLineEdit::textChanged, form.get(), [&] {
+            if (ran || form->CellToRead->text() != QStringLiteral("02"))
+                return;
+            ran = true;
+            operation();
+            buttonsStayedDisabled = !form->NumberWrite->isEnabled() && !form->FormatCard->isEnabled();
+        });
+        form->NumToWrite->setText(QStringLiteral("7"));
+        write();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(buttonsStayedDisabled);
+        EXPECT_EQ(written(), CellRange(1, 6));
+        EXPECT_EQ(cell(3), "07000000");
+        EXPECT_EQ(form->CUgrid->Cells(0, 1), "kept");
+        EXPECT_EQ(beeps(), beepsBefore + 1);
+    }
+}
+
+} // namespace
