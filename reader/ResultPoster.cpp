@@ -84,9 +84,8 @@ bool ResultPoster::post(const QString &urlText, const QByteArray &body) {
 void ResultPoster::finished(QNetworkReply *reply) {
     --underWay_;
     reply->deleteLater();
-    const QByteArray body = reply->readAll();
     if (reply->error() == QNetworkReply::NoError)
-        showPage(replyPage(*reply, body));
+        showPage(replyPage(*reply, reply->readAll()));
     else
         showPage(errorPage(failureReason(*reply), reply->url()));
 }
