@@ -9,8 +9,12 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct hid_device_;
+struct hid_device_info;
 
 namespace sim {
 
@@ -22,6 +26,13 @@ constexpr int AnyCell = -1;
 
 using Cell = std::array<uint8_t, 4>;
 using Report = std::vector<uint8_t>;
+
+// The station's answers (input reports, report ID first, exactly these bytes):
+//   read of cell i   3F 09 FD 01 i b0 b1 b2 b3 cs FE
+//   write of cell i  3F 09 FD 02 i b0 b1 b2 b3 cs FE   (after storing b0..b3)
+//   signal 03 01     no answer; counts a beep
+// A report that is not 64 bytes, or whose frame, checksum or command is malformed, gets no answer; nor
+// does a cell above 63, nor any read or write while no card lies on the station.
 
 // A chip card: 64 cells of four bytes. Without a card on it the station answers no read or write.
 struct Card {
@@ -38,16 +49,16 @@ enum class Fault {
     NoReply,      // the command is carried out (a write stores) but no input report comes back
     ShortReply,   // the reply is cut after the cell index: no cell bytes
     WrongEcho,    // the reply's command byte is 0x02 instead of the command sent
-    LateReply,    // the reply is held back and delivered to the read after the next one
+    LateReply,    // the exchange's own read gets nothing; the reply waits for the next read
     WriteIgnored, // a write answers as usual but does not store
 };
 
 struct StationStats {
-    int opens = 0;        // successful hid_open_path calls on this station
-    int closes = 0;       // hid_close calls on its handles
-    int exchanges = 0;    // command reports received (reads and writes; not the signal)
-    int beeps = 0;        // signal reports received
-    int cellWrites = 0;   // cells actually stored
+    int opens = 0;      // successful hid_open_path calls on this station
+    int closes = 0;     // hid_close calls on its handles
+    int exchanges = 0;  // command reports received (reads and writes; not the signal)
+    int beeps = 0;      // signal reports received
+    int cellWrites = 0; // cells actually stored
 };
 
 class Station {
@@ -66,7 +77,9 @@ public:
     void setFault(Fault fault, int cell = AnyCell, int count = Forever);
     void clearFaults();
     void setOpenFails(bool fails) { openFails_ = fails; }
-    // After this many further exchanges the station is unplugged, or its card taken away.
+    // After this many further exchanges the station is unplugged, or its card taken away: the unplug
+    // happens when the next report is written to it (that write fails), the card goes just before the
+    // next exchange. 0 means before the next one.
     void unplugAfter(int exchanges) { unplugAfter_ = exchanges; }
     void removeCardAfter(int exchanges) { removeCardAfter_ = exchanges; }
     // Time each report takes on the wire, written or read (a full-speed round trip is two of them).
@@ -113,11 +126,16 @@ private:
 class Bus {
 public:
     static Bus &instance();
+    Bus();
+    ~Bus();
+    Bus(const Bus &) = delete;
+    Bus &operator=(const Bus &) = delete;
 
     // Removes every device and forgets all traffic; handles still open become dead.
     void reset();
     // Plugs in a device; a master station by default. The path is made up when empty.
-    Station &attach(uint16_t vendor = MasterVendorId, uint16_t product = MasterProductId, std::string path = {});
+    Station &attach(uint16_t vendor = MasterVendorId, uint16_t product = MasterProductId,
+                    std::string path = {});
     // Unplugs a device: open handles fail from now on, and it leaves the enumeration.
     void detach(Station &station);
     // Plugs an unplugged device back in, at the end of the enumeration.
@@ -129,12 +147,23 @@ public:
     // Every hidapi call made, by name ("hid_enumerate", "hid_open_path", ...), in order.
     const std::vector<std::string> &calls() const { return calls_; }
     int openHandles() const;
-    void recordCall(const char *name) { calls_.emplace_back(name); }
+    // Device lists returned by hid_enumerate and not yet freed.
+    int enumerationsOutstanding() const { return static_cast<int>(enumerations_.size()); }
+    void recordCall(const char *name);
+    // Whether calls and written reports are kept (on after reset); benchmarks turn it off.
+    void setRecording(bool on) { recording_ = on; }
 
 private:
+    friend struct DeviceAccess;
+    struct Enumeration;
+
     std::deque<Station> stations_;
+    std::vector<Station *> plugged_; // attached stations, in enumeration order
+    std::vector<std::unique_ptr<hid_device_>> handles_;
+    std::vector<std::unique_ptr<Enumeration>> enumerations_;
     std::vector<std::string> calls_;
     int nextPath_ = 0;
+    bool recording_ = true;
 };
 
 } // namespace sim

@@ -1,0 +1,241 @@
+// hidapi's C functions over the simulated bus, and the station's side of the wire format.
+#include "sim/SimDevice.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <thread>
+
+namespace sim {
+namespace {
+
+constexpr std::size_t ReportSize = 64;
+constexpr uint8_t ReportId = 0x3F;
+constexpr uint8_t FrameStart = 0xFD;
+constexpr uint8_t FrameEnd = 0xFE;
+constexpr uint8_t ReadCell = 0x01;
+constexpr uint8_t WriteCell = 0x02;
+constexpr uint8_t Signal = 0x03;
+constexpr std::size_t ShortReplySize = 5; // report ID, length, start, command, cell index
+
+// The station's checksum: signed 8-bit addition, a sum of -256 folded to 0xFF.
+uint8_t checksum(std::span<const uint8_t> data) {
+    uint8_t sum = 0;
+    for (const uint8_t b : data) {
+        const int s = static_cast<int8_t>(sum) + static_cast<int8_t>(b);
+        sum = s == -256 ? 0xFF : static_cast<uint8_t>(s);
+    }
+    return sum;
+}
+
+// The data bytes of a well-formed output report: 3F len FD <data> cs FE, zeros after.
+std::optional<std::span<const uint8_t>> commandData(std::span<const uint8_t> report) {
+    if (report.size() != ReportSize || report[0] != ReportId)
+        return std::nullopt;
+    const std::size_t carried = report[1];
+    if (carried < 4 || 2 + carried > report.size())
+        return std::nullopt;
+    const auto frame = report.subspan(2, carried);
+    const auto data = frame.subspan(1, carried - 3);
+    if (frame.front() != FrameStart || frame.back() != FrameEnd || frame[carried - 2] != checksum(data))
+        return std::nullopt;
+    return data;
+}
+
+bool isCommand(std::span<const uint8_t> data, uint8_t code, std::size_t size) {
+    return data.size() == size && data[0] == code;
+}
+
+Report cellReply(uint8_t code, uint8_t index, const Cell &cell) {
+    const std::array<uint8_t, 6> data = {code, index, cell[0], cell[1], cell[2], cell[3]};
+    Report reply = {ReportId, static_cast<uint8_t>(data.size() + 3), FrameStart};
+    reply.insert(reply.end(), data.begin(), data.end());
+    reply.push_back(checksum(data));
+    reply.push_back(FrameEnd);
+    return reply;
+}
+
+void wireTime(std::chrono::microseconds latency) {
+    if (latency.count() > 0)
+        std::this_thread::sleep_for(latency);
+}
+
+} // namespace
+
+int DeviceAccess::write(Bus &bus, hid_device *handle, const unsigned char *data, size_t length) {
+    if (!find(bus, handle) || handle->dead || !data)
+        return -1;
+    Station &station = *handle->station;
+    if (station.unplugAfter_ == 0) {
+        station.unplugAfter_ = Forever;
+        bus.detach(station);
+        return -1;
+    }
+    wireTime(station.latency_);
+    const std::span<const uint8_t> report(data, length);
+    if (bus.recording_)
+        station.reports_.emplace_back(report.begin(), report.end());
+    if (auto reply = answer(station, report))
+        handle->inbound.push_back(std::move(*reply));
+    return static_cast<int>(length);
+}
+
+std::optional<InputReport> DeviceAccess::answer(Station &station, std::span<const uint8_t> report) {
+    const auto command = commandData(report);
+    if (!command)
+        return std::nullopt;
+    if (isCommand(*command, Signal, 2) && (*command)[1] == 0x01) {
+        ++station.stats_.beeps;
+        return std::nullopt;
+    }
+    const bool write = isCommand(*command, WriteCell, 6);
+    if (!write && !isCommand(*command, ReadCell, 2))
+        return std::nullopt;
+
+    ++station.stats_.exchanges;
+    if (station.removeCardAfter_ == 0) {
+        station.removeCardAfter_ = Forever;
+        station.removeCard();
+    }
+    for (int *countdown : {&station.unplugAfter_, &station.removeCardAfter_})
+        if (*countdown > 0)
+            --*countdown;
+
+    const uint8_t index = (*command)[1];
+    const std::vector<Fault> faults = takeFaults(station, index);
+    const auto has = [&faults](Fault f) {
+        return std::find(faults.begin(), faults.end(), f) != faults.end();
+    };
+    if (!station.hasCard_ || index >= CardCells)
+        return std::nullopt;
+
+    Cell &cell = station.card_.cells[index];
+    if (write && !has(Fault::WriteIgnored)) {
+        std::copy_n(command->begin() + 2, cell.size(), cell.begin());
+        station.writtenCells_.push_back(index);
+        ++station.stats_.cellWrites;
+    }
+    if (has(Fault::NoReply))
+        return std::nullopt;
+    InputReport reply{cellReply(has(Fault::WrongEcho) ? WriteCell : (*command)[0], index, cell)};
+    if (has(Fault::ShortReply))
+        reply.bytes.resize(ShortReplySize);
+    if (has(Fault::LateReply))
+        reply.heldReads = 1;
+    return reply;
+}
+
+std::vector<Fault> DeviceAccess::takeFaults(Station &station, int cell) {
+    std::vector<Fault> taken;
+    for (auto &active : station.faults_) {
+        if (active.remaining != 0 && (active.cell == AnyCell || active.cell == cell)) {
+            taken.push_back(active.fault);
+            if (active.remaining > 0)
+                --active.remaining;
+        }
+    }
+    std::erase_if(station.faults_, [](const auto &active) { return active.remaining == 0; });
+    return taken;
+}
+
+int DeviceAccess::read(hid_device *handle, unsigned char *data, size_t length) {
+    if (handle->dead || !data)
+        return -1;
+    if (handle->inbound.empty())
+        return 0; // nothing comes: the time-out, without waiting for it
+    InputReport &next = handle->inbound.front();
+    if (next.heldReads > 0) {
+        --next.heldReads;
+        return 0;
+    }
+    wireTime(handle->station->latency_);
+    const std::size_t count = std::min(length, next.bytes.size());
+    std::copy_n(next.bytes.begin(), count, data);
+    handle->inbound.pop_front();
+    return static_cast<int>(count);
+}
+
+} // namespace sim
+
+using sim::Bus;
+using sim::DeviceAccess;
+
+extern "C" {
+
+int hid_init(void) {
+    Bus::instance().recordCall("hid_init");
+    return 0;
+}
+
+int hid_exit(void) {
+    Bus::instance().recordCall("hid_exit");
+    return 0;
+}
+
+hid_device_info *hid_enumerate(unsigned short vendor_id, unsigned short product_id) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_enumerate");
+    return DeviceAccess::enumerate(bus, vendor_id, product_id);
+}
+
+void hid_free_enumeration(hid_device_info *devs) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_free_enumeration");
+    DeviceAccess::freeEnumeration(bus, devs);
+}
+
+hid_device *hid_open_path(const char *path) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_open_path");
+    sim::Station *station = DeviceAccess::plugged(bus, path);
+    return station ? DeviceAccess::open(bus, *station) : nullptr;
+}
+
+hid_device *hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_open");
+    for (sim::Station &station : bus.stations()) {
+        if (station.attached() && station.vendorId() == vendor_id && station.productId() == product_id)
+            return DeviceAccess::open(bus, station);
+    }
+    return nullptr;
+}
+
+int hid_set_nonblocking(hid_device *dev, int nonblock) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_set_nonblocking");
+    if (!DeviceAccess::find(bus, dev))
+        return -1;
+    dev->nonblocking = nonblock != 0;
+    return 0;
+}
+
+int hid_write(hid_device *dev, const unsigned char *data, size_t length) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_write");
+    return DeviceAccess::write(bus, dev, data, length);
+}
+
+int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_read_timeout");
+    return DeviceAccess::find(bus, dev) ? DeviceAccess::read(dev, data, length) : -1;
+}
+
+int hid_read(hid_device *dev, unsigned char *data, size_t length) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_read");
+    return DeviceAccess::find(bus, dev) ? DeviceAccess::read(dev, data, length) : -1;
+}
+
+void hid_close(hid_device *dev) {
+    Bus &bus = Bus::instance();
+    bus.recordCall("hid_close");
+    DeviceAccess::close(bus, dev);
+}
+
+const wchar_t *hid_error(hid_device *) {
+    return L"simulated station: device unavailable";
+}
+
+} // extern "C"

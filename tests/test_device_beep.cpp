@@ -1,0 +1,110 @@
+// The beep and the rule that only one operation holds the station connection at a time.
+#include "device/CommandFrame.h"
+#include "support/SimFixture.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using Beep = SimFixture;
+using SingleConnection = SimFixture;
+
+constexpr qint64 BeepWaitLowerBoundMs = 400; // the wait is 500 ms; only a generous lower bound is checked
+
+const sim::Report Signal(SignalReport.begin(), SignalReport.end());
+
+// Runs `work` from the event queue, the next time an operation processes window messages.
+template <typename Work> void whenEventsArePumped(QObject *context, Work work) {
+    QMetaObject::invokeMethod(context, work, Qt::QueuedConnection);
+}
+
+TEST_F(Beep, SignalsOnItsOwnConnectionAndWaits) {
+    QElapsedTimer clock;
+    clock.start();
+    form->SpeedButton24->click();
+    EXPECT_GE(clock.elapsed(), BeepWaitLowerBoundMs);
+    EXPECT_EQ(master->reportsWritten(), std::vector<sim::Report>{Signal});
+    EXPECT_EQ(master->stats().beeps, 1);
+    EXPECT_EQ(master->stats().opens, 1);
+    EXPECT_EQ(master->stats().closes, 1);
+    EXPECT_FALSE(form->WaitTimer->isActive());
+}
+
+TEST_F(Beep, WithoutAStationStillWaits) {
+    bus().reset();
+    QElapsedTimer clock;
+    clock.start();
+    form->StationBeep();
+    EXPECT_GE(clock.elapsed(), BeepWaitLowerBoundMs);
+    EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
+}
+
+TEST_F(Beep, WaitEndsWhenTheWindowCloses) {
+    form->show();
+    QSignalSpy ticks(form->WaitTimer, &QTimer::timeout);
+    QTimer::singleShot(0, form.get(), [this] { form->close(); });
+    form->StationBeep();
+    EXPECT_TRUE(form->IsClosing());
+    EXPECT_EQ(ticks.count(), 0) << "the beep returned before its 500 ms were up";
+    EXPECT_FALSE(form->WaitTimer->isActive());
+    EXPECT_EQ(master->stats().beeps, 1);
+}
+
+TEST_F(SingleConnection, OperationsStartedInsideAnotherDoNothing) {
+    master->card().set(4, "05020000");
+    int nestedRuns = 0;
+    whenEventsArePumped(form.get(), [this, &nestedRuns] {
+        ++nestedRuns;
+        form->CellToWrite->setText("5");
+        form->ValueToWrite->setText("1");
+        form->SimpleWrite->click();
+        form->CellToRead->setText("6");
+        form->SimpleRead->click();
+        form->SpeedButton24->click();
+    });
+    form->CellToRead->setText("04");
+    form->SimpleRead->click();
+
+    ASSERT_EQ(nestedRuns, 1);
+    EXPECT_EQ(form->ValueRead->text(), "05020000");
+    EXPECT_EQ(form->CellToWrite->text(), "5") << "not even the fields change";
+    EXPECT_EQ(form->ValueToWrite->text(), "1");
+    EXPECT_EQ(form->CellToRead->text(), "6");
+    EXPECT_EQ(master->reportsWritten().size(), 1U);
+    EXPECT_EQ(master->stats().opens, 1);
+    EXPECT_EQ(master->stats().beeps, 0);
+}
+
+TEST_F(SingleConnection, ButtonsDoNothingDuringABeep) {
+    QTimer::singleShot(0, form.get(), [this] {
+        form->CellToRead->setText("4");
+        form->SimpleRead->click();
+    });
+    form->SpeedButton24->click();
+    EXPECT_EQ(form->CellToRead->text(), "4");
+    EXPECT_EQ(master->reportsWritten(), std::vector<sim::Report>{Signal});
+    EXPECT_EQ(master->stats().opens, 1);
+}
+
+TEST_F(SingleConnection, BeepInsideAnOperationSoundsOnItsConnectionAndLeavesItOpen) {
+    master->card().set(4, "05020000");
+    hid_device *handleAfterBeep = nullptr;
+    whenEventsArePumped(form.get(), [this, &handleAfterBeep] {
+        form->StationBeep();
+        handleAfterBeep = form->StationHandle;
+    });
+    form->CellToRead->setText("04");
+    form->SimpleRead->click();
+
+    EXPECT_NE(handleAfterBeep, nullptr) << "the operation's connection survives the beep";
+    EXPECT_EQ(master->reportsWritten().back(), Signal);
+    EXPECT_EQ(master->stats().beeps, 1);
+    EXPECT_EQ(master->stats().opens, 1);
+    EXPECT_EQ(master->stats().closes, 1);
+}
+
+} // namespace
