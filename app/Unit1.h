@@ -226,7 +226,7 @@ private:
     bool readNumberFromCard();
     bool readPunches();
     bool waitForConfirmation();
-    bool readerCycleRunning_ = false; // a reader cycle is under way; no second one starts inside it
+    bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
     ResultPoster *resultPoster_ = nullptr; // child of the window
 };
 

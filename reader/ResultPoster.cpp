@@ -69,7 +69,8 @@ ResultPoster::ResultPoster(QNetworkAccessManager &network, QTextBrowser &view, Q
 bool ResultPoster::post(const QString &urlText, const QByteArray &body) {
     const QUrl url(urlText);
     if (!isWebAddress(url)) {
-        showPage(errorPage(QStringLiteral("Only http and https addresses can take a result."), url));
+        showPage(errorPage(
+            QStringLiteral("Only http and https addresses that name a host can take a result."), url));
         return false;
     }
     QNetworkRequest request(url);
