@@ -34,49 +34,53 @@ void padRight(QLineEdit *field, int width) {
 uint8_t byteAt(const QString &text, int pos) {
     return static_cast<uint8_t>(HexByteAt(text, pos));
 }
-} // namespace
 
 // Run from its own button a primitive is an operation with its own connection; with any other sender it
-// runs inside the caller's connection, which the caller opens and closes.
+// runs inside the caller's connection, which the caller opens and closes. False when the primitive must
+// do nothing: its button was pressed while another operation holds the station.
+bool enterPrimitive(std::optional<StationSession> &session, TForm1 &form, QObject *sender, QObject *button) {
+    if (sender == button)
+        session.emplace(form);
+    return !session || session->active();
+}
+} // namespace
 
 void TForm1::SimpleReadClick(QObject *Sender) {
     std::optional<StationSession> session;
-    if (Sender == SimpleRead)
-        session.emplace(*this);
-    if (session && !session->active())
-        return; // another operation holds the station
+    if (!enterPrimitive(session, *this, Sender, SimpleRead))
+        return;
 
     padLeft(CellToRead, CellIndexDigits);
     const uint8_t data[] = {StationProtocol::ReadCellCode, byteAt(CellToRead->text(), 0)};
     const QString reply = ExchangeCommand(data, static_cast<int>(std::size(data)));
-    ValueRead->setText(QString());
-    if (reply.mid(EchoAt, 2).toInt() == StationProtocol::ReadCellCode) {
-        QString value;
+    const bool echoed = reply.mid(EchoAt, 2).toInt() == StationProtocol::ReadCellCode;
+    QString value; // empty after a failed read
+    if (echoed) {
         for (const int at : CellBytesAt)
             value += reply.mid(at, 2);
-        ValueRead->setText(value);
-        QCoreApplication::processEvents();
     }
+    ValueRead->setText(value);
+    if (echoed)
+        QCoreApplication::processEvents();
 }
 
 void TForm1::SimpleWriteClick(QObject *Sender) {
     std::optional<StationSession> session;
-    if (Sender == SimpleWrite)
-        session.emplace(*this);
-    if (session && !session->active())
-        return; // another operation holds the station
+    if (!enterPrimitive(session, *this, Sender, SimpleWrite))
+        return;
 
     padLeft(CellToWrite, CellIndexDigits);
     padRight(ValueToWrite, CellValueDigits);
+    const QString cell = CellToWrite->text();
     const QString value = ValueToWrite->text();
     const uint8_t data[] = {StationProtocol::WriteCellCode,
-                            byteAt(CellToWrite->text(), 0),
+                            byteAt(cell, 0),
                             byteAt(value, 0),
                             byteAt(value, 2),
                             byteAt(value, 4),
                             byteAt(value, 6)};
-    ExchangeCommand(data,
-                    static_cast<int>(std::size(data))); // confirmed by the callers, which read the cell back
+    // The reply is not examined: the callers confirm a write by reading the cell back.
+    ExchangeCommand(data, static_cast<int>(std::size(data)));
     QCoreApplication::processEvents();
 }
 

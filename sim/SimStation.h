@@ -54,9 +54,9 @@ enum class Fault {
 };
 
 struct StationStats {
-    int opens = 0;      // successful hid_open_path calls on this station
+    int opens = 0;      // successful opens of this station (hid_open_path, hid_open)
     int closes = 0;     // hid_close calls on its handles
-    int exchanges = 0;  // command reports received (reads and writes; not the signal)
+    int exchanges = 0;  // well-formed read and write commands received (not the signal)
     int beeps = 0;      // signal reports received
     int cellWrites = 0; // cells actually stored
 };
