@@ -6,6 +6,7 @@
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -17,8 +18,9 @@ TEST_F(ReaderWait, ReturnIsIgnoredAndNoSecondCycleStarts) {
         form->ERreturn->click();
         EXPECT_EQ(form->PageControl1->currentWidget(), form->ExternalReaderPage);
         form->ERshow->click();
+        QSignalSpy ticks(form->ERtimer, &QTimer::timeout);
         form->ERhide->click(); // arms the timer inside the cycle
-        QTest::qWait(1300);    // long enough for a tick
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 5000));
         EXPECT_EQ(master->stats().opens, 1);
         tapKeys({"5", "Enter"});
     });
