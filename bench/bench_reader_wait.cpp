@@ -1,15 +1,13 @@
 // CPU that the program uses while a reader cycle waits for the operator's confirmation: a card lies on
 // the simulated station, the cycle reads it and waits; over a 10 s window inside that wait the process's
 // CPU time (all threads, user + system) is compared with the wall time. Goal: under 1% of a core.
-#include "app/Application.h"
+#include "app/Panel.h"
 #include "app/Unit1.h"
+#include "bench/OffscreenBenchMain.h"
 #include "clock/StatSet.h"
 #include "sim/SimStation.h"
 
-#include "app/Panel.h"
-
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -88,13 +86,5 @@ BENCHMARK(ReaderConfirmationWait)->Iterations(1)->UseManualTime()->Unit(benchmar
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtimeDir;
-    QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }
