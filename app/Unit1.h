@@ -27,6 +27,7 @@ class ColumnPanel;
 class NumPad;
 class PageControl;
 class Panel;
+class ResultPoster;
 class StringGrid;
 
 // The main window. Its controls are public members under their form names; handlers take the control
@@ -189,6 +190,8 @@ public:
     void ERshowClick(QObject *Sender);
     void SubmitResult();
     QString MD5Hex(const uint8_t *Data, int Count) const;
+    // Posts the results and shows the host's replies in CppWebBrowser1; made on first use.
+    ResultPoster &resultPoster();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -213,6 +216,17 @@ private:
 
     bool closing_ = false;
     QNetworkAccessManager *network_ = nullptr;
+
+    // ---- External reader mode (reader/) ----------------------------------------------------------
+    enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
+    void showReaderStatus(ReaderStatus status);
+    QString readReaderCell(int index);
+    bool readNewCard();
+    bool readNumberFromCard();
+    bool readPunches();
+    bool waitForConfirmation();
+    bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
+    ResultPoster *resultPoster_ = nullptr; // child of the window
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

@@ -1,8 +1,170 @@
-// Placeholder bodies; the subsystem fills them in.
+// The reader page: the way to it and back, its settings panel, and the reader cycle that reads each new
+// card once, lets the operator confirm the competitor number and hands the result on for posting.
 #include "app/Unit1.h"
 
-void TForm1::ERopenClick(QObject *) {}
-void TForm1::ERreturnClick(QObject *) {}
-void TForm1::ERtimerTimer(QObject *) {}
-void TForm1::ERhideClick(QObject *) {}
-void TForm1::ERshowClick(QObject *) {}
+#include "app/FormStyle.h"
+#include "app/PageControl.h"
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+#include "cards/CardLayout.h"
+#include "device/StationSession.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTimer>
+
+using namespace CardLayout;
+
+namespace {
+
+// LastCard after a cycle that found no card: no cell value text can equal it.
+const QString NoCard = QStringLiteral("GGGGGGGG");
+const QString Confirmed = QStringLiteral("1");
+
+void setBaseColor(QLineEdit *edit, const QColor &color) {
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, color);
+    edit->setPalette(p);
+}
+
+// Shows one page of the window with its tab as the only one visible.
+void showOnlyPage(PageControl *pages, QWidget *page) {
+    const int shown = pages->indexOf(page);
+    pages->setTabVisible(shown, true);
+    pages->setCurrentIndex(shown);
+    for (int i = 0; i < pages->count(); ++i)
+        if (i != shown)
+            pages->setTabVisible(i, false);
+}
+
+} // namespace
+
+void TForm1::ERopenClick(QObject *) {
+    showOnlyPage(PageControl1, ExternalReaderPage);
+}
+
+void TForm1::ERreturnClick(QObject *Sender) {
+    // While a cycle runs it would re-arm the reader behind the Hardware Setup page.
+    if (readerCycleRunning_)
+        return;
+    ERshowClick(Sender);
+    showOnlyPage(PageControl1, HardwareSetupPage);
+}
+
+void TForm1::ERhideClick(QObject *) {
+    ERsettings->setVisible(false);
+    ERshow->setVisible(true);
+    ERtimer->start();
+}
+
+void TForm1::ERshowClick(QObject *) {
+    ERsettings->setVisible(true);
+    ERshow->setVisible(false);
+    ERtimer->stop();
+}
+
+void TForm1::ERtimerTimer(QObject *) {
+    // A tick inside a running cycle ("Hide" pressed during the wait) starts nothing: the running cycle
+    // re-arms the timer when it ends.
+    if (readerCycleRunning_)
+        return;
+    const QScopedValueRollback running(readerCycleRunning_, true);
+    StationSession session(*this);
+    if (!session.active()) {
+        ERtimer->start(); // another operation holds the station: try again at the next tick
+        return;
+    }
+    ERtimer->stop();
+    ERnumY->clear();
+    showReaderStatus(WaitingForCard);
+
+    const bool accepted = readNewCard() && waitForConfirmation();
+    session.close();
+    if (accepted)
+        SubmitResult();
+
+    showReaderStatus(WaitingForCard);
+    ERnumber->clear();
+    ERnumY->clear();
+    if (!IsClosing())
+        ERtimer->start();
+}
+
+void TForm1::showReaderStatus(ReaderStatus status) {
+    ERstatus->setCaption(ERmemo->document()->findBlockByNumber(status).text());
+}
+
+QString TForm1::readReaderCell(int index) {
+    CellToRead->setText(CellIndexText(index));
+    SimpleReadClick(ERtimer);
+    return ValueRead->text();
+}
+
+// Reads the card on the station if it is not the one read last: its number (when taken from the card)
+// and its punches into ERsg. False when there is no new card or a read fails.
+bool TForm1::readNewCard() {
+    const QString card = readReaderCell(WriteTimeCell);
+    if (!IsCellValue(card)) {
+        LastCard = NoCard; // the card was taken away: the next one is new, even if it is the same
+        return false;
+    }
+    if (card == LastCard)
+        return false;
+    LastCard = card; // read once, even if a later read fails
+    showReaderStatus(ReadingCard);
+    if (ERnumFC->isChecked() && !readNumberFromCard())
+        return false;
+    return readPunches();
+}
+
+bool TForm1::readNumberFromCard() {
+    const QString value = readReaderCell(NumberCell);
+    if (!IsCellValue(value))
+        return false;
+    const int32_t number = CompetitorNumberFromValue(value);
+    if (number > 0) {
+        ERnumber->setText(QString::number(number));
+        ERnumY->setText(Confirmed);
+    }
+    return true;
+}
+
+bool TForm1::readPunches() {
+    for (int row = 1; row < ERsg->RowCount(); ++row) {
+        ERsg->setCells(0, row, QString());
+        ERsg->setCells(1, row, QString());
+    }
+    const QString index = readReaderCell(IndexCell);
+    if (!IsCellValue(index))
+        return false;
+    const int recordEnd = CellByte(index, 0);
+    int row = 1;
+    for (int cell = FirstPunchCell; cell <= recordEnd; ++cell) {
+        const QString punch = readReaderCell(cell);
+        if (!IsCellValue(punch))
+            return false;
+        const int code = PunchStationCode(punch);
+        if (code == EmptyCode)
+            continue;
+        ERsg->setCells(0, row, ReaderStationText(code));
+        ERsg->setCells(1, row, PunchTimeText(punch));
+        ++row;
+    }
+    return true;
+}
+
+// Waits, asleep between events, until the number is confirmed (Enter in ERnumber, or a number taken
+// from the card) or the window closes. False when the window closed.
+bool TForm1::waitForConfirmation() {
+    setBaseColor(ERnumber, FormStyle::MoneyGreen);
+    ERnumber->setFocus();
+    showReaderStatus(InputNumber);
+    while (ERnumY->text() != Confirmed && !IsClosing())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    setBaseColor(ERnumber, Qt::white);
+    return !IsClosing();
+}

@@ -1,5 +1,33 @@
-// Placeholder bodies; the subsystem fills them in.
+// Posting a reader result: the signed form built from the reader page and handed to the poster.
 #include "app/Unit1.h"
 
-void TForm1::SubmitResult() {}
-QString TForm1::MD5Hex(const uint8_t *, int) const { return {}; }
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+#include "reader/ResultBody.h"
+#include "reader/ResultPoster.h"
+
+#include <QLineEdit>
+#include <QTextBrowser>
+
+#include <algorithm>
+
+void TForm1::SubmitResult() {
+    showReaderStatus(Sending);
+    std::vector<ResultPunch> punches;
+    for (int row = 1; row < ERsg->RowCount(); ++row)
+        if (!ERsg->Cells(0, row).isEmpty())
+            punches.push_back({ERsg->Cells(0, row), ERsg->Cells(1, row)});
+    const QByteArray body = ResultBodyBytes(ERlogin->text(), ERpassword->text(), ERnumber->text(), punches);
+    // The address goes through the same code page as the body.
+    resultPoster().post(Windows1252Text(ERhost->text()), SignedBody(body));
+}
+
+QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
+    return Md5Hex(QByteArrayView(reinterpret_cast<const char *>(Data), std::max(Count, 0)));
+}
+
+ResultPoster &TForm1::resultPoster() {
+    if (!resultPoster_)
+        resultPoster_ = new ResultPoster(*network_, *CppWebBrowser1, this);
+    return *resultPoster_;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+// The signed form that carries a reader result to the web host: key=value pairs in a fixed order,
+// inserted raw (no percent-encoding: the host expects them so and the digest covers them so), in the
+// Windows-1252 code page, ending with "&MD5=" and the digest of every byte before it.
+
+// One listed punch: the station text ("Start", "31", ...) and the time text hh:mm:ss.
+struct ResultPunch {
+    QString station;
+    QString time;
+};
+
+// The text in Windows-1252, one byte per character; a character the code page lacks becomes '?'.
+QByteArray Windows1252Bytes(const QString &text);
+// The text as it comes back from Windows-1252: what the code page lacks reads '?'.
+QString Windows1252Text(const QString &text);
+
+// MD5 (RFC 1321) of the bytes as 32 lowercase hexadecimal digits.
+QString Md5Hex(QByteArrayView bytes);
+
+// "Login=<login>&Password=<password>&Number=<number>&<station>=<time>..." in Windows-1252.
+QByteArray ResultBodyBytes(const QString &login, const QString &password, const QString &number,
+                           const std::vector<ResultPunch> &punches);
+// The body followed by "&MD5=" and the digest of exactly the body's bytes.
+QByteArray SignedBody(const QByteArray &body);

@@ -1,0 +1,104 @@
+#include "support/ReaderFixture.h"
+
+#include "app/NumPad.h"
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+void ReaderFixture::SetUp() {
+    SimFixture::SetUp();
+    ASSERT_TRUE(server.listening());
+    form->ERhost->setText(server.url());
+    form->ERlogin->setText(QStringLiteral("club"));
+    form->ERpassword->setText(QString());
+}
+
+void ReaderFixture::listPunches(const std::vector<std::pair<QString, QString>> &punches) {
+    int row = 1;
+    for (const auto &[station, time] : punches) {
+        form->ERsg->setCells(0, row, station);
+        form->ERsg->setCells(1, row, time);
+        ++row;
+    }
+}
+
+bool ReaderFixture::waitForRequests(std::size_t count, int timeoutMs) {
+    return QTest::qWaitFor([&] { return server.requests().size() >= count; }, timeoutMs);
+}
+
+bool ReaderFixture::waitForPage(const QString &text, int timeoutMs) {
+    return QTest::qWaitFor([&] { return page().contains(text); }, timeoutMs);
+}
+
+QString ReaderFixture::page() const {
+    return form->CppWebBrowser1->toPlainText();
+}
+
+bool ReaderFixture::digestMatches(const QByteArray &body) {
+    const qsizetype at = body.lastIndexOf("&MD5=");
+    if (at < 0)
+        return false;
+    const QByteArray digest = body.mid(at + 5);
+    return digest.size() == 32 &&
+           digest == QCryptographicHash::hash(body.left(at), QCryptographicHash::Md5).toHex();
+}
+
+sim::Card CompetitorCard(const std::string &writeTime, const std::string &number, const std::string &index,
+                         const std::vector<std::string> &punches) {
+    sim::Card card;
+    card.set(1, writeTime);
+    card.set(3, number);
+    card.set(4, index);
+    int cell = 5;
+    for (const std::string &punch : punches)
+        card.set(cell++, punch);
+    return card;
+}
+
+void ReaderCycleFixture::SetUp() {
+    ReaderFixture::SetUp();
+    showAndLayOut();
+    form->ERopen->click();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void ReaderCycleFixture::runCycle() {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, form.get(), [this] { form->close(); });
+    watchdog.start(10000);
+    form->ERtimerTimer(form->ERtimer);
+    ASSERT_FALSE(form->IsClosing()) << "the cycle waited for a confirmation that never came";
+}
+
+void ReaderCycleFixture::whenWaiting(std::function<void()> step) {
+    // Polls from the event loop that the cycle's wait runs.
+    auto *poll = new QTimer(form.get());
+    QObject::connect(poll, &QTimer::timeout, form.get(), [this, poll, step] {
+        if (form->ERstatus->Caption() != QLatin1String("Input number"))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step();
+    });
+    poll->start(10);
+}
+
+void ReaderCycleFixture::tapKeys(const QStringList &keys) {
+    for (const QString &key : keys) {
+        auto *button = form->TouchKeyboard2->findChild<QToolButton *>(QStringLiteral("NumPadKey_") + key);
+        ASSERT_NE(button, nullptr) << key.toStdString();
+        button->click();
+    }
+}
+
+QByteArray ReaderCycleFixture::lastBody() const {
+    return server.requests().empty() ? QByteArray() : server.requests().back().body;
+}

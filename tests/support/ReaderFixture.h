@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/ReaderHttpServer.h"
+#include "support/SimFixture.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The main window and a simulated master station, with the reader settings aimed at a local HTTP server.
+class ReaderFixture : public SimFixture {
+protected:
+    void SetUp() override;
+
+    // Fills ERsg rows 1, 2, ... with (station, time) pairs.
+    void listPunches(const std::vector<std::pair<QString, QString>> &punches);
+    // Waits until the server has received `count` requests in all.
+    bool waitForRequests(std::size_t count, int timeoutMs = 5000);
+    // Waits until the reply view shows a text holding `text`.
+    bool waitForPage(const QString &text, int timeoutMs = 5000);
+    QString page() const;
+
+    // The body's "&MD5=" digest equals the MD5 of the bytes before it.
+    static bool digestMatches(const QByteArray &body);
+
+    ReaderHttpServer server;
+};
+
+// A competitor card: write time (cell 1), number (cell 3), record end index (cell 4), punch records
+// from cell 5 on, each as eight hexadecimal digits.
+sim::Card CompetitorCard(const std::string &writeTime, const std::string &number, const std::string &index,
+                         const std::vector<std::string> &punches = {});
+
+// The reader page shown in the active window, ready for reader cycles.
+class ReaderCycleFixture : public ReaderFixture {
+protected:
+    void SetUp() override;
+
+    // Runs one reader cycle as a tick of ERtimer does. A cycle still waiting after 10 s is ended by
+    // closing the window, and the test fails.
+    void runCycle();
+    // Runs `step` once the cycle waits for the confirmation (status "Input number").
+    void whenWaiting(std::function<void()> step);
+    // Types on the reader's keypad, "Enter" included.
+    void tapKeys(const QStringList &keys);
+    // The last request's body, or empty.
+    QByteArray lastBody() const;
+};

@@ -1,0 +1,226 @@
+// Reader cycles against the simulated station, posting to a real HTTP server on 127.0.0.1.
+#include "support/ReaderFixture.h"
+
+#include "app/FormStyle.h"
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+#include "reader/ResultPoster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+const std::vector<std::string> FivePunches = {"F1100000", "1F100512", "00000000", "F2095959", "F0102000"};
+
+QStringList gridRows(const StringGrid &grid, int rows) {
+    QStringList list;
+    for (int row = 1; row <= rows; ++row)
+        list << grid.Cells(0, row) + QLatin1Char(' ') + grid.Cells(1, row);
+    return list;
+}
+} // namespace
+
+using ReaderCycle = ReaderCycleFixture;
+
+TEST_F(ReaderCycle, NumberTypedOnTheKeypadAndPunchesArePosted) {
+    master->layCard(CompetitorCard("00100000", "00000000", "09000000", FivePunches));
+    QColor colourWhileWaiting;
+    QWidget *focusWhileWaiting = nullptr;
+    int handlesWhileWaiting = 0;
+    whenWaiting([&] {
+        colourWhileWaiting = form->ERnumber->palette().color(QPalette::Base);
+        focusWhileWaiting = QApplication::focusWidget();
+        handlesWhileWaiting = master->openHandles();
+        tapKeys({"4", "2", "Enter"});
+    });
+    runCycle();
+
+    EXPECT_EQ(colourWhileWaiting, FormStyle::MoneyGreen);
+    EXPECT_EQ(focusWhileWaiting, form->ERnumber);
+    EXPECT_EQ(handlesWhileWaiting, 1);
+    EXPECT_EQ(gridRows(*form->ERsg, 5),
+              QStringList({"Start 10:00:00", "31 10:05:12", "NumWrite 09:59:59", "Finish 10:20:00", " "}));
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(lastBody(), "Login=club&Password=&Number=42&Start=10:00:00&31=10:05:12&NumWrite=09:59:59"
+                          "&Finish=10:20:00&MD5=0132744956ec54a4f473b187a2721019");
+    EXPECT_TRUE(digestMatches(lastBody()));
+
+    // One read per cell (01, 03, 04, 05-09), nothing written, no beep, the connection closed.
+    EXPECT_EQ(master->stats().exchanges, 8);
+    EXPECT_TRUE(master->writtenCells().empty());
+    EXPECT_EQ(master->stats().beeps, 0);
+    EXPECT_EQ(master->openHandles(), 0);
+    EXPECT_EQ(form->ERnumber->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(form->ERnumber->text(), QString());
+    EXPECT_EQ(form->ERnumY->text(), QString());
+    EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card");
+    EXPECT_EQ(form->LastCard, "00100000");
+    EXPECT_TRUE(form->ERtimer->isActive());
+}
+
+TEST_F(ReaderCycle, EnterConfirmsOnlyInTheNumberField) {
+    form->ERnumFC->setChecked(false);
+    master->layCard(CompetitorCard("00110000", "913D0000", "05000000", {"F3080000"}));
+    whenWaiting([&] {
+        form->CppWebBrowser1->setFocus();
+        QTest::keyClick(form->CppWebBrowser1, Qt::Key_Return);
+        EXPECT_EQ(form->ERnumY->text(), QString());
+        form->ERnumber->setFocus();
+        QTest::keyClicks(form->ERnumber, QStringLiteral("7"));
+        QTest::keyClick(form->ERnumber, Qt::Key_Return);
+    });
+    runCycle();
+    ASSERT_TRUE(waitForRequests(1));
+    // The number on the card is not read when the box is cleared.
+    EXPECT_EQ(lastBody(), "Login=club&Password=&Number=7&243=08:00:00&MD5=b915391c8b359b6c4a785a4f3c6d0cf4");
+    EXPECT_EQ(master->stats().exchanges, 3);
+}
+
+TEST_F(ReaderCycle, NumberFromTheCardNeedsNoConfirmation) {
+    struct Case {
+        const char *what;
+        std::string index;
+        std::vector<std::string> punches;
+        int exchanges;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"empty first record", "05000000", {"00000000"}, 4, "Login=club&Password=&Number=12345"},
+        {"record end index below 5", "04000000", {"F1100000"}, 3, "Login=club&Password=&Number=12345"},
+        {"punches",
+         "06000000",
+         {"00000000", "F0102000"},
+         5,
+         "Login=club&Password=&Number=12345&Finish=10:20:00"},
+    };
+    int writeTime = 0x10;
+    for (const Case &c : cases) {
+        const auto statsBefore = master->stats().exchanges;
+        master->layCard(
+            CompetitorCard("00" + std::to_string(writeTime++) + "0000", "913D0000", c.index, c.punches));
+        runCycle();
+        EXPECT_EQ(master->stats().exchanges - statsBefore, c.exchanges) << c.what;
+        ASSERT_TRUE(waitForRequests(&c - cases + 1)) << c.what;
+        EXPECT_TRUE(lastBody().startsWith(c.body + "&MD5=")) << c.what;
+        EXPECT_TRUE(digestMatches(lastBody())) << c.what;
+    }
+    EXPECT_EQ(server.requests().front().body,
+              "Login=club&Password=&Number=12345&MD5=82d7466485f3ba353fb71447d6ae7745");
+}
+
+TEST_F(ReaderCycle, SettingsWithFormCharactersGoOutRaw) {
+    form->ERlogin->setText(QStringLiteral("a&b=c"));
+    form->ERpassword->setText(QStringLiteral("+% é😀"));
+    master->layCard(CompetitorCard("00120000", "11000000", "05000000", {"F0110000"}));
+    runCycle();
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(lastBody(), QByteArray("Login=a&b=c&Password=+% \xE9?&Number=17&Finish=11:00:00"
+                                     "&MD5=e6b1fc3f8bd4fc307dd9ecf4b8e1aa06"));
+}
+
+TEST_F(ReaderCycle, CardLeftOnTheStationIsPostedOnceAndAgainWhenPutBack) {
+    const sim::Card card = CompetitorCard("00130000", "05000000", "06000000", {"F1100000", "1F100512"});
+    master->layCard(card);
+    for (int i = 0; i < 3; ++i)
+        runCycle();
+    ASSERT_TRUE(waitForRequests(1));
+    QTest::qWait(100);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Start 10:00:00", "31 10:05:12"}));
+
+    master->removeCard();
+    form->ERnumber->setText(QStringLiteral("99"));
+    runCycle();
+    EXPECT_EQ(form->LastCard, "GGGGGGGG");
+    EXPECT_EQ(form->ERnumber->text(), QString());
+    EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Start 10:00:00", "31 10:05:12"})); // untouched
+
+    master->layCard(card);
+    runCycle();
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
+}
+
+TEST_F(ReaderCycle, TwoDifferentCardsInARow) {
+    master->layCard(CompetitorCard("00140000", "01000000", "05000000", {"F1100000"}));
+    runCycle();
+    master->layCard(CompetitorCard("00140001", "02000000", "05000000", {"F0110000"}));
+    runCycle();
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_TRUE(server.requests()[0].body.startsWith("Login=club&Password=&Number=1&Start=10:00:00&MD5="));
+    EXPECT_TRUE(server.requests()[1].body.startsWith("Login=club&Password=&Number=2&Finish=11:00:00&MD5="));
+    EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Finish 11:00:00", " "}));
+}
+
+TEST_F(ReaderCycle, FailedReadEndsTheCycleWithoutPostOrWait) {
+    struct Case {
+        const char *what;
+        int cell;
+        sim::Fault fault;
+        QStringList grid; // rows 1 and 2 after the cycle
+    };
+    const Case cases[] = {
+        {"number cell", 3, sim::Fault::NoReply, {"Start 10:00:00", "31 10:05:12"}}, // the last card's punches
+        {"index cell", 4, sim::Fault::ShortReply, {" ", " "}},
+        {"punch cell", 6, sim::Fault::WrongEcho, {"Finish 12:00:00", " "}},
+    };
+    master->layCard(CompetitorCard("00150000", "01000000", "06000000", {"F1100000", "1F100512"}));
+    runCycle();
+    ASSERT_TRUE(waitForPage(QStringLiteral("Result stored")));
+
+    int writeTime = 0x16;
+    for (const Case &c : cases) {
+        const std::string cell1 = "00" + std::to_string(writeTime++) + "0000";
+        master->layCard(CompetitorCard(cell1, "02000000", "07000000", {"F0120000", "1F120000", "F0130000"}));
+        master->setFault(c.fault, c.cell);
+        runCycle();
+        EXPECT_EQ(gridRows(*form->ERsg, 2), c.grid) << c.what;
+        EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
+        EXPECT_EQ(form->LastCard, QString::fromStdString(cell1)) << c.what;
+        EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
+        EXPECT_EQ(master->openHandles(), 0) << c.what;
+
+        master->clearFaults(); // still on the station: read once, not again
+        runCycle();
+        EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(ReaderCycle, NoStationMeansNoCard) {
+    struct Case {
+        const char *what;
+        std::function<void()> setUp;
+    };
+    const Case cases[] = {
+        {"station cannot be opened", [&] { master->setOpenFails(true); }},
+        {"no station plugged in", [&] { bus().detach(*master); }},
+    };
+    for (const Case &c : cases) {
+        c.setUp();
+        form->LastCard = QStringLiteral("00100000");
+        form->ERnumber->setText(QStringLiteral("99"));
+        runCycle();
+        EXPECT_EQ(form->LastCard, "GGGGGGGG") << c.what;
+        EXPECT_EQ(form->ERnumber->text(), QString()) << c.what;
+        EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
+        EXPECT_TRUE(form->ERtimer->isActive()) << c.what;
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(server.connectionsAccepted(), 0);
+}
+
+TEST_F(ReaderCycle, HideArmsTheReaderAndItsTickReadsTheCard) {
+    master->layCard(CompetitorCard("00200000", "03000000", "05000000", {"F1100000"}));
+    form->ERshow->click();
+    form->ERhide->click();
+    ASSERT_TRUE(waitForRequests(1, 4000));
+    EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=3&Start=10:00:00&MD5="));
+    EXPECT_TRUE(form->ERtimer->isActive());
+    form->ERshow->click(); // stop the reader before the window goes
+}

@@ -1,0 +1,134 @@
+// Posting a reader result to a real HTTP server on 127.0.0.1 and showing its reply or the failure.
+#include "support/ReaderFixture.h"
+
+#include "app/Panel.h"
+#include "reader/ResultPoster.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+
+using ReaderSubmission = ReaderFixture;
+
+TEST_F(ReaderSubmission, PostsExactlyTheSignedBodyAsAForm) {
+    form->ERnumber->setText(QStringLiteral("17"));
+    listPunches({{"Start", "10:00:00"}, {"31", "10:05:12"}, {"Finish", "10:20:00"}});
+    form->SubmitResult();
+    EXPECT_EQ(form->ERstatus->Caption(), "Sending");
+
+    ASSERT_TRUE(waitForRequests(1));
+    const RecordedRequest &request = server.requests().front();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/result");
+    EXPECT_EQ(request.headerCount("Content-Type"), 1);
+    EXPECT_EQ(request.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(request.body, "Login=club&Password=&Number=17&Start=10:00:00&31=10:05:12&Finish=10:20:00"
+                            "&MD5=024e6ab9a1e75ec1b6b0873b0d7e28df");
+    EXPECT_TRUE(digestMatches(request.body));
+    EXPECT_TRUE(waitForPage(QStringLiteral("Result stored")));
+}
+
+TEST_F(ReaderSubmission, ReplyPageInItsOwnCharset) {
+    server.setAnswer(200, "OK",
+                     "<p>Ergebnis \xFC"
+                     "bernommen</p>",
+                     "text/html; charset=windows-1252");
+    form->SubmitResult();
+    EXPECT_TRUE(waitForPage(QStringLiteral("Ergebnis übernommen")));
+}
+
+TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
+    form->ERpassword->setText(QStringLiteral("s3cret-pw"));
+    struct Case {
+        const char *what;
+        std::function<QString()> setUp; // gives the address
+        const char *shown;
+    };
+    const quint16 closed = ReaderHttpServer::closedPort();
+    const auto closedUrl = [closed](const char *scheme) {
+        return QStringLiteral("%1://127.0.0.1:%2/result").arg(QLatin1String(scheme)).arg(closed);
+    };
+    const Case cases[] = {
+        {"nothing listens (refused)", [&] { return closedUrl("http"); }, "The host refused the connection."},
+        {"https nothing listens", [&] { return closedUrl("https"); }, "The host refused the connection."},
+        {"dropped without an answer",
+         [&] {
+             server.setMode(ReaderHttpServer::Mode::Drop);
+             return server.url();
+         },
+         "The host closed the connection without an answer."},
+        {"HTTP 500",
+         [&] {
+             server.setMode(ReaderHttpServer::Mode::Answer);
+             server.setAnswer(500, "Internal Server Error", "<p>trace</p>");
+             return server.url();
+         },
+         "The host answered HTTP 500 Internal Server Error."},
+        {"never answers",
+         [&] {
+             server.setMode(ReaderHttpServer::Mode::Hold);
+             form->resultPoster().setTransferTimeout(300);
+             return server.url();
+         },
+         "The host did not answer in time."},
+    };
+    for (const Case &c : cases) {
+        form->CppWebBrowser1->clear();
+        form->ERhost->setText(c.setUp());
+        form->SubmitResult();
+        EXPECT_TRUE(waitForPage(QLatin1String(c.shown))) << c.what << ": " << page().toStdString();
+        EXPECT_FALSE(page().contains(QStringLiteral("s3cret-pw"))) << c.what;
+        EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
+    }
+}
+
+TEST_F(ReaderSubmission, TransferTimeOutIsThirtySecondsUnlessSet) {
+    EXPECT_EQ(form->resultPoster().transferTimeout(), 30000);
+}
+
+TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
+    const QString port = QString::number(server.port());
+    const QString addresses[] = {
+        QStringLiteral("http://"),
+        QStringLiteral("ftp://127.0.0.1:") + port + QStringLiteral("/result"),
+        QStringLiteral("127.0.0.1:") + port + QStringLiteral("/result"),
+        QStringLiteral("file:///tmp/result"),
+        QStringLiteral("javascript:alert(1)"),
+        QString(),
+    };
+    for (const QString &address : addresses) {
+        form->CppWebBrowser1->clear();
+        form->ERhost->setText(address);
+        form->SubmitResult();
+        EXPECT_TRUE(page().contains(QStringLiteral("Only http and https addresses")))
+            << address.toStdString();
+    }
+    EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    QTest::qWait(200);
+    EXPECT_EQ(server.connectionsAccepted(), 0);
+}
+
+TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOne) {
+    ReaderHttpServer slow;
+    slow.setMode(ReaderHttpServer::Mode::Hold);
+    slow.setAnswer(200, "OK", "<p>first stored</p>");
+    server.setAnswer(200, "OK", "<p>second stored</p>");
+
+    form->ERhost->setText(slow.url());
+    form->ERnumber->setText(QStringLiteral("1"));
+    form->SubmitResult();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.requests().size() == 1; }, 5000));
+
+    form->ERhost->setText(server.url());
+    form->ERnumber->setText(QStringLiteral("2"));
+    form->SubmitResult();
+    ASSERT_TRUE(waitForPage(QStringLiteral("second stored")));
+    EXPECT_EQ(form->resultPoster().postsUnderWay(), 1);
+
+    slow.answerHeld();
+    EXPECT_TRUE(waitForPage(QStringLiteral("first stored")));
+    EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    EXPECT_TRUE(slow.requests().front().body.startsWith("Login=club&Password=&Number=1&MD5="));
+}

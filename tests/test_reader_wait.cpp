@@ -1,0 +1,47 @@
+// What the window allows while a reader cycle waits for the operator's confirmation.
+#include "support/ReaderFixture.h"
+
+#include "app/PageControl.h"
+#include "app/Panel.h"
+#include "reader/ResultPoster.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using ReaderWait = ReaderCycleFixture;
+
+TEST_F(ReaderWait, ReturnIsIgnoredAndNoSecondCycleStarts) {
+    master->layCard(CompetitorCard("00100000", "00000000", "05000000", {"F1100000"}));
+    whenWaiting([&] {
+        form->ERreturn->click();
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->ExternalReaderPage);
+        form->ERshow->click();
+        QSignalSpy ticks(form->ERtimer, &QTimer::timeout);
+        form->ERhide->click(); // arms the timer inside the cycle
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 5000));
+        EXPECT_EQ(master->stats().opens, 1);
+        tapKeys({"5", "Enter"});
+    });
+    runCycle();
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=5&Start=10:00:00&MD5="));
+    EXPECT_TRUE(form->ERtimer->isActive());
+    form->ERreturn->click(); // no cycle runs now: back to Hardware Setup, reader stopped
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
+    EXPECT_FALSE(form->ERtimer->isActive());
+}
+
+TEST_F(ReaderWait, ClosingTheWindowEndsTheWait) {
+    master->layCard(CompetitorCard("00100000", "00000000", "05000000", {"F1100000"}));
+    whenWaiting([&] { form->close(); });
+    form->ERtimerTimer(form->ERtimer);
+    EXPECT_TRUE(form->IsClosing());
+    EXPECT_EQ(form->StationHandle, nullptr);
+    EXPECT_EQ(master->openHandles(), 0);
+    EXPECT_FALSE(form->ERtimer->isActive());
+    EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    QTest::qWait(100);
+    EXPECT_EQ(server.connectionsAccepted(), 0);
+}
