@@ -3,7 +3,7 @@
 // CPU time (all threads, user + system) is compared with the wall time. Goal: under 1% of a core.
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "bench/OffscreenBenchMain.h"
+#include "app/Application.h"
 #include "clock/StatSet.h"
 #include "sim/SimStation.h"
 
@@ -84,7 +84,3 @@ void ReaderConfirmationWait(benchmark::State &state) {
 BENCHMARK(ReaderConfirmationWait)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    return RunOffscreenBenchmarks(argc, argv);
-}

@@ -21,7 +21,7 @@
 
 namespace {
 constexpr int PollMs = 100;
-constexpr int BeepFlashMs = 400;
+constexpr int BeepFlashMs = 1000; // outlasts the station's 500 ms beep
 const QString BeepOn = QStringLiteral("background: rgb(0, 255, 0); color: black; font-weight: bold;");
 const QString BeepOff = QStringLiteral("background: rgb(220, 220, 220); color: gray;");
 } // namespace
