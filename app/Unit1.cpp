@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -30,7 +29,7 @@ QString memoLine(const QPlainTextEdit *memo, int line) {
 }
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window), network_(new QNetworkAccessManager(this)) {
+TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tovra K7 manager"));
     setAutoFillBackground(true);

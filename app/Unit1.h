@@ -135,7 +135,7 @@ public:
     QTimer *WaitTimer = nullptr;
     QTimer *Timer2 = nullptr;
     QTimer *ERtimer = nullptr;
-    QFileDialog *SaveDialog2 = nullptr;
+    QFileDialog *SaveDialog2 = nullptr; // made when "Save to file" first runs it
 
     // ---- Fields ----------------------------------------------------------------------------------
     hid_device *StationHandle = nullptr;
@@ -215,7 +215,7 @@ private:
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
-    QNetworkAccessManager *network_ = nullptr;
+    QNetworkAccessManager *network_ = nullptr; // made with the first post, to keep start-up light
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines

@@ -8,7 +8,6 @@
 #include "app/StringGrid.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -413,13 +412,4 @@ void TForm1::buildTimers() {
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->start();
     ERtimer = timer(this, "ERtimer", 1000, false);
-
-    SaveDialog2 = new QFileDialog(this);
-    SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
-    SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog2->setFileMode(QFileDialog::AnyFile);
-    SaveDialog2->setNameFilter(QStringLiteral("Text files (*.txt)"));
-    SaveDialog2->setDefaultSuffix(QStringLiteral("txt"));
-    SaveDialog2->setOption(QFileDialog::DontConfirmOverwrite, true);
-    SaveDialog2->setOption(QFileDialog::DontUseNativeDialog, true);
 }

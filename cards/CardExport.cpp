@@ -58,6 +58,19 @@ void OpenInEditor(const QString &path) {
     editor.waitForFinished(-1);
 }
 
+// The save dialog of the export: text files, suffix txt, and no question when a file is replaced.
+static QFileDialog *NewSaveDialog(QWidget *parent) {
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("SaveDialog2"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    return dialog;
+}
+
 void TForm1::CopyCUgridClick(QObject *Sender) {
     const QStringList lines = PunchListLines(*CUgrid);
     Memo2->clear();
@@ -70,6 +83,8 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
         QGuiApplication::clipboard()->setText(text);
         return;
     }
+    if (!SaveDialog2)
+        SaveDialog2 = NewSaveDialog(this);
     if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
         return;
     const QString path = QFileInfo(SaveDialog2->selectedFiles().constFirst()).absoluteFilePath();

@@ -7,6 +7,7 @@
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -27,7 +28,9 @@ QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
 }
 
 ResultPoster &TForm1::resultPoster() {
-    if (!resultPoster_)
+    if (!resultPoster_) {
+        network_ = new QNetworkAccessManager(this);
         resultPoster_ = new ResultPoster(*network_, *CppWebBrowser1, this);
+    }
     return *resultPoster_;
 }
