@@ -220,7 +220,6 @@ private:
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
     void showReaderStatus(ReaderStatus status);
-    QString readReaderCell(int index);
     bool readNewCard();
     bool readNumberFromCard();
     bool readPunches();

@@ -1,6 +1,7 @@
 #include "app/Panel.h"
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
+#include "cards/VerifiedCells.h"
 #include "clock/Countdown.h"
 #include "clock/StatSet.h"
 #include "clock/TimeOfDay.h"
@@ -42,24 +43,12 @@ bool fitsRoleByte(int32_t code) {
     return code >= 0 && code <= CardLayout::MaxControlNumber;
 }
 
-// Writes one cell through the edit fields of the simple commands and reads it back; true when the
-// text read equals the text written.
-bool writeVerified(TForm1 &form, QObject *sender, int cell, const QString &value) {
-    const QString index = CardLayout::CellIndexText(cell);
-    form.CellToRead->setText(index);
-    form.CellToWrite->setText(index);
-    form.ValueToWrite->setText(value);
-    form.WriteCell(sender);
-    form.ReadCell(sender);
-    return form.ValueRead->text() == form.ValueToWrite->text();
-}
-
 // Cells 4, 5 and 6 of a setting card in this order, each verified; stops at the first that fails.
 bool writeSettingCard(TForm1 &form, QObject *sender, int32_t roleCode, const QString &targetText) {
-    return writeVerified(form, sender, CardLayout::IndexCell, CardLayout::SettingMarkerValue) &&
-           writeVerified(form, sender, CardLayout::SettingTimeCell,
-                         CardLayout::SettingTimeValue(roleCode, targetText)) &&
-           writeVerified(form, sender, CardLayout::SettingConstantCell, CardLayout::SettingConstantValue);
+    return WriteVerifiedCell(form, sender, CardLayout::IndexCell, CardLayout::SettingMarkerValue) &&
+           WriteVerifiedCell(form, sender, CardLayout::SettingTimeCell,
+                             CardLayout::SettingTimeValue(roleCode, targetText)) &&
+           WriteVerifiedCell(form, sender, CardLayout::SettingConstantCell, CardLayout::SettingConstantValue);
 }
 
 } // namespace

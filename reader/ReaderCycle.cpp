@@ -7,6 +7,7 @@
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "cards/CardLayout.h"
+#include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 
 #include <QCheckBox>
@@ -98,16 +99,10 @@ void TForm1::showReaderStatus(ReaderStatus status) {
     ERstatus->setCaption(ERmemo->document()->findBlockByNumber(status).text());
 }
 
-QString TForm1::readReaderCell(int index) {
-    CellToRead->setText(CellIndexText(index));
-    SimpleReadClick(ERtimer);
-    return ValueRead->text();
-}
-
 // Reads the card on the station if it is not the one read last: its number (when taken from the card)
 // and its punches into ERsg. False when there is no new card or a read fails.
 bool TForm1::readNewCard() {
-    const QString card = readReaderCell(WriteTimeCell);
+    const QString card = ReadCardCell(*this, ERtimer, WriteTimeCell);
     if (!IsCellValue(card)) {
         LastCard = NoCard; // the card was taken away: the next one is new, even if it is the same
         return false;
@@ -122,7 +117,7 @@ bool TForm1::readNewCard() {
 }
 
 bool TForm1::readNumberFromCard() {
-    const QString value = readReaderCell(NumberCell);
+    const QString value = ReadCardCell(*this, ERtimer, NumberCell);
     if (!IsCellValue(value))
         return false;
     const int32_t number = CompetitorNumberFromValue(value);
@@ -138,13 +133,13 @@ bool TForm1::readPunches() {
         ERsg->setCells(0, row, QString());
         ERsg->setCells(1, row, QString());
     }
-    const QString index = readReaderCell(IndexCell);
+    const QString index = ReadCardCell(*this, ERtimer, IndexCell);
     if (!IsCellValue(index))
         return false;
     const int recordEnd = CellByte(index, 0);
     int row = 1;
     for (int cell = FirstPunchCell; cell <= recordEnd; ++cell) {
-        const QString punch = readReaderCell(cell);
+        const QString punch = ReadCardCell(*this, ERtimer, cell);
         if (!IsCellValue(punch))
             return false;
         const int code = PunchStationCode(punch);

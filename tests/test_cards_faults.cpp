@@ -71,8 +71,6 @@ protected:
 
 TEST_P(CardFaults, FailsWithoutBeepOrTrace) {
     const auto &[op, fault] = GetParam();
-    if (fault.atCell == sim::Fault::WriteIgnored && op.handler == &TForm1::CheckUClick)
-        GTEST_SKIP() << "the check writes nothing";
     if (fault.atCell)
         station().setFault(*fault.atCell, op.faultCell);
     else
@@ -97,8 +95,17 @@ TEST_P(CardFaults, FailsWithoutBeepOrTrace) {
     EXPECT_TRUE(!fault.noReport || station().reportsWritten().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperation, CardFaults,
-                         ::testing::Combine(::testing::ValuesIn(Operations), ::testing::ValuesIn(Faults)),
+// Every operation under every fault, but an ignored write under the check, which writes nothing.
+std::vector<FaultCase> ApplicableCases() {
+    std::vector<FaultCase> cases;
+    for (const Operation &op : Operations)
+        for (const Injected &fault : Faults)
+            if (fault.atCell != sim::Fault::WriteIgnored || op.handler != &TForm1::CheckUClick)
+                cases.emplace_back(op, fault);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, CardFaults, ::testing::ValuesIn(ApplicableCases()),
                          [](const ::testing::TestParamInfo<FaultCase> &info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
