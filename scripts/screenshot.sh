@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots under Xvfb: scripts/screenshot.sh [program] [output.png] [window title]
-#   scripts/screenshot.sh tovra-k7-manager docs/main-window.png "Tovra K7 manager"
+# Remakes the README's screenshots under Xvfb: docs/main-window.png (the program's main window) and
+# docs/trainer.png (the trainer: the main window with the station simulator beside it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-tovra-k7-manager}
-output=${2:-docs/main-window.png}
-title=${3:-Tovra K7 manager}
 bash scripts/deps.sh
-for tool in import xdotool; do
-  command -v "$tool" >/dev/null || { [ "$(id -u)" -eq 0 ] || sudo=sudo; ${sudo:-} apt-get install -y -qq imagemagick xdotool >/dev/null; }
-done
+if ! command -v import >/dev/null || ! command -v xdotool >/dev/null; then
+  as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq imagemagick xdotool >/dev/null
+fi
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DK7_TESTS=OFF -DK7_BENCH=OFF >/dev/null
-cmake --build build-release --target "$program"
+cmake --build build-release --target tovra-k7-manager tovra-k7-trainer
 
 runtime_dir=$(mktemp -d); chmod 700 "$runtime_dir"
 export XDG_RUNTIME_DIR="$runtime_dir" DISPLAY=:97
 Xvfb :97 -screen 0 1400x800x24 -nolisten tcp &
 xvfb=$!
+app=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
 sleep 1
-"./build-release/$program" &
-app=$!
-for _ in $(seq 50); do
-  id=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1) && [ -n "$id" ] && break
-  sleep 0.2
-done
-sleep 1.5 # the layout runs 100 ms after the first sizing, the clock ticks once a second
-import -window "$id" "$output"
-echo "wrote $output"
+
+# Starts a program, waits for its main window and the first layout and clock tick, then captures
+# `what` ("window" or a geometry of the screen) into `output`.
+capture() {
+  local program=$1 output=$2 what=$3 id
+  "./build-release/$program" &
+  app=$!
+  until id=$(xdotool search --onlyvisible --name '^Tovra K7 manager$' 2>/dev/null | head -n1) && [ -n "$id" ]; do
+    sleep 0.1
+  done
+  sleep 1.5
+  if [ "$what" = window ]; then import -window "$id" "$output"; else import -window root -crop "$what" "$output"; fi
+  kill "$app"; wait "$app" 2>/dev/null || true
+  echo "wrote $output"
+}
+
+capture tovra-k7-manager docs/main-window.png window
+capture tovra-k7-trainer docs/trainer.png 1350x650+0+0
