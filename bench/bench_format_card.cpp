@@ -83,20 +83,4 @@ BENCHMARK(BM_FormatCard)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// The simulator's wire time alone, with no program around it: the 252 sleeps of a format. On a busy
-// machine a sleep ends late; this shows how late, apart from the program's own time.
-void BM_WireAlone(benchmark::State &state) {
-    Seconds total{0};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        for (int report = 0; report < 2 * FormatExchanges; ++report)
-            std::this_thread::sleep_for(WirePerReport);
-        const Seconds elapsed = Clock::now() - start;
-        state.SetIterationTime(elapsed.count());
-        total += elapsed;
-    }
-    ReportRatio(state, total, 2 * FormatExchanges * WirePerReport);
-}
-BENCHMARK(BM_WireAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
 } // namespace

@@ -55,9 +55,18 @@ Report cellReply(uint8_t code, uint8_t index, const Cell &cell) {
     return reply;
 }
 
+// The time a report spends on the wire, kept to the microsecond: the scheduler's sleep ends up to a few
+// hundred microseconds late, so it sleeps short of the deadline and waits out the rest.
 void wireTime(std::chrono::microseconds latency) {
-    if (latency.count() > 0)
-        std::this_thread::sleep_for(latency);
+    if (latency.count() <= 0)
+        return;
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::microseconds SchedulerSlack{300};
+    const Clock::time_point deadline = Clock::now() + latency;
+    if (latency > SchedulerSlack)
+        std::this_thread::sleep_until(deadline - SchedulerSlack);
+    while (Clock::now() < deadline) {
+    }
 }
 
 } // namespace
