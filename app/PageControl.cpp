@@ -23,5 +23,6 @@ void PageControl::applyTabStyle() {
             .arg(TabHeight - 2);
     if (tabWidth_ > 0)
         style += QStringLiteral("QTabBar::tab { min-width: %1px; max-width: %1px; }").arg(tabWidth_ - 2);
-    setStyleSheet(style);
+    // On the tab bar alone: a style sheet on the page control would restyle every control of its pages.
+    tabBar()->setStyleSheet(style);
 }

@@ -287,7 +287,8 @@ void TForm1::buildSetCardColumn() {
     WrNumHist = new QListWidget(Panel4);
     WrNumHist->setObjectName(QStringLiteral("WrNumHist"));
     WrNumHist->setFixedWidth(77);
-    WrNumHist->setStyleSheet(QStringLiteral("QListWidget::item { height: 19px; }"));
+    WrNumHist->setUniformItemSizes(true);
+    WrNumHist->setFont(FormStyle::font(Tahoma, 15));
     auto *boxes = new QVBoxLayout;
     boxes->setContentsMargins(10, 5, 5, 5);
     boxes->addWidget(IncNumToWrite);

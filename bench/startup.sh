@@ -13,15 +13,18 @@ export XDG_RUNTIME_DIR="$runtime_dir" DISPLAY=:96
 Xvfb :96 -screen 0 1400x800x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
-sleep 1
+until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 
 # One start: prints "<ms to mapped window> <peak RSS in KiB>".
 measure() {
   local program=$1 title=$2 start pid end hwm
   start=$(date +%s%N)
-  "$program" >/dev/null 2>&1 &
+  "$program" >/dev/null 2>>"$runtime_dir/errors" &
   pid=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "$program ended before its window showed:" >&2; cat "$runtime_dir/errors" >&2; exit 1; }
+    sleep 0.005
+  done
   end=$(date +%s%N)
   sleep 0.3 # first paint and the layout after the first sizing
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")

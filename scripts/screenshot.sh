@@ -17,7 +17,7 @@ Xvfb :97 -screen 0 1400x800x24 -nolisten tcp &
 xvfb=$!
 app=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
-sleep 1
+until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 
 # Starts a program, waits for its main window and the first layout and clock tick, then captures
 # `what` ("window" or a geometry of the screen) into `output`.
