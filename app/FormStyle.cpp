@@ -1,6 +1,8 @@
 #include "app/FormStyle.h"
 
 #include <QBoxLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QWidget>
 
 namespace FormStyle {
@@ -18,6 +20,10 @@ void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins
     box->setSpacing(0);
     box->addWidget(widget);
     layout->addLayout(box, stretch);
+}
+
+QString memoLine(const QPlainTextEdit *memo, int line) {
+    return memo->document()->findBlockByNumber(line).text();
 }
 
 } // namespace FormStyle

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QPlainTextEdit;
 class QWidget;
 
 // The look shared by the windows: colours of the form data and fonts by pixel height.
@@ -19,4 +20,7 @@ QFont font(const QString &family, int pixelSize, bool bold = false);
 
 // Adds a widget to a box layout with margins of its own around it, as aligned controls have.
 void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch = 0);
+
+// Line `line` of a memo's text (the hidden memos hold lists of texts).
+QString memoLine(const QPlainTextEdit *memo, int line);
 } // namespace FormStyle

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,10 +22,6 @@ TForm1 *Form1 = nullptr;
 namespace {
 constexpr char16_t LineFeed = 10;
 constexpr char16_t Enter = 13;
-
-QString memoLine(const QPlainTextEdit *memo, int line) {
-    return memo->document()->findBlockByNumber(line).text();
-}
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
@@ -107,10 +102,10 @@ void TForm1::bindEvents() {
 void TForm1::FormCreate(QObject *) {
     for (int i = 1; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, false);
-    CUgrid->setCells(0, 0, memoLine(Memo1, 0));
-    CUgrid->setCells(1, 0, memoLine(Memo1, 1));
-    ERsg->setCells(0, 0, memoLine(Memo1, 0));
-    ERsg->setCells(1, 0, memoLine(Memo1, 1));
+    CUgrid->setCells(0, 0, FormStyle::memoLine(Memo1, 0));
+    CUgrid->setCells(1, 0, FormStyle::memoLine(Memo1, 1));
+    ERsg->setCells(0, 0, FormStyle::memoLine(Memo1, 0));
+    ERsg->setCells(1, 0, FormStyle::memoLine(Memo1, 1));
     CellCount = 64;
 }
 

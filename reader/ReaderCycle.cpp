@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QTextBlock>
 #include <QTimer>
 
 using namespace CardLayout;
@@ -96,7 +95,7 @@ void TForm1::ERtimerTimer(QObject *) {
 }
 
 void TForm1::showReaderStatus(ReaderStatus status) {
-    ERstatus->setCaption(ERmemo->document()->findBlockByNumber(status).text());
+    ERstatus->setCaption(FormStyle::memoLine(ERmemo, status));
 }
 
 // Reads the card on the station if it is not the one read last: its number (when taken from the card)

@@ -1,5 +1,6 @@
 #include "support/SimFixture.h"
 
+#include "cards/CardLayout.h"
 #include "trainer/CardPunch.h"
 #include "trainer/StationSimulatorWindow.h"
 
@@ -22,9 +23,9 @@ sim::Card freshCompetitorCard() {
 
 TEST(TrainerCardPunch, RecordsFollowEachOtherFromCellFiveAndAdvanceTheIndex) {
     sim::Card card = freshCompetitorCard();
-    EXPECT_EQ(CardPunch::Punch(card, CardPunch::StartCode, 10, 0, 4), 5);
+    EXPECT_EQ(CardPunch::Punch(card, CardLayout::StartCode, 10, 0, 4), 5);
     EXPECT_EQ(CardPunch::Punch(card, 31, 10, 15, 2), 6);
-    EXPECT_EQ(CardPunch::Punch(card, CardPunch::FinishCode, 23, 59, 59), 7);
+    EXPECT_EQ(CardPunch::Punch(card, CardLayout::FinishCode, 23, 59, 59), 7);
     EXPECT_EQ(card.text(4), "07000000");
     EXPECT_EQ(card.text(5), "F1100004");
     EXPECT_EQ(card.text(6), "1F101502");

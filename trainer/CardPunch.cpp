@@ -1,10 +1,12 @@
 #include "trainer/CardPunch.h"
 
+#include "cards/CardLayout.h"
+
 namespace CardPunch {
 namespace {
 
-constexpr int IndexCell = 4;
-constexpr int FirstPunchCell = 5;
+using CardLayout::FirstPunchCell;
+using CardLayout::IndexCell;
 
 uint8_t bcd(int value) {
     return static_cast<uint8_t>((value / 10) * 16 + value % 10);
@@ -32,7 +34,7 @@ int Punch(sim::Card &card, int code, int hour, int minute, int second) {
 void Clear(sim::Card &card, int hour, int minute, int second) {
     for (int cell = FirstPunchCell; cell < sim::CardCells; ++cell)
         card.cells[cell] = {};
-    writeRecord(card, FirstPunchCell, ClearingCode, hour, minute, second);
+    writeRecord(card, FirstPunchCell, CardLayout::ClearingCode, hour, minute, second);
     card.cells[IndexCell][0] = FirstPunchCell;
 }
 

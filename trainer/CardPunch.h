@@ -2,12 +2,9 @@
 
 #include "sim/SimStation.h"
 
-// What a station at a control does to a card that touches it, for the trainer.
+// What a station at a control does to a card that touches it, for the trainer. Station codes and cells
+// are those of CardLayout.
 namespace CardPunch {
-
-constexpr int FinishCode = 240;
-constexpr int StartCode = 241;
-constexpr int ClearingCode = 243;
 
 // Writes a punch record (station code, then hour, minute and second as BCD) into the next punch cell
 // and advances the record end index (byte 0 of cell 4). A fresh card (index 5, cell 5 empty) takes its

@@ -1,5 +1,6 @@
 #include "trainer/StationSimulatorWindow.h"
 
+#include "cards/CardLayout.h"
 #include "clock/TimeSource.h"
 #include "sim/SimStation.h"
 #include "trainer/CardPunch.h"
@@ -83,8 +84,7 @@ StationSimulatorWindow::StationSimulatorWindow(sim::Station &station, QWidget *p
     CellTable->horizontalHeader()->setStretchLastSection(true);
     CellTable->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
     for (int cell = 0; cell < sim::CardCells; ++cell) {
-        CellTable->setItem(cell, 0,
-                           new QTableWidgetItem(QString::number(cell, 16).toUpper().rightJustified(2, u'0')));
+        CellTable->setItem(cell, 0, new QTableWidgetItem(CardLayout::CellIndexText(cell)));
         CellTable->setItem(cell, 1, new QTableWidgetItem);
     }
 
@@ -154,10 +154,10 @@ void StationSimulatorWindow::punch() {
     sim::Card &card = station_.card();
     switch (PunchRole->currentIndex()) {
     case 1:
-        CardPunch::Punch(card, CardPunch::StartCode, at.hour(), at.minute(), at.second());
+        CardPunch::Punch(card, CardLayout::StartCode, at.hour(), at.minute(), at.second());
         break;
     case 2:
-        CardPunch::Punch(card, CardPunch::FinishCode, at.hour(), at.minute(), at.second());
+        CardPunch::Punch(card, CardLayout::FinishCode, at.hour(), at.minute(), at.second());
         break;
     case 3:
         CardPunch::Clear(card, at.hour(), at.minute(), at.second());
