@@ -3,8 +3,10 @@
 #include "app/FormStyle.h"
 #include "app/NumPad.h"
 #include "app/PageControl.h"
+#include "app/StationIndicator.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "device/StationPresence.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +47,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
+    stationPresence_ = new StationPresence([this] { return stationInUse_; }, this);
+    connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     qApp->installEventFilter(this);
     FormCreate(this);
 }
@@ -216,6 +220,16 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 void TForm1::closeEvent(QCloseEvent *event) {
     closing_ = true;
     QWidget::closeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    stationPresence_->start();
+}
+
+void TForm1::hideEvent(QHideEvent *event) {
+    stationPresence_->stop();
+    QWidget::hideEvent(event);
 }
 
 void TForm1::changeEvent(QEvent *event) {

@@ -10,6 +10,7 @@
 
 #include "device/CommandFrame.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
@@ -25,9 +26,12 @@ class QToolButton;
 class ButtonPanel;
 class ColumnPanel;
 class NumPad;
+class OutcomeLine;
 class PageControl;
 class Panel;
 class ResultPoster;
+class StationIndicator;
+class StationPresence;
 class StringGrid;
 
 // The main window. Its controls are public members under their form names; handlers take the control
@@ -64,6 +68,7 @@ public:
     ButtonPanel *SAstart = nullptr;
     ButtonPanel *SAfinish = nullptr;
     ButtonPanel *SUadvanc = nullptr;
+    ButtonPanel *OPlog = nullptr; // "   Operation log": the way to the operation log page
     Panel *Clock = nullptr;
 
     // Advanced Settings
@@ -102,6 +107,10 @@ public:
     QListWidget *WrNumHist = nullptr;
     ButtonPanel *FormatCard = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
+
+    // Below Set Card: whether a master station is plugged in, and how the latest operation ended
+    StationIndicator *OPstation = nullptr;
+    OutcomeLine *OPoutcome = nullptr;
 
     // Keypad column
     NumPad *HWkeyb = nullptr;
@@ -197,6 +206,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -206,6 +217,7 @@ private:
     void buildCheckUnitsColumn();
     void buildSetCardColumn();
     void buildKeypadColumn();
+    void buildOutcomeArea(QBoxLayout *column);
     void buildExternalReaderPage();
     void buildTimers();
     void bindEvents();
@@ -215,6 +227,7 @@ private:
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
+    StationPresence *stationPresence_ = nullptr; // checks while the window is shown
     QNetworkAccessManager *network_ = nullptr; // made with the first post, to keep start-up light
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
