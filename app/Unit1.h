@@ -9,6 +9,7 @@
 #include <hidapi.h>
 
 #include "device/CommandFrame.h"
+#include "device/LinkReport.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -151,6 +152,7 @@ public:
     QString LastCard;
     int32_t CellCount = 0;
     std::unique_ptr<TUniCommand> CurrentCommand;
+    LinkReport LastLink; // what the latest OpenStation or ExchangeCommand established
 
     // ---- Application shell (app/) ----------------------------------------------------------------
     void FormCreate(QObject *Sender);

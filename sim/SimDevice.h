@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -21,6 +22,8 @@ struct InputReport {
 // Reaches into the bus and the stations for the hidapi functions.
 struct DeviceAccess {
     static hid_device *open(Bus &bus, Station &station);
+    // Records a failed open for hid_error(NULL).
+    static void openFailed(Bus &bus, const std::string &path, const std::string &reason);
     static void close(Bus &bus, hid_device *handle);
     static hid_device *find(Bus &bus, hid_device *handle);
     static hid_device_info *enumerate(Bus &bus, unsigned short vendor, unsigned short product);

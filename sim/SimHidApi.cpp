@@ -197,7 +197,11 @@ hid_device *hid_open_path(const char *path) {
     Bus &bus = Bus::instance();
     bus.recordCall("hid_open_path");
     sim::Station *station = DeviceAccess::plugged(bus, path);
-    return station ? DeviceAccess::open(bus, *station) : nullptr;
+    if (!station) {
+        DeviceAccess::openFailed(bus, path ? path : "", "No such file or directory");
+        return nullptr;
+    }
+    return DeviceAccess::open(bus, *station);
 }
 
 hid_device *hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *) {
@@ -243,8 +247,12 @@ void hid_close(hid_device *dev) {
     DeviceAccess::close(bus, dev);
 }
 
-const wchar_t *hid_error(hid_device *) {
-    return L"simulated station: device unavailable";
+const wchar_t *hid_error(hid_device *dev) {
+    Bus &bus = Bus::instance();
+    if (!dev)
+        return bus.lastOpenError().c_str();
+    const hid_device *open = DeviceAccess::find(bus, dev);
+    return open && !open->dead ? L"Success" : L"No such device";
 }
 
 } // extern "C"

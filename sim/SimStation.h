@@ -76,7 +76,11 @@ public:
     // (Forever: until cleared).
     void setFault(Fault fault, int cell = AnyCell, int count = Forever);
     void clearFaults();
-    void setOpenFails(bool fails) { openFails_ = fails; }
+    // While set, opening the station fails; hid_error(NULL) then gives `reason` as hidapi words it.
+    void setOpenFails(bool fails, std::string reason = "Permission denied") {
+        openFails_ = fails;
+        openFailReason_ = std::move(reason);
+    }
     // After this many further exchanges the station is unplugged, or its card taken away: the unplug
     // happens when the next report is written to it (that write fails), the card goes just before the
     // next exchange. 0 means before the next one.
@@ -114,6 +118,7 @@ private:
     };
     std::vector<ActiveFault> faults_;
     bool openFails_ = false;
+    std::string openFailReason_;
     int unplugAfter_ = Forever;
     int removeCardAfter_ = Forever;
     std::chrono::microseconds latency_{0};
@@ -152,6 +157,8 @@ public:
     void recordCall(const char *name);
     // Whether calls and written reports are kept (on after reset); benchmarks turn it off.
     void setRecording(bool on) { recording_ = on; }
+    // What hid_error(NULL) gives: the failure of the latest open, "Success" when it succeeded.
+    const std::wstring &lastOpenError() const { return lastOpenError_; }
 
 private:
     friend struct DeviceAccess;
@@ -164,6 +171,7 @@ private:
     std::vector<std::string> calls_;
     int nextPath_ = 0;
     bool recording_ = true;
+    std::wstring lastOpenError_ = L"Success";
 };
 
 } // namespace sim

@@ -56,6 +56,15 @@ TEST_F(StationLink, StopsAtTheFirstMasterStationWhenItCannotBeOpened) {
     EXPECT_EQ(callCount("hid_open_path"), 1);
     EXPECT_EQ(callCount("hid_set_nonblocking"), 0);
     EXPECT_EQ(bus().enumerationsOutstanding(), 0);
+    EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed);
+    EXPECT_EQ(form->LastLink.cell, -1);
+    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied")) << form->LastLink.systemReason.toStdString();
+
+    const uint8_t readCell7[] = {0x01, 0x07};
+    EXPECT_EQ(form->ExchangeCommand(readCell7, 2), "");
+    EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed) << "an exchange without a connection keeps why";
+    EXPECT_EQ(form->LastLink.cell, 7);
+    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied"));
 }
 
 TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
@@ -63,6 +72,19 @@ TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
     EXPECT_FALSE(form->OpenStation());
     EXPECT_EQ(form->StationHandle, nullptr);
     EXPECT_EQ(callCount("hid_free_enumeration"), 1);
+    EXPECT_EQ(form->LastLink.result, LinkResult::NoStation);
+    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+}
+
+TEST_F(StationLink, ASuccessfulOpenReportsOkAfterAFailedOne) {
+    master->setOpenFails(true);
+    EXPECT_FALSE(form->OpenStation());
+    master->setOpenFails(false);
+    ASSERT_TRUE(form->OpenStation());
+    form->CloseStation();
+    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+    EXPECT_EQ(form->LastLink.cell, -1);
+    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
 }
 
 TEST_F(StationLink, ExchangeReturnsTheReplyTextAndReleasesTheRecord) {
@@ -77,7 +99,49 @@ TEST_F(StationLink, ExchangeWithoutAStationTouchesNoDevice) {
     EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
     EXPECT_TRUE(bus().calls().empty());
     EXPECT_EQ(form->CurrentCommand, nullptr);
+    EXPECT_EQ(form->LastLink.result, LinkResult::NoStation);
+    EXPECT_EQ(form->LastLink.cell, 4);
 }
+
+// The fact an exchange reports, by what the station does with it.
+struct ExchangeFact {
+    const char *name;
+    void (*setUp)(sim::Station &station);
+    const uint8_t *data;
+    LinkResult expected;
+};
+
+const uint8_t WriteCell4[] = {0x02, 0x04, 0x05, 0x02, 0x00, 0x00};
+
+const ExchangeFact ExchangeFacts[] = {
+    {"ReadAnswered", [](sim::Station &) {}, ReadCell4, LinkResult::Ok},
+    {"WriteAnswered", [](sim::Station &) {}, WriteCell4, LinkResult::Ok},
+    {"NoCard", [](sim::Station &s) { s.removeCard(); }, ReadCell4, LinkResult::TimedOut},
+    {"NoReply", [](sim::Station &s) { s.setFault(sim::Fault::NoReply); }, ReadCell4, LinkResult::TimedOut},
+    {"ShortReply", [](sim::Station &s) { s.setFault(sim::Fault::ShortReply); }, ReadCell4,
+     LinkResult::ForeignReply},
+    {"WrongEcho", [](sim::Station &s) { s.setFault(sim::Fault::WrongEcho); }, ReadCell4,
+     LinkResult::ForeignReply},
+    {"WriteEchoedAsWrite", [](sim::Station &s) { s.setFault(sim::Fault::WrongEcho); }, WriteCell4,
+     LinkResult::Ok},
+    {"Unplugged", [](sim::Station &s) { s.unplugAfter(0); }, ReadCell4, LinkResult::WriteFailed},
+};
+
+class ExchangeReport : public StationLink, public ::testing::WithParamInterface<ExchangeFact> {};
+
+TEST_P(ExchangeReport, ReportsWhatTheExchangeEstablished) {
+    const ExchangeFact &fact = GetParam();
+    master->card().set(4, "11223344");
+    StationSession session(*form);
+    fact.setUp(*master);
+    form->ExchangeCommand(fact.data, fact.data == ReadCell4 ? 2 : 6);
+    EXPECT_EQ(form->LastLink.result, fact.expected);
+    EXPECT_EQ(form->LastLink.cell, 4);
+    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, ExchangeReport, ::testing::ValuesIn(ExchangeFacts),
+                         [](const ::testing::TestParamInfo<ExchangeFact> &info) { return info.param.name; });
 
 TEST_F(StationLink, LateReplyIsDeliveredToTheNextExchangeAndGoesWithTheConnection) {
     master->card().set(4, "05020000");
