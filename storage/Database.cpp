@@ -39,7 +39,9 @@ Database::~Database() {
     }
 }
 
-QSqlDatabase Database::connection() const { return QSqlDatabase::database(connectionName_, false); }
+QSqlDatabase Database::connection() const {
+    return QSqlDatabase::database(connectionName_, false);
+}
 
 QString Database::defaultFilePath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -66,7 +68,8 @@ bool Database::open() {
         if (lock_->error() == QLockFile::LockFailedError)
             return fail(QStringLiteral("the database %1 is in use by another running copy of the program")
                             .arg(QDir::toNativeSeparators(filePath_)));
-        return fail(QStringLiteral("the lock beside %1 cannot be written").arg(QDir::toNativeSeparators(filePath_)));
+        return fail(
+            QStringLiteral("the lock beside %1 cannot be written").arg(QDir::toNativeSeparators(filePath_)));
     }
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))

@@ -69,7 +69,8 @@ TEST(StorageDatabase, ASecondUserIsToldTheDatabaseIsInUseUntilTheFirstCloses) {
 
     const Database second(path);
     EXPECT_FALSE(second.isOpen());
-    EXPECT_TRUE(second.error().contains(QStringLiteral("in use by another running copy"))) << qPrintable(second.error());
+    EXPECT_TRUE(second.error().contains(QStringLiteral("in use by another running copy")))
+        << qPrintable(second.error());
     EXPECT_TRUE(first->connection().isOpen());
 
     first.reset();
@@ -87,7 +88,8 @@ const UnusableCase UnusableCases[] = {
     {"FileThatIsNotADatabase", "file is not a database",
      [](const QTemporaryDir &dir) {
          const QString path = dir.filePath(QStringLiteral("results.sqlite"));
-         writeFile(path, QByteArray("This is not a database, only text that fills a page or two. ").repeated(80));
+         writeFile(path,
+                   QByteArray("This is not a database, only text that fills a page or two. ").repeated(80));
          return path;
      }},
     {"DatabaseWithADamagedHeader", "file is not a database",
@@ -125,7 +127,8 @@ TEST_P(StorageDatabaseUnusable, IsNotOpenSaysWhyAndLeavesTheFileAsItWas) {
     const Database database(path);
     EXPECT_FALSE(database.isOpen());
     EXPECT_FALSE(database.error().isEmpty());
-    EXPECT_TRUE(database.error().contains(QLatin1String(GetParam().reasonPart))) << qPrintable(database.error());
+    EXPECT_TRUE(database.error().contains(QLatin1String(GetParam().reasonPart)))
+        << qPrintable(database.error());
     EXPECT_EQ(readFile(path), before);
 }
 
