@@ -15,7 +15,6 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QNetworkAccessManager;
 class QPainter;
 class QPlainTextEdit;
 class QTextBrowser;
@@ -215,7 +214,6 @@ private:
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
-    QNetworkAccessManager *network_ = nullptr; // made with the first post, to keep start-up light
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
