@@ -17,7 +17,6 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QNetworkAccessManager;
 class QPainter;
 class QPlainTextEdit;
 class QTextBrowser;
@@ -230,7 +229,6 @@ private:
 
     bool closing_ = false;
     StationPresence *stationPresence_ = nullptr; // checks while the window is shown
-    QNetworkAccessManager *network_ = nullptr; // made with the first post, to keep start-up light
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
