@@ -32,6 +32,11 @@ class Panel;
 class ResultPoster;
 class StationIndicator;
 class StationPresence;
+class OperationJournal;
+class OperationLogPage;
+class OperationRun;
+enum class Operation;
+struct OperationOutcome;
 class StringGrid;
 
 // The main window. Its controls are public members under their form names; handlers take the control
@@ -52,6 +57,7 @@ public:
     PageControl *PageControl1 = nullptr;
     QWidget *HardwareSetupPage = nullptr;
     QWidget *ExternalReaderPage = nullptr;
+    OperationLogPage *OperationLog = nullptr; // the operation journal's page, reached from OPlog
 
     ColumnPanel *SUpanel = nullptr;
     ColumnPanel *SUadvPanel = nullptr;
@@ -187,6 +193,16 @@ public:
     void NumberWriteClick(QObject *Sender);
     void SAactONClick(QObject *Sender);
 
+    // ---- Operation outcomes (app/OperationReport.cpp) --------------------------------------------
+    // The outcome line shows an operation under way.
+    void ShowOperationRunning(const QString &text);
+    // How an operation ended: on the outcome line, to the station indicator and into the journal.
+    void ReportOutcome(const OperationOutcome &outcome);
+    // Where outcomes are kept; none keeps nothing. Not owned.
+    void UseOperationJournal(OperationJournal *journal);
+    OperationJournal *operationJournal() const { return operationJournal_; }
+    void OPlogClick(QObject *Sender);
+
     // ---- Clock and countdown (clock/) ------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
     int TimeTextToMs(const QString &Text) const;
@@ -220,15 +236,21 @@ private:
     void buildKeypadColumn();
     void buildOutcomeArea(QBoxLayout *column);
     void buildExternalReaderPage();
+    void buildOperationLogPage();
     void buildTimers();
     void bindEvents();
     void paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
 
     friend class StationSession;
+    friend class OperationRun;
+    // A simple command's button: the command as an operation of its own, with its outcome reported.
+    void runSimpleCommand(Operation operation, QToolButton *button, void (TForm1::*handler)(QObject *));
+    OperationRun *operationRun_ = nullptr; // the operation whose exchanges are being gathered
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
     StationPresence *stationPresence_ = nullptr; // checks while the window is shown
+    OperationJournal *operationJournal_ = nullptr;
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines

@@ -3,6 +3,7 @@
 
 #include "app/FormStyle.h"
 #include "app/NumPad.h"
+#include "app/OperationLogPage.h"
 #include "app/OutcomeLine.h"
 #include "app/PageControl.h"
 #include "app/StationIndicator.h"
@@ -423,6 +424,11 @@ void TForm1::buildExternalReaderPage() {
                          QStringLiteral("Input number"), QStringLiteral("Sending")});
     ERnumY = edit(Panel6, "ERnumY", QStringLiteral("ERnumY"));
     ERnumY->setVisible(false);
+}
+
+void TForm1::buildOperationLogPage() {
+    OperationLog = new OperationLogPage;
+    PageControl1->addTab(OperationLog, QStringLiteral("Operation log"));
 }
 
 void TForm1::buildTimers() {

@@ -4,6 +4,7 @@
 
 #include "app/Panel.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 
@@ -42,11 +43,14 @@ void TForm1::NumberWriteClick(QObject *Sender) {
     // The number is read and checked once, before anything reaches the card: one that does not fit
     // cell 3 would leave a wrong value there.
     const int32_t number = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
+    OperationRun run(*this, format ? Operation::CardFormat : Operation::NumberWrite);
+    if (!format)
+        run.parameters().number = number;
     if (!format && !CardLayout::CompetitorNumberFits(number))
-        return;
+        return run.refuse(Reason::NumberOutOfRange);
 
     StationSession session(*this);
-    if (!session.active())
+    if (!run.begin(session.active()))
         return;
     ButtonsDisabled disabled(NumberWrite, FormatCard);
 
@@ -65,6 +69,7 @@ void TForm1::NumberWriteClick(QObject *Sender) {
             break;
     }
     session.close();
+    run.finish(written);
     if (!written)
         return;
 

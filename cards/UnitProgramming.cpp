@@ -1,6 +1,7 @@
 #include "app/Panel.h"
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "clock/Countdown.h"
 #include "clock/StatSet.h"
@@ -18,15 +19,18 @@ namespace {
 
 constexpr int32_t DefaultControlNumber = 31;
 
-// What the clicked "Set Unit" panel programs: the code of cell 5 and the line of the countdown window.
+// What the clicked "Set Unit" panel programs: the code of cell 5 and the line of the countdown window,
+// and the role's name for the operation's outcome.
 struct UnitRole {
     int32_t code;
     QString line;
+    QString name;
 };
 
 std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender, int32_t controlNumber) {
     if (sender == form.SAcont)
-        return UnitRole{controlNumber, form.SAcont->Caption() + QLatin1Char(' ') + form.UNedit->text()};
+        return UnitRole{controlNumber, form.SAcont->Caption() + QLatin1Char(' ') + form.UNedit->text(),
+                        form.SAcont->Caption().trimmed()};
     const std::array<std::pair<const ButtonPanel *, int32_t>, 3> fixedRoles{{
         {form.SAclear, CardLayout::ClearingCode},
         {form.SAstart, CardLayout::StartCode},
@@ -34,7 +38,7 @@ std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender, int32_
     }};
     for (const auto &[panel, code] : fixedRoles)
         if (sender == panel)
-            return UnitRole{code, panel->Caption()};
+            return UnitRole{code, panel->Caption(), panel->Caption().trimmed()};
     return std::nullopt;
 }
 
@@ -57,16 +61,24 @@ void TForm1::SAcontClick(QObject *Sender) {
     // The number is read once: cell 5, the window's line and the increment all use this reading.
     const int32_t number = CardLayout::FieldNumber(UNedit->text(), DefaultControlNumber);
     const std::optional<UnitRole> role = roleOf(*this, Sender, number);
-    if (!role || !fitsRoleByte(role->code))
+    if (!role)
         return;
+    OperationRun run(*this, Operation::SetUnit);
+    run.parameters().role = role->name;
+    if (Sender == SAcont)
+        run.parameters().number = number;
+    if (!fitsRoleByte(role->code))
+        return run.refuse(Reason::NumberOutOfRange);
 
     StationSession session(*this);
-    if (!session.active())
+    if (!run.begin(session.active()))
         return;
     const QString target = MsToTimeText(TimeOfDay::SettingTargetMs(TimeTextToMs(Clock->Caption())));
+    run.parameters().targetTime = target;
     Form2->Label1->setText(target);
     const bool written = writeSettingCard(*this, Sender, role->code, target);
     session.close();
+    run.finish(written);
     if (!written) {
         // A countdown still showing now aims at the target of a card that failed: it must not beep.
         Form2->hide();

@@ -7,6 +7,7 @@
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 
@@ -31,20 +32,18 @@ void setBaseColor(QLineEdit *edit, const QColor &color) {
     edit->setPalette(p);
 }
 
-// Shows one page of the window with its tab as the only one visible.
-void showOnlyPage(PageControl *pages, QWidget *page) {
-    const int shown = pages->indexOf(page);
-    pages->setTabVisible(shown, true);
-    pages->setCurrentIndex(shown);
-    for (int i = 0; i < pages->count(); ++i)
-        if (i != shown)
-            pages->setTabVisible(i, false);
+// Rows of the grid below its header that show something.
+int filledRows(const StringGrid &grid) {
+    int rows = 0;
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+        rows += grid.Cells(0, row).isEmpty() ? 0 : 1;
+    return rows;
 }
 
 } // namespace
 
 void TForm1::ERopenClick(QObject *) {
-    showOnlyPage(PageControl1, ExternalReaderPage);
+    PageControl1->showOnly(ExternalReaderPage);
 }
 
 void TForm1::ERreturnClick(QObject *Sender) {
@@ -52,7 +51,7 @@ void TForm1::ERreturnClick(QObject *Sender) {
     if (readerCycleRunning_)
         return;
     ERshowClick(Sender);
-    showOnlyPage(PageControl1, HardwareSetupPage);
+    PageControl1->showOnly(HardwareSetupPage);
 }
 
 void TForm1::ERhideClick(QObject *) {
@@ -73,16 +72,26 @@ void TForm1::ERtimerTimer(QObject *) {
     if (readerCycleRunning_)
         return;
     const QScopedValueRollback running(readerCycleRunning_, true);
+    OperationRun run(*this, Operation::ReaderCycle);
     StationSession session(*this);
     if (!session.active()) {
         ERtimer->start(); // another operation holds the station: try again at the next tick
         return;
     }
+    run.begin(true, OperationRun::Display::Quiet);
     ERtimer->stop();
     ERnumY->clear();
     showReaderStatus(WaitingForCard);
 
-    const bool accepted = readNewCard() && waitForConfirmation();
+    const QString cardBefore = LastCard;
+    const bool read = readNewCard();
+    if (LastCard != cardBefore && LastCard != NoCard) { // a cycle that found a card is an operation
+        run.parameters().punches = filledRows(*ERsg);
+        if (ERnumY->text() == Confirmed)
+            run.parameters().number = ERnumber->text().toLongLong();
+        run.finish(read);
+    }
+    const bool accepted = read && waitForConfirmation();
     session.close();
     if (accepted)
         SubmitResult();
