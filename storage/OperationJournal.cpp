@@ -21,6 +21,11 @@ QVariant orNull(const std::optional<qint64> &value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
+// A text column is never NULL: an empty text is kept as ''.
+QString notNull(const QString &text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 std::optional<qint64> optionalNumber(const QVariant &value) {
     return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
 }
@@ -107,13 +112,13 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     query.addBindValue(outcome.started.toString(Qt::ISODateWithMs));
     query.addBindValue(outcome.started.date().toString(Qt::ISODate));
     query.addBindValue(OperationName(outcome.operation));
-    query.addBindValue(p.role);
+    query.addBindValue(notNull(p.role));
     query.addBindValue(orNull(setUnit ? p.number : std::nullopt));
-    query.addBindValue(p.targetTime);
+    query.addBindValue(notNull(p.targetTime));
     query.addBindValue(orNull(setUnit ? std::nullopt : p.number));
     query.addBindValue(orNull(cell));
     query.addBindValue(outcome.succeeded() ? 1 : 0);
-    query.addBindValue(ReasonText(outcome));
+    query.addBindValue(notNull(ReasonText(outcome)));
     query.addBindValue(OutcomeText(outcome));
     query.addBindValue(outcome.durationMs);
     if (!query.exec())
