@@ -216,6 +216,10 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 void TForm1::closeEvent(QCloseEvent *event) {
     closing_ = true;
     QWidget::closeEvent(event);
+    // Closing the main window ends the program, whatever other window shows (the countdown, a dialog):
+    // those would keep it running with the main window gone. Without a running event loop it does
+    // nothing.
+    QCoreApplication::quit();
 }
 
 void TForm1::changeEvent(QEvent *event) {
