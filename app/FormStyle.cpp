@@ -1,9 +1,12 @@
 #include "app/FormStyle.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace FormStyle {
 
@@ -12,6 +15,20 @@ QFont font(const QString &family, int pixelSize, bool bold) {
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
+}
+
+QFont fontWithCellHeight(const QString &family, int cellHeight) {
+    const auto cellOf = [&family](int pixelSize) {
+        const QFontMetrics metrics(font(family, pixelSize));
+        return metrics.ascent() + metrics.descent();
+    };
+    // The cell is a little taller than the pixel size: start there and step down, then up if room is left.
+    int pixelSize = std::max(1, cellHeight);
+    while (pixelSize > 1 && cellOf(pixelSize) > cellHeight)
+        --pixelSize;
+    while (cellOf(pixelSize + 1) <= cellHeight)
+        ++pixelSize;
+    return font(family, pixelSize);
 }
 
 void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch) {

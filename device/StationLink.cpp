@@ -35,6 +35,16 @@ hid_device *openFirstMasterStation(LinkReport &report) {
     report.result = LinkResult::NoStation;
     return nullptr;
 }
+
+// Reads away the input reports still queued from earlier exchanges (late or repeated replies), so that
+// the next read gets the reply to the next command. Zero time-out: it never waits.
+void drainStaleReports(hid_device *device) {
+    HidReport stale;
+    for (int i = 0; i < StationProtocol::MaxStaleReports; ++i) {
+        if (hid_read_timeout(device, stale.data(), stale.size(), 0) <= 0)
+            return;
+    }
+}
 } // namespace
 
 bool TForm1::OpenStation() {
@@ -59,6 +69,7 @@ QString TForm1::ExchangeCommand(const uint8_t *Data, int N) {
     const int cell = N > 1 ? Data[1] : -1;
     QString reply;
     if (StationHandle) {
+        drainStaleReports(StationHandle);
         HidReport buffer = OutputReport(frame);
         // A failed write is followed by the read all the same; the fact is kept.
         const bool written = hid_write(StationHandle, buffer.data(), buffer.size()) >= 0;

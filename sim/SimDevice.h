@@ -30,9 +30,14 @@ struct DeviceAccess {
     static void freeEnumeration(Bus &bus, hid_device_info *list);
     static Station *plugged(Bus &bus, const char *path);
     static int write(Bus &bus, hid_device *handle, const unsigned char *data, size_t length);
-    static int read(hid_device *handle, unsigned char *data, size_t length);
-    // The station's answer to one output report, if it gives one.
-    static std::optional<InputReport> answer(Station &station, std::span<const uint8_t> report);
+    // A report's wire time, in real time and on the bus's clock.
+    static void passWireTime(Bus &bus, const Station &station);
+    // A read that got nothing: its time-out passes on the bus's clock and is recorded.
+    static void waitEmpty(Bus &bus, Station &station, int timeoutMs);
+    // One read that waits up to `timeoutMs` (negative: until a report comes) on the bus's clock.
+    static int read(Bus &bus, hid_device *handle, unsigned char *data, size_t length, int timeoutMs);
+    // The station's answers to one output report on `handle`, in the order they come.
+    static std::vector<InputReport> answer(Station &station, hid_device *handle, std::span<const uint8_t> report);
     // The faults that apply to one exchange on `cell`; each use counts against its fault's count.
     static std::vector<Fault> takeFaults(Station &station, int cell);
 };
@@ -43,4 +48,5 @@ struct hid_device_ {
     bool dead = false; // the device was unplugged: every call fails
     bool nonblocking = false;
     std::deque<sim::InputReport> inbound;
+    sim::Report lastReply; // the latest reply the station sent on this connection
 };

@@ -67,6 +67,7 @@ void Bus::reset() {
     nextPath_ = 0;
     recording_ = true;
     lastOpenError_ = L"Success";
+    now_ = {};
 }
 
 Station &Bus::attach(uint16_t vendor, uint16_t product, std::string path) {

@@ -4,6 +4,7 @@
 #include "support/SimFixture.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -143,24 +144,73 @@ TEST_P(ExchangeReport, ReportsWhatTheExchangeEstablished) {
 INSTANTIATE_TEST_SUITE_P(EveryFault, ExchangeReport, ::testing::ValuesIn(ExchangeFacts),
                          [](const ::testing::TestParamInfo<ExchangeFact> &info) { return info.param.name; });
 
-TEST_F(StationLink, LateReplyIsDeliveredToTheNextExchangeAndGoesWithTheConnection) {
-    master->card().set(4, "05020000");
-    master->card().set(5, "11223344");
-    master->setFault(sim::Fault::LateReply, 4, 1);
-    {
-        StationSession session(*form);
-        EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
-        const uint8_t readCell5[] = {0x01, 0x05};
-        EXPECT_EQ(form->ExchangeCommand(readCell5, 2), "FD 01 04 05 02 00 00 0C FE ");
+const uint8_t ReadCell5[] = {0x01, 0x05};
+const QString Cell4Reply = QStringLiteral("FD 01 04 05 02 00 00 0C FE ");
+const QString Cell5Reply = QStringLiteral("FD 01 05 11 22 33 44 B0 FE ");
+
+class StaleReplies : public StationLink {
+protected:
+    void SetUp() override {
+        StationLink::SetUp();
+        master->card().set(4, "05020000");
+        master->card().set(5, "11223344");
     }
+};
+
+TEST_F(StaleReplies, ALateReplyIsDrainedBeforeTheNextCommand) {
+    master->setFault(sim::Fault::LateReply, 4, 1);
+    StationSession session(*form);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(form->LastLink.result, LinkResult::TimedOut);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+}
+
+TEST_F(StaleReplies, ARepeatedReplyIsForeignAndTheOwnReplyLeftBehindIsDrained) {
+    StationSession session(*form);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+    master->setFault(sim::Fault::RepeatedReply, 4, 1);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), Cell5Reply);
+    EXPECT_EQ(form->LastLink.result, LinkResult::ForeignReply);
+
+    master->card().set(4, "01020304");
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 01 02 03 04 0F FE ")
+        << "the reply read is the one to this command, not the older one still queued";
+    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+}
+
+TEST_F(StaleReplies, AReplyNamingAnotherCellIsForeign) {
+    master->setFault(sim::Fault::OtherCellReply, 4, 1);
+    StationSession session(*form);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), Cell5Reply);
+    EXPECT_EQ(form->LastLink.result, LinkResult::ForeignReply);
+    EXPECT_EQ(form->LastLink.cell, 4);
+}
+
+TEST_F(StaleReplies, AReplyLeftOnAClosedConnectionIsGone) {
     master->setFault(sim::Fault::LateReply, 4, 1);
     {
         StationSession session(*form);
         EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
     }
     StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 05 02 00 00 0C FE ")
-        << "a reply left on a closed connection is gone";
+    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+}
+
+TEST_F(StationLink, EachCommandDrainsWithoutWaitingAndWaitsForItsReplyAtMostTheTimeOut) {
+    StationSession session(*form);
+    const auto callsBefore = bus().calls().size();
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 00 00 00 00 05 FE ");
+    EXPECT_EQ(std::vector<std::string>(bus().calls().begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                                       bus().calls().end()),
+              (std::vector<std::string>{"hid_read_timeout", "hid_write", "hid_read_timeout"}));
+    EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(0)) << "the drain never waits";
+
+    master->setFault(sim::Fault::NoReply, 4, 1);
+    const auto before = bus().now();
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(bus().now() - before, std::chrono::milliseconds(200));
+    EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(200));
 }
 
 TEST_F(StationLink, UnplugMidConnectionGivesEmptyRepliesAndTheHandleIsStillClosed) {
