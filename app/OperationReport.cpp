@@ -9,6 +9,7 @@
 #include "cards/OperationRun.h"
 #include "device/HexDigits.h"
 #include "device/StationPresence.h"
+#include "storage/Database.h"
 #include "storage/OperationJournal.h"
 
 #include <QLineEdit>
@@ -57,6 +58,11 @@ void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TF
         run.parameters().cell = HexByteAt(CellToWrite->text(), 0);
     }
     run.finish(LastLink.result == LinkResult::Ok);
+}
+
+void TForm1::openOperationJournal() {
+    keptOperations_ = std::make_unique<OperationJournal>(*database_);
+    UseOperationJournal(keptOperations_.get());
 }
 
 void TForm1::UseOperationJournal(OperationJournal *journal) {

@@ -4,11 +4,16 @@
 #include "app/NumPad.h"
 #include "app/OperationLogPage.h"
 #include "app/PageControl.h"
-#include "app/StationIndicator.h"
 #include "app/Panel.h"
+#include "app/StationIndicator.h"
 #include "app/StringGrid.h"
 #include "cards/OperationOutcome.h"
 #include "device/StationPresence.h"
+#include "reader/ResultOutbox.h"
+#include "storage/Database.h"
+#include "storage/KeptSettings.h"
+#include "storage/OperationJournal.h"
+#include "storage/ResultsJournal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +57,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     bindEvents();
     stationPresence_ = new StationPresence([this] { return stationInUse_; }, this);
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
+    openLocalStorage();
+    openOperationJournal();
     qApp->installEventFilter(this);
     FormCreate(this);
 }

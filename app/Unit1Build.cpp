@@ -9,6 +9,7 @@
 #include "app/StationIndicator.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "reader/ResultsStatus.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -424,6 +426,12 @@ void TForm1::buildExternalReaderPage() {
                          QStringLiteral("Input number"), QStringLiteral("Sending")});
     ERnumY = edit(Panel6, "ERnumY", QStringLiteral("ERnumY"));
     ERnumY->setVisible(false);
+
+    // Over the empty ends of the tab strip, while the reader page shows.
+    ERresultsBar = new ResultsBar(*PageControl1->tabBar(), PageControl1);
+    ERresultsBar->setVisible(false);
+    connect(PageControl1, &QTabWidget::currentChanged, ERresultsBar,
+            [this] { ERresultsBar->setVisible(PageControl1->currentWidget() == ExternalReaderPage); });
 }
 
 void TForm1::buildOperationLogPage() {

@@ -57,7 +57,7 @@ public:
     std::optional<KeptResult> oldestPending(const std::vector<qint64> &skip = {}) const;
     // Results with the given state, oldest first.
     std::vector<KeptResult> withState(ResultState state) const;
-    // The newest `limit` results, newest first.
+    // The newest `limit` results (all when it is negative), newest first.
     std::vector<KeptResult> newest(int limit) const;
     int count(ResultState state) const;
 

@@ -36,13 +36,16 @@ public:
     ~ReaderHttpServer() override;
 
     bool listening() const { return server_.isListening(); }
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return port_; }
     // http://127.0.0.1:<port><path>
     QString url(const QString &path = QStringLiteral("/result")) const;
 
     void setMode(Mode mode) { mode_ = mode; }
     void setAnswer(int status, const QByteArray &reason, const QByteArray &page,
                    const QByteArray &contentType = "text/html; charset=utf-8");
+    // The host goes down: connections to its port are refused until it listens again on the same port.
+    void stopListening() { server_.close(); }
+    bool listenAgain();
     // Answers every request held so far with the answer set now.
     void answerHeld();
 
@@ -63,6 +66,7 @@ private:
     void answer(QTcpSocket &socket);
 
     QTcpServer server_;
+    quint16 port_ = 0;
     Mode mode_ = Mode::Answer;
     int status_ = 200;
     QByteArray reason_ = "OK";
