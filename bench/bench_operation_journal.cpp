@@ -9,6 +9,7 @@
 #include "storage/OperationJournal.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@ cmake --build build-release --target tovra-k7-manager tovra-k7-trainer
 runtime_dir=$(mktemp -d); chmod 700 "$runtime_dir"
 # The programs keep their journal in a database of this run alone.
 export XDG_RUNTIME_DIR="$runtime_dir" XDG_DATA_HOME="$runtime_dir/data" DISPLAY=:97
-Xvfb :97 -screen 0 1400x800x24 -nolisten tcp &
+Xvfb :97 -screen 0 1400x800x24 -nolisten tcp -noreset &
 xvfb=$!
 app=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT

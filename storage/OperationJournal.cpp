@@ -3,6 +3,7 @@
 #include "cards/OperationOutcome.h"
 #include "storage/Database.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -105,7 +106,13 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     else if (p.cell)
         cell = *p.cell;
 
-    QSqlQuery query(database_.connection());
+    // The row records what already happened on the station: its commit does not wait for the disk
+    // (synchronous NORMAL for this statement). A process that dies loses nothing; a power cut may lose the
+    // latest rows. A full sync would hold the window for milliseconds after every operation.
+    QSqlDatabase db = database_.connection();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const auto fullSyncAgain = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL")); });
+    QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO operations (started, day, operation, role, control_number, "
                                  "target_time, competitor_number, cell, succeeded, reason, outcome_text, "
                                  "duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
