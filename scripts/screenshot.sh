@@ -22,16 +22,21 @@ app=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 
-# Starts a program, waits for its main window and the first layout and clock tick, then captures
-# `what` ("window" or a geometry of the screen) into `output`.
-capture() {
-  local program=$1 output=$2 what=$3 id
-  "./build-release/$program" &
+# Starts a program and waits for its main window and the first layout and clock tick; `id` names the
+# window then.
+start() {
+  "./build-release/$1" &
   app=$!
   until id=$(xdotool search --onlyvisible --name '^Tovra K7 manager$' 2>/dev/null | head -n1) && [ -n "$id" ]; do
     sleep 0.1
   done
   sleep 1.5
+}
+
+# Starts a program and captures `what` ("window" or a geometry of the screen) into `output`.
+capture() {
+  local program=$1 output=$2 what=$3
+  start "$program"
   if [ "$what" = window ]; then import -window "$id" "$output"; else import -window root -crop "$what" "$output"; fi
   kill "$app"; wait "$app" 2>/dev/null || true
   echo "wrote $output"
@@ -42,12 +47,7 @@ capture tovra-k7-trainer docs/trainer.png 1350x650+0+0
 
 # The trainer starts with a card on the station; the main window stands at the screen's top left.
 click() { xdotool mousemove "$1" "$2" click 1; sleep 1.5; }
-"./build-release/tovra-k7-trainer" &
-app=$!
-until id=$(xdotool search --onlyvisible --name '^Tovra K7 manager$' 2>/dev/null | head -n1) && [ -n "$id" ]; do
-  sleep 0.1
-done
-sleep 1.5
+start tovra-k7-trainer
 click 623 256                     # Write
 import -window "$id" docs/outcome-success.png && echo "wrote docs/outcome-success.png"
 click 1251 59                     # Take the card off
