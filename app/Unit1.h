@@ -9,6 +9,7 @@
 #include <hidapi.h>
 
 #include "device/CommandFrame.h"
+#include "device/LinkReport.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -142,6 +143,7 @@ public:
     QString LastCard;
     int32_t CellCount = 0;
     std::unique_ptr<TUniCommand> CurrentCommand;
+    LinkReport LastLink; // what the latest OpenStation or ExchangeCommand established
 
     // ---- Application shell (app/) ----------------------------------------------------------------
     void FormCreate(QObject *Sender);
