@@ -27,9 +27,11 @@ bool addsNoNesting(QStringView name) {
                           u"th",     u"thead", u"tr",    u"track",  u"wbr"});
 }
 
-bool endsLine(QStringView name) {
-    return isOneOf(name, {u"br", u"p", u"div", u"tr", u"li", u"table", u"title", u"h1", u"h2", u"h3", u"h4",
-                          u"h5", u"h6"});
+// Elements that start a new line or cell: a run of text without white space ends there.
+bool startsBlock(QStringView name) {
+    return isOneOf(name, {u"blockquote", u"br", u"dd", u"div",   u"dt", u"h1", u"h2", u"h3",
+                          u"h4",         u"h5", u"h6", u"hr",    u"li", u"ol", u"p",  u"pre",
+                          u"table",      u"td", u"th", u"title", u"tr", u"ul"});
 }
 
 // A tag at `at` ('<' then a letter, or "</" then a letter): its name and whether it closes.
@@ -56,6 +58,17 @@ qsizetype pastTag(QStringView html, qsizetype at) {
     return close < 0 ? html.size() : close + 1;
 }
 
+// Past a comment or declaration ("<!-- -->", "<!DOCTYPE html>") that starts at `at`; `at` when none does.
+qsizetype pastDeclaration(QStringView html, qsizetype at) {
+    const QStringView rest = html.sliced(at);
+    if (!rest.startsWith(u"<!"))
+        return at;
+    if (!rest.startsWith(u"<!--"))
+        return pastTag(html, at);
+    const qsizetype end = html.indexOf(u"-->", at + 4);
+    return end < 0 ? html.size() : end + 3;
+}
+
 } // namespace
 
 PageShape MeasurePage(QStringView html) {
@@ -65,6 +78,10 @@ PageShape MeasurePage(QStringView html) {
     int tables = 0;
     qsizetype run = 0;
     for (qsizetype i = 0; i < html.size();) {
+        if (const qsizetype past = pastDeclaration(html, i); past != i) {
+            i = past;
+            continue;
+        }
         Tag tag;
         if (html[i] != u'<' || !tagAt(html, i, tag)) {
             run = html[i].isSpace() ? 0 : run + 1;
@@ -72,6 +89,8 @@ PageShape MeasurePage(QStringView html) {
             ++i;
             continue;
         }
+        if (startsBlock(tag.name))
+            run = 0;
         const bool table = tag.name.compare(u"table", Qt::CaseInsensitive) == 0;
         if (tag.closing) {
             depth -= addsNoNesting(tag.name) || depth == 0 ? 0 : 1;
@@ -105,17 +124,16 @@ QString PageText(QStringView html, qsizetype limit) {
     };
     for (qsizetype i = 0; i < html.size() && text.size() < limit;) {
         Tag tag;
-        if (html[i] == u'<' && html.sliced(i).startsWith(u"<!--")) {
-            const qsizetype end = html.indexOf(u"-->", i);
-            i = end < 0 ? html.size() : end + 3;
-        } else if (html[i] == u'<' && (tagAt(html, i, tag) || (i + 1 < html.size() && html[i + 1] == u'!'))) {
+        if (const qsizetype past = pastDeclaration(html, i); past != i) {
+            i = past;
+        } else if (html[i] == u'<' && tagAt(html, i, tag)) {
             i = pastTag(html, i);
             if (!tag.closing && isOneOf(tag.name, {u"script", u"style"})) {
                 const qsizetype end =
                     html.indexOf(QStringLiteral("</%1").arg(tag.name), i, Qt::CaseInsensitive);
                 i = end < 0 ? html.size() : end;
             }
-            if (endsLine(tag.name) && !text.isEmpty() && text.back() != u'\n') {
+            if (startsBlock(tag.name) && !text.isEmpty() && text.back() != u'\n') {
                 text += u'\n';
                 space = false;
             }
@@ -126,10 +144,12 @@ QString PageText(QStringView html, qsizetype limit) {
             keep(html[i++]);
         }
     }
-    if (text.size() >= limit) {
-        text.truncate(limit);
+    const bool cut = text.size() >= limit;
+    text.truncate(std::min(text.size(), limit));
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (cut)
         text += QStringLiteral(" [...]");
-    }
     return text;
 }
 

@@ -14,7 +14,7 @@ struct PageShape {
     int depth = 0;      // deepest nesting of elements that need an end tag
     int tableDepth = 0; // deepest nesting of tables
     int images = 0;
-    qsizetype longestRun = 0; // characters without a white space
+    qsizetype longestRun = 0; // text characters without a white space or a new line or cell
 };
 
 PageShape MeasurePage(QStringView html);
