@@ -3,10 +3,13 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-constexpr qsizetype MaxCharacters = 32 * 1024;
+constexpr qsizetype MaxCharacters = 16 * 1024;
 constexpr int MaxTags = 600;
 constexpr int MaxDepth = 32;
 constexpr int MaxTableDepth = 3;
@@ -14,30 +17,78 @@ constexpr int MaxImages = 50;
 constexpr qsizetype MaxRun = 1024;
 constexpr qsizetype PlainTextLimit = 8 * 1024;
 
-bool isOneOf(QStringView name, std::initializer_list<QStringView> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [name](QStringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; });
-}
+// What a tag's element means for the layout and for the page's text.
+enum TagFlag {
+    AddsNoNesting = 1, // no end tag, or one the page may leave out
+    StartsBlock = 2,   // a new line or cell: a run of text without white space ends there
+    IsTable = 4,
+    IsImage = 8,
+    HidesContent = 16, // script and style: their content is no text of the page
+};
 
-// Elements without an end tag, or whose end tag a page may leave out: they add no nesting.
-bool addsNoNesting(QStringView name) {
-    return isOneOf(name, {u"area",   u"base",  u"br",    u"col",    u"colgroup", u"dd",   u"dt",
-                          u"embed",  u"hr",    u"img",   u"input",  u"li",       u"link", u"meta",
-                          u"option", u"p",     u"param", u"source", u"tbody",    u"td",   u"tfoot",
-                          u"th",     u"thead", u"tr",    u"track",  u"wbr"});
-}
-
-// Elements that start a new line or cell: a run of text without white space ends there.
-bool startsBlock(QStringView name) {
-    return isOneOf(name, {u"blockquote", u"br", u"dd", u"div",   u"dt", u"h1", u"h2", u"h3",
-                          u"h4",         u"h5", u"h6", u"hr",    u"li", u"ol", u"p",  u"pre",
-                          u"table",      u"td", u"th", u"title", u"tr", u"ul"});
+int tagFlags(QStringView name) {
+    static const std::unordered_map<std::string_view, int> flags = {
+        {"area", AddsNoNesting},
+        {"base", AddsNoNesting},
+        {"blockquote", StartsBlock},
+        {"br", AddsNoNesting | StartsBlock},
+        {"col", AddsNoNesting},
+        {"colgroup", AddsNoNesting},
+        {"dd", AddsNoNesting | StartsBlock},
+        {"div", StartsBlock},
+        {"dt", AddsNoNesting | StartsBlock},
+        {"embed", AddsNoNesting},
+        {"h1", StartsBlock},
+        {"h2", StartsBlock},
+        {"h3", StartsBlock},
+        {"h4", StartsBlock},
+        {"h5", StartsBlock},
+        {"h6", StartsBlock},
+        {"hr", AddsNoNesting | StartsBlock},
+        {"img", AddsNoNesting | IsImage},
+        {"input", AddsNoNesting},
+        {"li", AddsNoNesting | StartsBlock},
+        {"link", AddsNoNesting},
+        {"meta", AddsNoNesting},
+        {"ol", StartsBlock},
+        {"option", AddsNoNesting},
+        {"p", AddsNoNesting | StartsBlock},
+        {"param", AddsNoNesting},
+        {"pre", StartsBlock},
+        {"script", HidesContent},
+        {"source", AddsNoNesting},
+        {"style", HidesContent},
+        {"table", StartsBlock | IsTable},
+        {"tbody", AddsNoNesting},
+        {"td", AddsNoNesting | StartsBlock},
+        {"tfoot", AddsNoNesting},
+        {"th", AddsNoNesting | StartsBlock},
+        {"thead", AddsNoNesting},
+        {"title", StartsBlock},
+        {"tr", AddsNoNesting | StartsBlock},
+        {"track", AddsNoNesting},
+        {"ul", StartsBlock},
+        {"wbr", AddsNoNesting},
+    };
+    constexpr qsizetype LongestName = 10;
+    if (name.size() > LongestName)
+        return 0;
+    std::array<char, LongestName> lower{};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c > 0x7F)
+            return 0;
+        lower[i] = static_cast<char>(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+    }
+    const auto found = flags.find(std::string_view(lower.data(), static_cast<std::size_t>(name.size())));
+    return found == flags.end() ? 0 : found->second;
 }
 
 // A tag at `at` ('<' then a letter, or "</" then a letter): its name and whether it closes.
 struct Tag {
     QStringView name;
     bool closing = false;
+    int flags = 0;
 };
 
 bool tagAt(QStringView html, qsizetype at, Tag &tag) {
@@ -49,6 +100,7 @@ bool tagAt(QStringView html, qsizetype at, Tag &tag) {
     while (end < html.size() && html[end].isLetterOrNumber())
         ++end;
     tag.name = html.sliced(start, end - start);
+    tag.flags = tagFlags(tag.name);
     return true;
 }
 
@@ -89,18 +141,19 @@ PageShape MeasurePage(QStringView html) {
             ++i;
             continue;
         }
-        if (startsBlock(tag.name))
+        if (tag.flags & StartsBlock)
             run = 0;
-        const bool table = tag.name.compare(u"table", Qt::CaseInsensitive) == 0;
+        const bool table = tag.flags & IsTable;
+        const bool nests = !(tag.flags & AddsNoNesting);
         if (tag.closing) {
-            depth -= addsNoNesting(tag.name) || depth == 0 ? 0 : 1;
+            depth -= nests && depth > 0 ? 1 : 0;
             tables -= table && tables > 0 ? 1 : 0;
         } else {
             ++shape.tags;
-            shape.images += tag.name.compare(u"img", Qt::CaseInsensitive) == 0 ? 1 : 0;
+            shape.images += tag.flags & IsImage ? 1 : 0;
             if (table)
                 shape.tableDepth = std::max(shape.tableDepth, ++tables);
-            if (!addsNoNesting(tag.name))
+            if (nests)
                 shape.depth = std::max(shape.depth, ++depth);
         }
         i = pastTag(html, i);
@@ -128,12 +181,12 @@ QString PageText(QStringView html, qsizetype limit) {
             i = past;
         } else if (html[i] == u'<' && tagAt(html, i, tag)) {
             i = pastTag(html, i);
-            if (!tag.closing && isOneOf(tag.name, {u"script", u"style"})) {
+            if (!tag.closing && (tag.flags & HidesContent)) {
                 const qsizetype end =
                     html.indexOf(QStringLiteral("</%1").arg(tag.name), i, Qt::CaseInsensitive);
                 i = end < 0 ? html.size() : end;
             }
-            if (startsBlock(tag.name) && !text.isEmpty() && text.back() != u'\n') {
+            if ((tag.flags & StartsBlock) && !text.isEmpty() && text.back() != u'\n') {
                 text += u'\n';
                 space = false;
             }

@@ -43,7 +43,7 @@ TEST(ReaderReplyPage, ShapeCountsWhatMakesLayoutSlow) {
 }
 
 TEST(ReaderReplyPage, OnlyPagesWithinEveryLimitShowAsPages) {
-    const PageShape within{32 * 1024, 600, 32, 3, 50, 1024};
+    const PageShape within{16 * 1024, 600, 32, 3, 50, 1024};
     EXPECT_TRUE(ShowsQuickly(within));
     const auto beyond = [&](auto change) {
         PageShape shape = within;
