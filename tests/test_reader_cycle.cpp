@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -182,6 +183,9 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
         runCycle();
         EXPECT_EQ(gridRows(*form->ERsg, 2), c.grid) << c.what;
         EXPECT_EQ(form->ERstatus->Caption(), "Read failed, retrying") << c.what;
+        EXPECT_LE(QFontMetrics(form->ERstatus->font()).horizontalAdvance(form->ERstatus->Caption()),
+                  form->ERstatus->contentsRect().width())
+            << c.what;
         EXPECT_EQ(form->LastCard, lastRead) << c.what; // not taken as read
         EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
         EXPECT_EQ(master->openHandles(), 0) << c.what;
