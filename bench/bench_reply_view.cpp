@@ -18,16 +18,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
-
-QByteArray repeated(const QByteArray &part, int count) {
-    QByteArray all;
-    all.reserve(part.size() * count);
-    for (int i = 0; i < count; ++i)
-        all += part;
-    return all;
-}
 
 // The window with its reader page showing, for the length of one benchmark.
 class ReaderWindow {
@@ -66,48 +60,26 @@ void ShowPage(benchmark::State &state, const QByteArray &bytes) {
 }
 
 const QByteArray NestedTables =
-    repeated("<table><tr><td>", 20000) + "x" + repeated("</td></tr></table>", 20000);
-const QByteArray TextMiB = repeated("hello world ", 87381); // 1 MiB less a few bytes
+    QByteArray("<table><tr><td>").repeated(20000) + "x" + QByteArray("</td></tr></table>").repeated(20000);
+const QByteArray TextMiB = QByteArray("hello world ").repeated(87381); // 1 MiB less a few bytes
 const QByteArray LocalImages =
     "<p>Result stored</p>" +
-    repeated("<img src=\"/dev/zero\"><img src=\"file:///etc/passwd\"><img src=\"/usr/share/pixmaps/x.png\">",
-             400);
+    QByteArray(
+        "<img src=\"/dev/zero\"><img src=\"file:///etc/passwd\"><img src=\"/usr/share/pixmaps/x.png\">")
+        .repeated(400);
 // The worst pages that are still shown as pages: at the limits of what ShowsQuickly lets through.
 const QByteArray LimitImages = "<p>Result stored</p>" +
-                               repeated("<img src=\"/dev/zero\" width=100 height=100>", 50) +
-                               repeated("<p>line</p>", 549);
+                               QByteArray("<img src=\"/dev/zero\" width=100 height=100>").repeated(50) +
+                               QByteArray("<p>line</p>").repeated(549);
 const QByteArray LimitTables =
-    repeated(repeated("<table><tr><td>", 3) + "x" + repeated("</td></tr></table>", 3) +
-                 "<table><tr><td>y</td></tr></table>",
-             50);
-const QByteArray LimitRuns = repeated(QByteArray(1023, 'x') + ' ', 16);
-const QByteArray LimitDepth = repeated(repeated("<ul><li>", 32) + "x" + repeated("</li></ul>", 32), 9);
-const QByteArray LimitCells = "<table>" + repeated("<tr><td>31</td><td>10:05:12</td></tr>", 199) + "</table>";
-
-void ShowNestedTables(benchmark::State &state) {
-    ShowPage(state, NestedTables);
-}
-void ShowTextMiB(benchmark::State &state) {
-    ShowPage(state, TextMiB);
-}
-void ShowLocalImages(benchmark::State &state) {
-    ShowPage(state, LocalImages);
-}
-void ShowLimitImages(benchmark::State &state) {
-    ShowPage(state, LimitImages);
-}
-void ShowLimitTables(benchmark::State &state) {
-    ShowPage(state, LimitTables);
-}
-void ShowLimitRuns(benchmark::State &state) {
-    ShowPage(state, LimitRuns);
-}
-void ShowLimitDepth(benchmark::State &state) {
-    ShowPage(state, LimitDepth);
-}
-void ShowLimitCells(benchmark::State &state) {
-    ShowPage(state, LimitCells);
-}
+    (QByteArray("<table><tr><td>").repeated(3) + "x" + QByteArray("</td></tr></table>").repeated(3) +
+     "<table><tr><td>y</td></tr></table>")
+        .repeated(50);
+const QByteArray LimitRuns = (QByteArray(1023, 'x') + ' ').repeated(16);
+const QByteArray LimitDepth =
+    (QByteArray("<ul><li>").repeated(32) + "x" + QByteArray("</li></ul>").repeated(32)).repeated(9);
+const QByteArray LimitCells =
+    "<table>" + QByteArray("<tr><td>31</td><td>10:05:12</td></tr>").repeated(199) + "</table>";
 
 // A line of /proc/self/status ("VmRSS", "VmHWM") in MB.
 double statusMB(const QByteArray &field) {
@@ -144,6 +116,8 @@ void EndlessBodyMemory(benchmark::State &state) {
     ResultPoster &poster = window.form.resultPoster();
     ReaderHttpServer warmUp; // the first post loads the network stack: not counted
     postAndWait(poster, warmUp);
+    double peakGrowthMB = 0;
+    qint64 mostSent = 0;
     for (auto _ : state) {
         ReaderHttpServer host;
         host.setBody(ReaderHttpServer::Body::EndlessChunked);
@@ -157,20 +131,32 @@ void EndlessBodyMemory(benchmark::State &state) {
             state.SkipWithError("the endless body did not end as a delivered post cut at 1 MiB");
             break;
         }
-        state.counters["peak_rss_growth_MB"] = statusMB("VmHWM") - before;
-        state.counters["host_sent_kB"] = static_cast<double>(host.bodyBytesSent()) / 1024.0;
-        state.counters["goal_MB"] = 20;
+        peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM") - before);
+        mostSent = std::max(mostSent, host.bodyBytesSent());
     }
+    // The worst of all iterations: Qt's HTTP thread reads ahead of the window's thread, so the growth
+    // depends on how busy the machine keeps that thread.
+    state.counters["max_peak_rss_growth_MB"] = peakGrowthMB;
+    state.counters["max_host_sent_kB"] = static_cast<double>(mostSent) / 1024.0;
+    state.counters["goal_MB"] = 20;
 }
 
 } // namespace
 
-BENCHMARK(EndlessBodyMemory)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowNestedTables)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowTextMiB)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowLocalImages)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowLimitImages)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowLimitTables)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowLimitRuns)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowLimitDepth)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowLimitCells)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(EndlessBodyMemory)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One benchmark per page, named after it.
+const bool PagesRegistered = [] {
+    const std::pair<const char *, const QByteArray *> pages[] = {
+        {"NestedTables", &NestedTables}, {"TextMiB", &TextMiB},         {"LocalImages", &LocalImages},
+        {"LimitImages", &LimitImages},   {"LimitTables", &LimitTables}, {"LimitRuns", &LimitRuns},
+        {"LimitDepth", &LimitDepth},     {"LimitCells", &LimitCells},
+    };
+    for (const auto &[name, page] : pages)
+        benchmark::RegisterBenchmark((std::string("ShowPage/") + name).c_str(),
+                                     [page = page](benchmark::State &state) { ShowPage(state, *page); })
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();

@@ -203,6 +203,8 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
         EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=2&Finish=12:00:00&31=12:00:00"
                                           "&Finish=13:00:00&MD5="))
             << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->resultPoster().postsUnderWay() == 0; }, 5000))
+            << c.what;
     }
     QTest::qWait(100);
     EXPECT_EQ(server.requests().size(), std::size(cases) + 1);

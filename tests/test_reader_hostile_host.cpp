@@ -21,14 +21,6 @@ namespace {
 
 const QByteArray Body = "Login=club&Password=s3cret-pw&Number=17&MD5=0123456789abcdef0123456789abcdef";
 
-QByteArray repeated(const QByteArray &part, int count) {
-    QByteArray all;
-    all.reserve(part.size() * count);
-    for (int i = 0; i < count; ++i)
-        all += part;
-    return all;
-}
-
 // Ticks a timer through the event loop and keeps the longest gap between two ticks: a window that
 // stops answering shows as a long gap.
 class Liveness {
@@ -130,15 +122,15 @@ TEST_F(ReaderHostileHost, PagesThatWouldShowSlowlyAreShownAsTheirText) {
         bool asPage;
     };
     const Case cases[] = {
-        {"20 000 nested tables", repeated("<table><tr><td>", 20000) + "Result stored", false},
-        {"20 000 nested divisions", repeated("<div>", 20000) + "Result stored", false},
-        {"tables four deep", repeated("<table><tr><td>", 4) + "Result stored", false},
-        {"tables three deep", repeated("<table><tr><td>", 3) + "Result stored", true},
-        {"text of almost 1 MiB", "Result stored " + repeated("hello world ", 87000), false},
+        {"20 000 nested tables", QByteArray("<table><tr><td>").repeated(20000) + "Result stored", false},
+        {"20 000 nested divisions", QByteArray("<div>").repeated(20000) + "Result stored", false},
+        {"tables four deep", QByteArray("<table><tr><td>").repeated(4) + "Result stored", false},
+        {"tables three deep", QByteArray("<table><tr><td>").repeated(3) + "Result stored", true},
+        {"text of almost 1 MiB", "Result stored " + QByteArray("hello world ").repeated(87000), false},
         {"one word of 2000 letters", "Result stored " + QByteArray(2000, 'x'), false},
-        {"1000 images", "Result stored" + repeated("<img src=\"/dev/zero\">", 1000), false},
+        {"1000 images", "Result stored" + QByteArray("<img src=\"/dev/zero\">").repeated(1000), false},
         {"a plain results table",
-         "<h1>Result stored</h1><table>" + repeated("<tr><td>31</td><td>10:05:12</td></tr>", 100) +
+         "<h1>Result stored</h1><table>" + QByteArray("<tr><td>31</td><td>10:05:12</td></tr>").repeated(100) +
              "</table>",
          true},
     };
@@ -184,7 +176,7 @@ TEST_F(ReaderHostileHost, ReplyBodiesAreReadUpToOneMebibyte) {
         EXPECT_EQ(result.httpStatus, c.status) << c.what;
         EXPECT_TRUE(page().contains(QLatin1String(c.shown))) << c.what << ": " << page().toStdString();
         EXPECT_FALSE(page().contains(QStringLiteral("xxxx"))) << c.what;
-        EXPECT_LE(peakBytesHeld, PostTransfer::MaxReplyBytes + PostTransfer::ReadBufferBytes) << c.what;
+        EXPECT_LE(peakBytesHeld, PostTransfer::MaxReplyBytes) << c.what;
         EXPECT_EQ(poster().replyBytesHeld(), 0) << c.what;
         EXPECT_EQ(poster().postsUnderWay(), 0) << c.what;
         // The connection is closed: the host stops sending.
