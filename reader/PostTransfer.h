@@ -23,7 +23,6 @@ public:
     ~PostTransfer() override;
 
     const QUrl &url() const { return url_; }
-    bool isFinished() const { return finished_; }
     // Valid once finished.
     const PostResult &result() const { return result_; }
     // The reply body as read, at most MaxReplyBytes; replyCut() tells that more came.
