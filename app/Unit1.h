@@ -16,7 +16,6 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QNetworkAccessManager;
 class QPainter;
 class QPlainTextEdit;
 class QTextBrowser;
@@ -217,12 +216,12 @@ private:
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
-    QNetworkAccessManager *network_ = nullptr; // made with the first post, to keep start-up light
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
     void showReaderStatus(ReaderStatus status);
-    bool readNewCard();
+    enum class CardReading { NoNewCard, Read, Failed };
+    CardReading readNewCard();
     bool readNumberFromCard();
     bool readPunches();
     bool waitForConfirmation();

@@ -7,7 +7,6 @@
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -28,9 +27,7 @@ QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
 }
 
 ResultPoster &TForm1::resultPoster() {
-    if (!resultPoster_) {
-        network_ = new QNetworkAccessManager(this);
-        resultPoster_ = new ResultPoster(*network_, *CppWebBrowser1, this);
-    }
+    if (!resultPoster_)
+        resultPoster_ = new ResultPoster(*CppWebBrowser1, this);
     return *resultPoster_;
 }
