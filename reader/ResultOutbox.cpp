@@ -60,8 +60,6 @@ void ResultOutbox::post(const KeptResult &result, bool inTurn) {
     // The body as the reader builds it, signed with the password of this moment.
     const QByteArray body =
         SignedBody(ResultBodyBytes(result.login, address_().password, result.number, result.punches));
-    if (result.id != 0)
-        journal_.countAttempt(result.id);
     const Flight flight{result.id, inTurn, inTurn && operatorPass_};
     if (inTurn)
         chainBusy_ = true;

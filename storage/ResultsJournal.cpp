@@ -34,6 +34,22 @@ std::vector<ResultPunch> punchesFromText(const QString &text) {
     return punches;
 }
 
+// For the statements of its life, commits do not wait for the disk (synchronous NORMAL instead of FULL):
+// for updates of a result already kept, whose loss in a power cut costs at most one more post of it.
+// A process that dies loses nothing either way; a new result is always committed to the disk.
+class UnsyncedUpdates {
+public:
+    explicit UnsyncedUpdates(const QSqlDatabase &db) : db_(db) {
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    ~UnsyncedUpdates() { QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = FULL")); }
+    UnsyncedUpdates(const UnsyncedUpdates &) = delete;
+    UnsyncedUpdates &operator=(const UnsyncedUpdates &) = delete;
+
+private:
+    QSqlDatabase db_;
+};
+
 KeptResult resultFromRow(const QSqlQuery &query) {
     KeptResult result;
     result.id = query.value(0).toLongLong();
@@ -101,21 +117,14 @@ qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
     return query.lastInsertId().toLongLong();
 }
 
-bool ResultsJournal::countAttempt(qint64 id) {
-    if (!ready_)
-        return false;
-    QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("UPDATE results SET attempts = attempts + 1 WHERE id = ?"));
-    query.addBindValue(id);
-    return query.exec() || fail(QStringLiteral("an attempt cannot be counted"), query.lastError().text());
-}
-
 bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus) {
     if (!ready_)
         return false;
+    const UnsyncedUpdates unsynced(database_.connection());
     QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral(
-        "UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ? WHERE id = ?"));
+    query.prepare(
+        QStringLiteral("UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ?, "
+                       "attempts = attempts + 1 WHERE id = ?"));
     query.addBindValue(static_cast<int>(state));
     query.addBindValue(error);
     query.addBindValue(httpStatus);
@@ -126,6 +135,7 @@ bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &err
 bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &login) {
     if (!ready_)
         return false;
+    const UnsyncedUpdates unsynced(database_.connection());
     QSqlQuery query(database_.connection());
     query.prepare(
         QStringLiteral("UPDATE results SET state = ?, host = COALESCE(?, ''), login = COALESCE(?, '') "

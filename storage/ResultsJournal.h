@@ -27,7 +27,7 @@ struct KeptResult {
     QString host;
     QString login;
     ResultState state = ResultState::Pending;
-    int attempts = 0;   // posts started for it
+    int attempts = 0;   // posts of it that ended (answered, failed or not sent)
     QString lastError;  // why the latest post failed; empty once sent
     int httpStatus = 0; // of the latest answer; 0 when none came
 };
@@ -45,9 +45,7 @@ public:
     // Commits a new pending result; its id, or 0 when it could not be kept.
     qint64 add(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches,
                const QString &host, const QString &login);
-    // Counts a post of the result as started.
-    bool countAttempt(qint64 id);
-    // The outcome of the result's latest post.
+    // The outcome of a post of the result; counts the post as an attempt.
     bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus);
     // Makes a rejected or pending result pending again, to the given host and login.
     bool readdress(qint64 id, const QString &host, const QString &login);

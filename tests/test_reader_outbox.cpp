@@ -26,7 +26,7 @@ TEST_F(ReaderOutbox, KeepsTheResultBeforeItsPostAndMarksItSentOn2xx) {
     ASSERT_TRUE(waitForRequests(1));
     // The post is out and unanswered: the result is already kept.
     EXPECT_EQ(journal->result(id)->state, ResultState::Pending);
-    EXPECT_EQ(journal->result(id)->attempts, 1);
+    EXPECT_EQ(journal->result(id)->attempts, 0);
     EXPECT_EQ(outbox->newestOutcome(), Outcome::Sending);
     EXPECT_TRUE(outbox->inFlight(id));
 
@@ -38,6 +38,7 @@ TEST_F(ReaderOutbox, KeepsTheResultBeforeItsPostAndMarksItSentOn2xx) {
                      QStringLiteral("1207"))); // byte for byte the body the reader signs
     EXPECT_EQ(server.requests().front().header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(journal->result(id)->httpStatus, 201);
+    EXPECT_EQ(journal->result(id)->attempts, 1);
     EXPECT_EQ(journal->result(id)->lastError, QString());
     EXPECT_EQ(outbox->newestOutcome(), Outcome::Sent);
     EXPECT_EQ(outbox->newestNumber(), QStringLiteral("1207"));

@@ -63,14 +63,14 @@ TEST_F(StorageCrash, AResultKilledMidPostIsSentOnceByTheNextRun) {
     const auto kept = journal->newest(-1);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept.front().state, ResultState::Pending);
-    EXPECT_EQ(kept.front().attempts, 1);
+    EXPECT_EQ(kept.front().attempts, 0); // the post never ended
 
     outbox->setResending(true);
     ASSERT_TRUE(waitForState(kept.front().id, ResultState::Sent));
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
     EXPECT_EQ(journal->newest(-1).size(), 1u);
-    EXPECT_EQ(journal->result(kept.front().id)->attempts, 2);
+    EXPECT_EQ(journal->result(kept.front().id)->attempts, 1);
     QTest::qWait(200);
     EXPECT_EQ(server.requests().size(), 2u); // sent once: nothing goes again
 }
