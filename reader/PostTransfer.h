@@ -18,8 +18,6 @@ class PostTransfer : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxReplyBytes = 1024 * 1024;
-    // What the network layer may hold of the reply ahead of our reading it.
-    static constexpr qsizetype ReadBufferBytes = 64 * 1024;
 
     PostTransfer(const QUrl &url, const QByteArray &body, int deadlineMs, QObject *parent = nullptr);
     ~PostTransfer() override;
@@ -32,7 +30,7 @@ public:
     const QByteArray &replyBody() const { return replyBody_; }
     bool replyCut() const { return replyCut_; }
     QByteArray contentType() const { return contentType_; }
-    // Bytes of the reply held now: read into the body, and waiting in the network layer.
+    // Bytes of the reply held now: read into the body, and waiting in the reply to be read.
     qsizetype bytesHeld() const;
 
 signals:
