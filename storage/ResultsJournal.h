@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 #include <vector>
@@ -61,6 +62,10 @@ public:
 
 private:
     bool fail(const QString &what, const QString &why) const;
+    // Runs an update of kept results with the values bound in order; `what` names it in error().
+    bool update(const QString &statement, const QVariantList &values, const QString &what);
+    // The results that `where` (a WHERE, ORDER BY and LIMIT clause) selects.
+    std::vector<KeptResult> select(const QString &where, const QVariantList &values) const;
 
     Database &database_;
     bool ready_ = false;
