@@ -5,6 +5,10 @@
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "reader/ResultOutbox.h"
+#include "storage/Database.h"
+#include "storage/KeptSettings.h"
+#include "storage/ResultsJournal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +49,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
+    openLocalStorage();
     qApp->installEventFilter(this);
     FormCreate(this);
 }

@@ -24,10 +24,16 @@ class QToolButton;
 
 class ButtonPanel;
 class ColumnPanel;
+class Database;
+class KeptSettings;
 class NumPad;
 class PageControl;
 class Panel;
+class ResultOutbox;
 class ResultPoster;
+class ResultsBar;
+class ResultsJournal;
+class ResultsListPage;
 class StringGrid;
 
 // The main window. Its controls are public members under their form names; handlers take the control
@@ -129,6 +135,8 @@ public:
     Panel *ERstatus = nullptr;
     QPlainTextEdit *ERmemo = nullptr;
     QLineEdit *ERnumY = nullptr;
+    ResultsBar *ERresultsBar = nullptr; // over the tab strip: unsent and rejected counts, the newest card
+    ResultsListPage *ERresultsList = nullptr; // over the reader page when opened: the kept results
 
     // Components without a visible body
     QTimer *Timer1 = nullptr;
@@ -193,6 +201,11 @@ public:
     QString MD5Hex(const uint8_t *Data, int Count) const;
     // Posts the results and shows the host's replies in CppWebBrowser1; made on first use.
     ResultPoster &resultPoster();
+    // Keeps each confirmed result and sends it until the host takes it; made on first use.
+    ResultOutbox &resultOutbox();
+    // The local database, opened at start; it may not be open (error() says why).
+    Database &localDatabase() { return *database_; }
+    ResultsJournal &resultsJournal() { return *resultsJournal_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -227,6 +240,15 @@ private:
     bool waitForConfirmation();
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
     ResultPoster *resultPoster_ = nullptr; // child of the window
+
+    // ---- Kept results and settings (reader/) -----------------------------------------------------
+    void openLocalStorage();
+    void keepReaderSettings();
+    void showResultsState();
+    std::unique_ptr<Database> database_;
+    std::unique_ptr<ResultsJournal> resultsJournal_;
+    std::unique_ptr<KeptSettings> keptSettings_;
+    std::unique_ptr<ResultOutbox> resultOutbox_; // declared last: gone before the journal it writes to
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

@@ -7,6 +7,7 @@
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "reader/ReplyView.h"
+#include "reader/ResultsStatus.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -403,6 +405,12 @@ void TForm1::buildExternalReaderPage() {
                          QStringLiteral("Input number"), QStringLiteral("Sending")});
     ERnumY = edit(Panel6, "ERnumY", QStringLiteral("ERnumY"));
     ERnumY->setVisible(false);
+
+    // Over the empty ends of the tab strip, while the reader page shows.
+    ERresultsBar = new ResultsBar(*PageControl1->tabBar(), PageControl1);
+    ERresultsBar->setVisible(false);
+    connect(PageControl1, &QTabWidget::currentChanged, ERresultsBar,
+            [this] { ERresultsBar->setVisible(PageControl1->currentWidget() == ExternalReaderPage); });
 }
 
 void TForm1::buildTimers() {

@@ -10,6 +10,7 @@
 #include "cards/CardLayout.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
+#include "reader/ResultOutbox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -62,12 +63,14 @@ void TForm1::ERhideClick(QObject *) {
     ERsettings->setVisible(false);
     ERshow->setVisible(true);
     ERtimer->start();
+    resultOutbox().setResending(true);
 }
 
 void TForm1::ERshowClick(QObject *) {
     ERsettings->setVisible(true);
     ERshow->setVisible(false);
     ERtimer->stop();
+    resultOutbox().setResending(false); // not while the settings, the password among them, are edited
 }
 
 void TForm1::ERtimerTimer(QObject *) {

@@ -46,6 +46,11 @@ int RecordedRequest::headerCount(const QByteArray &name) const {
 ReaderHttpServer::ReaderHttpServer() {
     connect(&server_, &QTcpServer::newConnection, this, &ReaderHttpServer::accept);
     server_.listen(QHostAddress::LocalHost);
+    port_ = server_.serverPort();
+}
+
+bool ReaderHttpServer::listenAgain() {
+    return server_.listen(QHostAddress::LocalHost, port_);
 }
 
 ReaderHttpServer::~ReaderHttpServer() {

@@ -55,13 +55,16 @@ public:
     ~ReaderHttpServer() override;
 
     bool listening() const { return server_.isListening(); }
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return port_; }
     // http://127.0.0.1:<port><path>
     QString url(const QString &path = QStringLiteral("/result")) const;
 
     void setMode(Mode mode) { answer_.mode = mode; }
     void setAnswer(int status, const QByteArray &reason, const QByteArray &page,
                    const QByteArray &contentType = "text/html; charset=utf-8");
+    // The host goes down: connections to its port are refused until it listens again on the same port.
+    void stopListening() { server_.close(); }
+    bool listenAgain();
     void setBody(Body body) { answer_.body = body; }
     // How requests for `path` are answered, instead of the default.
     void setAnswerFor(const QByteArray &path, const Answer &answer) { answers_[path] = answer; }
@@ -93,6 +96,7 @@ private:
     void feed(Connection &connection);
 
     QTcpServer server_;
+    quint16 port_ = 0;
     Answer answer_;
     std::map<QByteArray, Answer> answers_;
     int dripIntervalMs_ = 1000;
