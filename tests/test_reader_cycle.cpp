@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const std::vector<std::string> FivePunches = {"F1100000", "1F100512", "00000000", "F2095959", "F0102000"};
 
@@ -152,8 +154,11 @@ TEST_F(ReaderCycle, TwoDifferentCardsInARow) {
     master->layCard(CompetitorCard("00140001", "02000000", "05000000", {"F0110000"}));
     runCycle();
     ASSERT_TRUE(waitForRequests(2));
-    EXPECT_TRUE(server.requests()[0].body.startsWith("Login=club&Password=&Number=1&Start=10:00:00&MD5="));
-    EXPECT_TRUE(server.requests()[1].body.startsWith("Login=club&Password=&Number=2&Finish=11:00:00&MD5="));
+    // Each post has its own connection, so the two may arrive in either order.
+    QList<QByteArray> bodies{server.requests()[0].body, server.requests()[1].body};
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_TRUE(bodies[0].startsWith("Login=club&Password=&Number=1&Start=10:00:00&MD5="));
+    EXPECT_TRUE(bodies[1].startsWith("Login=club&Password=&Number=2&Finish=11:00:00&MD5="));
     EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Finish 11:00:00", " "}));
 }
 
