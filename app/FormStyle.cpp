@@ -22,11 +22,13 @@ QFont fontWithCellHeight(const QString &family, int cellHeight) {
         const QFontMetrics metrics(font(family, pixelSize));
         return metrics.ascent() + metrics.descent();
     };
-    // The cell is a little taller than the pixel size: start there and step down, then up if room is left.
-    int pixelSize = std::max(1, cellHeight);
-    while (pixelSize > 1 && cellOf(pixelSize) > cellHeight)
+    // The cell grows in proportion to the pixel size: one measurement gives the size within a step or
+    // two, and the steps settle the rounding.
+    const int target = std::max(1, cellHeight);
+    int pixelSize = std::max(1, target * target / std::max(1, cellOf(target)));
+    while (pixelSize > 1 && cellOf(pixelSize) > target)
         --pixelSize;
-    while (cellOf(pixelSize + 1) <= cellHeight)
+    while (cellOf(pixelSize + 1) <= target)
         ++pixelSize;
     return font(family, pixelSize);
 }

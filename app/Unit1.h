@@ -268,7 +268,8 @@ private:
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
     void showReaderStatus(ReaderStatus status);
-    bool readNewCard();
+    enum class CardReading { NoNewCard, Read, Failed };
+    CardReading readNewCard();
     bool readNumberFromCard();
     bool readPunches();
     bool waitForConfirmation();

@@ -9,6 +9,7 @@
 #include "app/StationIndicator.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "reader/ReplyView.h"
 #include "reader/ResultsStatus.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTabBar>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -406,9 +406,8 @@ void TForm1::buildExternalReaderPage() {
     ERshow = buttonPanel(Panel6, "ERshow", QStringLiteral("Show settings"), false);
     ERshow->setFont(FormStyle::font(Arial, 23));
     addWithMargins(side, ERshow, QMargins(10, 10, 10, 10));
-    CppWebBrowser1 = new QTextBrowser(Panel6);
+    CppWebBrowser1 = new ReplyView(Panel6);
     CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
-    CppWebBrowser1->setOpenLinks(false);
     side->addWidget(CppWebBrowser1, 1);
     ERreturn = buttonPanel(Panel6, "ERreturn", QStringLiteral("Return"), false);
     ERreturn->setRaised(true);

@@ -29,7 +29,8 @@ struct UnitRole {
 
 // Control's line shows the number field as typed ("007" programs 7), or no digits when the default
 // stands in for a text that is not a number: it never shows digits that were not programmed.
-std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender, std::optional<int32_t> controlNumber) {
+std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender,
+                               std::optional<int32_t> controlNumber) {
     if (sender == form.SAcont) {
         if (!controlNumber)
             return std::nullopt; // beyond the 32-bit range: out of range

@@ -60,9 +60,8 @@ QString ReplyText(std::span<const uint8_t> Buffer, int Count) {
 
 bool ReplyAnswers(const QString &Reply, uint8_t Code, uint8_t Cell) {
     const auto byteAt = [&Reply](int k) { return HexByteAt(Reply, ReplyTextByteWidth * k); };
-    return Reply.size() >= ReplyNamingBytes * ReplyTextByteWidth && byteAt(0) == StationProtocol::FrameStart &&
-           byteAt(1) == Code &&
-           byteAt(2) == Cell;
+    return Reply.size() >= ReplyNamingBytes * ReplyTextByteWidth &&
+           byteAt(0) == StationProtocol::FrameStart && byteAt(1) == Code && byteAt(2) == Cell;
 }
 
 LinkResult ReplyResult(int Count, const QString &Reply, uint8_t Code, uint8_t Cell) {

@@ -77,7 +77,10 @@ QString TForm1::ExchangeCommand(const uint8_t *Data, int N) {
         const int count =
             hid_read_timeout(StationHandle, buffer.data(), buffer.size(), StationProtocol::ReplyTimeoutMs);
         reply = ReplyText(buffer, count);
-        LastLink = {written ? ReplyResult(count, reply, code, static_cast<uint8_t>(cell)) : LinkResult::WriteFailed, cell, {}};
+        LastLink = {written ? ReplyResult(count, reply, code, static_cast<uint8_t>(cell))
+                            : LinkResult::WriteFailed,
+                    cell,
+                    {}};
     } else if (LastLink.result == LinkResult::OpenFailed) {
         LastLink.cell = cell; // the open's failure and its reason stay the fact
     } else {

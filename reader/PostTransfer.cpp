@@ -39,8 +39,9 @@ PostTransfer::PostTransfer(const QUrl &url, const QByteArray &body, int deadline
     request.setHeader(QNetworkRequest::ContentTypeHeader, FormContentType);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
+    // The reply is read as it arrives (Qt's HTTP layer keeps no read buffer limit of its own), so
+    // what the host sends past the limit is dropped with the connection.
     reply_ = network_.post(request, body);
-    reply_->setReadBufferSize(ReadBufferBytes);
     connect(reply_, &QNetworkReply::readyRead, this, &PostTransfer::readReply);
     connect(reply_, &QNetworkReply::redirected, this, &PostTransfer::redirected);
     connect(reply_, &QNetworkReply::finished, this, &PostTransfer::replyFinished);

@@ -18,21 +18,18 @@ class PostTransfer : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxReplyBytes = 1024 * 1024;
-    // What the network layer may hold of the reply ahead of our reading it.
-    static constexpr qsizetype ReadBufferBytes = 64 * 1024;
 
     PostTransfer(const QUrl &url, const QByteArray &body, int deadlineMs, QObject *parent = nullptr);
     ~PostTransfer() override;
 
     const QUrl &url() const { return url_; }
-    bool isFinished() const { return finished_; }
     // Valid once finished.
     const PostResult &result() const { return result_; }
     // The reply body as read, at most MaxReplyBytes; replyCut() tells that more came.
     const QByteArray &replyBody() const { return replyBody_; }
     bool replyCut() const { return replyCut_; }
     QByteArray contentType() const { return contentType_; }
-    // Bytes of the reply held now: read into the body, and waiting in the network layer.
+    // Bytes of the reply held now: read into the body, and waiting in the reply to be read.
     qsizetype bytesHeld() const;
 
 signals:

@@ -60,9 +60,7 @@ void ResultOutbox::post(const KeptResult &result, bool inTurn) {
     // The body as the reader builds it, signed with the password of this moment.
     const QByteArray body =
         SignedBody(ResultBodyBytes(result.login, address_().password, result.number, result.punches));
-    if (result.id != 0)
-        journal_.countAttempt(result.id);
-    const Flight flight{result.id, inTurn};
+    const Flight flight{result.id, inTurn, inTurn && operatorPass_};
     if (inTurn)
         chainBusy_ = true;
     const quint64 postId = poster_.post(Windows1252Text(result.host), body);
@@ -104,24 +102,21 @@ void ResultOutbox::settle(quint64 postId, const Flight &flight, ResultState stat
     }
     if (flight.inTurn)
         chainBusy_ = false;
+    if (state == ResultState::Pending && flight.ofPass)
+        operatorPass_ = false; // the host still does not take results: the pass ends here
+    if (state == ResultState::Sent)
+        pauseMs_ = firstPauseMs_;
+    else if (state == ResultState::Pending && flight.inTurn)
+        pauseMs_ = std::min(pauseMs_ * 2, longestPauseMs_);
     emit changed();
 
-    if (state == ResultState::Sent) {
-        // The host takes results again: whatever waits goes now.
-        pauseMs_ = firstPauseMs_;
-        if (resending_ || operatorPass_)
-            continueInTurnSoon();
-    } else if (state == ResultState::Rejected) {
-        // The host said no to this body; the next one may pass.
-        if (flight.inTurn && (resending_ || operatorPass_))
-            continueInTurnSoon();
-    } else if (flight.resultId != 0) {
-        operatorPass_ = false;
-        if (flight.inTurn)
-            pauseMs_ = std::min(pauseMs_ * 2, longestPauseMs_);
-        if (resending_ && !chainBusy_ && !turnTimer_.isActive())
-            turnTimer_.start(pauseMs_);
-    }
+    // After a success whatever waits goes at once; after a rejection the next in turn may pass.
+    if (operatorPass_ ||
+        (resending_ && (state == ResultState::Sent || (state == ResultState::Rejected && flight.inTurn))))
+        continueInTurnSoon();
+    else if (resending_ && state == ResultState::Pending && flight.resultId != 0 && !chainBusy_ &&
+             !turnTimer_.isActive())
+        turnTimer_.start(pauseMs_);
 }
 
 void ResultOutbox::continueInTurnSoon() {
@@ -172,12 +167,11 @@ void ResultOutbox::sendAgain(qint64 id) {
 }
 
 void ResultOutbox::sendAllAgain() {
+    // A post under way keeps its address; the next post of its result takes the new one.
     const ReaderAddress address = address_();
-    const std::vector<qint64> flying = idsInFlight();
     for (ResultState state : {ResultState::Rejected, ResultState::Pending})
         for (const KeptResult &result : journal_.withState(state))
-            if (std::find(flying.begin(), flying.end(), result.id) == flying.end())
-                journal_.readdress(result.id, address.host, address.login);
+            journal_.readdress(result.id, address.host, address.login);
     operatorPass_ = true;
     pauseMs_ = firstPauseMs_;
     emit changed();

@@ -78,6 +78,7 @@ private:
     struct Flight {
         qint64 resultId = 0; // 0 when the result is not kept
         bool inTurn = false; // the one resend of the turn-by-turn chain
+        bool ofPass = false; // sent in turn during the operator's pass over every unsent result
     };
 
     void post(const KeptResult &result, bool inTurn);

@@ -1,6 +1,7 @@
 #include "reader/ResultPoster.h"
 
 #include "reader/PostTransfer.h"
+#include "reader/ReplyPage.h"
 
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -38,14 +39,12 @@ QString replyPage(const QByteArray &contentType, const QByteArray &body) {
     return decoder.decode(body);
 }
 
-// What the view shows for a finished transfer.
-QString pageFor(const PostTransfer &transfer) {
+// The page that tells how a transfer ended, when the host's own page is not the one to show.
+QString notePageFor(const PostTransfer &transfer) {
     const PostResult &result = transfer.result();
-    if (result.kind != PostResult::Kind::Delivered)
-        return errorPage(result.reason, transfer.url());
-    if (transfer.replyCut())
+    if (result.kind == PostResult::Kind::Delivered)
         return notePage(QStringLiteral("The result was sent"), result.reason, transfer.url());
-    return replyPage(transfer.contentType(), transfer.replyBody());
+    return errorPage(result.reason, transfer.url());
 }
 
 } // namespace
@@ -87,8 +86,12 @@ void ResultPoster::finished(quint64 postId) {
     PostTransfer *transfer = at->second;
     underWay_.erase(at);
     transfer->deleteLater();
-    if (postId == newest_)
-        showPage(pageFor(*transfer));
+    if (postId == newest_ && view_) {
+        if (transfer->result().kind == PostResult::Kind::Delivered && !transfer->replyCut())
+            ShowReplyPage(*view_, replyPage(transfer->contentType(), transfer->replyBody()));
+        else
+            showPage(notePageFor(*transfer));
+    }
     emit postFinished(postId, transfer->result());
 }
 

@@ -37,7 +37,8 @@ struct DeviceAccess {
     // One read that waits up to `timeoutMs` (negative: until a report comes) on the bus's clock.
     static int read(Bus &bus, hid_device *handle, unsigned char *data, size_t length, int timeoutMs);
     // The station's answers to one output report on `handle`, in the order they come.
-    static std::vector<InputReport> answer(Station &station, hid_device *handle, std::span<const uint8_t> report);
+    static std::vector<InputReport> answer(Station &station, hid_device *handle,
+                                           std::span<const uint8_t> report);
     // The faults that apply to one exchange on `cell`; each use counts against its fault's count.
     static std::vector<Fault> takeFaults(Station &station, int cell);
 };

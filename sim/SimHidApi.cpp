@@ -150,8 +150,8 @@ std::vector<InputReport> DeviceAccess::answer(Station &station, hid_device *hand
     if (has(Fault::RepeatedReply) && !handle->lastReply.empty())
         replies.push_back({handle->lastReply});
     const uint8_t named = has(Fault::OtherCellReply) ? static_cast<uint8_t>((index + 1) % CardCells) : index;
-    InputReport reply{cellReply(has(Fault::WrongEcho) ? WriteCell : (*command)[0], named,
-                                station.card_.cells[named])};
+    InputReport reply{
+        cellReply(has(Fault::WrongEcho) ? WriteCell : (*command)[0], named, station.card_.cells[named])};
     if (has(Fault::ShortReply))
         reply.bytes.resize(ShortReplySize);
     if (has(Fault::LateReply))

@@ -52,13 +52,21 @@ struct Card {
 
 // What a station does wrong, for the exchanges it applies to.
 enum class Fault {
-    NoReply,      // the command is carried out (a write stores) but no input report comes back
-    ShortReply,   // the reply is cut after the cell index: no cell bytes
-    WrongEcho,    // the reply's command byte is 0x02 instead of the command sent
-    LateReply,    // the exchange's own read gets nothing; the reply waits for the next read
-    WriteIgnored, // a write answers as usual but does not store
-    OtherCellReply, // the reply names the next cell (63 wraps to 0) and carries that cell's bytes
-    RepeatedReply,  // the previous reply of the connection comes again, ahead of this command's own
+    // The command is carried out (a write stores) but no input report comes back.
+    NoReply,
+    // The reply is cut after the cell index: no cell bytes.
+    ShortReply,
+    // The reply's command byte is 0x02 instead of the command sent.
+    WrongEcho,
+    // The exchange's own read gets nothing (it waits its time-out); the next read gets the reply.
+    LateReply,
+    // A write answers as usual but does not store.
+    WriteIgnored,
+    // The reply names the next cell (63 wraps to 0) and carries that cell's bytes.
+    OtherCellReply,
+    // The connection's previous reply comes again, ahead of this command's own (the first exchange of a
+    // connection has none to repeat).
+    RepeatedReply,
 };
 
 struct StationStats {

@@ -93,11 +93,12 @@ bool Database::open() {
         problem = QStringLiteral("damaged: %1").arg(check);
     if (problem.isEmpty())
         problem = execute(db, QStringLiteral("PRAGMA synchronous=FULL"));
-    // A read-only file opens and reads; a write transaction finds it out.
+    // A read-only file opens and reads; only a write finds it out: the header's user version, rewritten.
+    QString version;
     if (problem.isEmpty())
-        problem = execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+        problem = execute(db, QStringLiteral("PRAGMA user_version"), &version);
     if (problem.isEmpty())
-        problem = execute(db, QStringLiteral("COMMIT"));
+        problem = execute(db, QStringLiteral("PRAGMA user_version = %1").arg(version.toInt()));
     if (!problem.isEmpty())
         return fail(QStringLiteral("%1 cannot be used (%2)").arg(where, problem));
     return true;

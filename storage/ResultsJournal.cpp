@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 namespace {
 
@@ -33,6 +34,22 @@ std::vector<ResultPunch> punchesFromText(const QString &text) {
     }
     return punches;
 }
+
+// For the statements of its life, commits do not wait for the disk (synchronous NORMAL instead of FULL):
+// for updates of a result already kept, whose loss in a power cut costs at most one more post of it.
+// A process that dies loses nothing either way; a new result is always committed to the disk.
+class UnsyncedUpdates {
+public:
+    explicit UnsyncedUpdates(const QSqlDatabase &db) : db_(db) {
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    ~UnsyncedUpdates() { QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = FULL")); }
+    UnsyncedUpdates(const UnsyncedUpdates &) = delete;
+    UnsyncedUpdates &operator=(const UnsyncedUpdates &) = delete;
+
+private:
+    QSqlDatabase db_;
+};
 
 KeptResult resultFromRow(const QSqlQuery &query) {
     KeptResult result;
@@ -101,94 +118,67 @@ qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
     return query.lastInsertId().toLongLong();
 }
 
-bool ResultsJournal::countAttempt(qint64 id) {
+bool ResultsJournal::update(const QString &statement, const QVariantList &values, const QString &what) {
     if (!ready_)
         return false;
+    const UnsyncedUpdates unsynced(database_.connection());
     QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("UPDATE results SET attempts = attempts + 1 WHERE id = ?"));
-    query.addBindValue(id);
-    return query.exec() || fail(QStringLiteral("an attempt cannot be counted"), query.lastError().text());
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec() || fail(what, query.lastError().text());
+}
+
+std::vector<KeptResult> ResultsJournal::select(const QString &where, const QVariantList &values) const {
+    std::vector<KeptResult> results;
+    if (!ready_)
+        return results;
+    QSqlQuery query(database_.connection());
+    query.prepare(QStringLiteral("SELECT %1 FROM results %2").arg(Columns, where));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        while (query.next())
+            results.push_back(resultFromRow(query));
+    return results;
 }
 
 bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus) {
-    if (!ready_)
-        return false;
-    QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral(
-        "UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ? WHERE id = ?"));
-    query.addBindValue(static_cast<int>(state));
-    query.addBindValue(error);
-    query.addBindValue(httpStatus);
-    query.addBindValue(id);
-    return query.exec() || fail(QStringLiteral("an outcome cannot be kept"), query.lastError().text());
+    return update(
+        QStringLiteral("UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ?, "
+                       "attempts = attempts + 1 WHERE id = ?"),
+        {static_cast<int>(state), error, httpStatus, id}, QStringLiteral("an outcome cannot be kept"));
 }
 
 bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &login) {
-    if (!ready_)
-        return false;
-    QSqlQuery query(database_.connection());
-    query.prepare(
+    return update(
         QStringLiteral("UPDATE results SET state = ?, host = COALESCE(?, ''), login = COALESCE(?, '') "
-                       "WHERE id = ? AND state <> ?"));
-    query.addBindValue(static_cast<int>(ResultState::Pending));
-    query.addBindValue(host);
-    query.addBindValue(login);
-    query.addBindValue(id);
-    query.addBindValue(static_cast<int>(ResultState::Sent));
-    return query.exec() || fail(QStringLiteral("a result cannot be readdressed"), query.lastError().text());
+                       "WHERE id = ? AND state <> ?"),
+        {static_cast<int>(ResultState::Pending), host, login, id, static_cast<int>(ResultState::Sent)},
+        QStringLiteral("a result cannot be readdressed"));
 }
 
 std::optional<KeptResult> ResultsJournal::result(qint64 id) const {
-    if (!ready_)
-        return std::nullopt;
-    QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("SELECT %1 FROM results WHERE id = ?").arg(Columns));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    return resultFromRow(query);
+    const auto found = select(QStringLiteral("WHERE id = ?"), {id});
+    return found.empty() ? std::nullopt : std::optional<KeptResult>(found.front());
 }
 
 std::optional<KeptResult> ResultsJournal::oldestPending(const std::vector<qint64> &skip) const {
-    if (!ready_)
-        return std::nullopt;
     QStringList skipped;
     for (qint64 id : skip)
         skipped << QString::number(id);
-    QSqlQuery query(database_.connection());
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM results WHERE state = ? AND id NOT IN (%2) ORDER BY id LIMIT 1")
-            .arg(Columns, skipped.join(QLatin1Char(','))));
-    query.addBindValue(static_cast<int>(ResultState::Pending));
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    return resultFromRow(query);
+    const auto found = select(QStringLiteral("WHERE state = ? AND id NOT IN (%1) ORDER BY id LIMIT 1")
+                                  .arg(skipped.join(QLatin1Char(','))),
+                              {static_cast<int>(ResultState::Pending)});
+    return found.empty() ? std::nullopt : std::optional<KeptResult>(found.front());
 }
 
 std::vector<KeptResult> ResultsJournal::withState(ResultState state) const {
-    std::vector<KeptResult> results;
-    if (!ready_)
-        return results;
-    QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("SELECT %1 FROM results WHERE state = ? ORDER BY id").arg(Columns));
-    query.addBindValue(static_cast<int>(state));
-    if (query.exec())
-        while (query.next())
-            results.push_back(resultFromRow(query));
-    return results;
+    return select(QStringLiteral("WHERE state = ? ORDER BY id"), {static_cast<int>(state)});
 }
 
 std::vector<KeptResult> ResultsJournal::newest(int limit) const {
-    std::vector<KeptResult> results;
-    if (!ready_)
-        return results;
-    QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("SELECT %1 FROM results ORDER BY id DESC LIMIT ?").arg(Columns));
-    query.addBindValue(limit);
-    if (query.exec())
-        while (query.next())
-            results.push_back(resultFromRow(query));
-    return results;
+    return select(QStringLiteral("ORDER BY id DESC LIMIT ?"), {limit});
 }
 
 int ResultsJournal::count(ResultState state) const {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 #include <vector>
@@ -27,7 +28,7 @@ struct KeptResult {
     QString host;
     QString login;
     ResultState state = ResultState::Pending;
-    int attempts = 0;   // posts started for it
+    int attempts = 0;   // posts of it that ended (answered, failed or not sent)
     QString lastError;  // why the latest post failed; empty once sent
     int httpStatus = 0; // of the latest answer; 0 when none came
 };
@@ -45,9 +46,7 @@ public:
     // Commits a new pending result; its id, or 0 when it could not be kept.
     qint64 add(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches,
                const QString &host, const QString &login);
-    // Counts a post of the result as started.
-    bool countAttempt(qint64 id);
-    // The outcome of the result's latest post.
+    // The outcome of a post of the result; counts the post as an attempt.
     bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus);
     // Makes a rejected or pending result pending again, to the given host and login.
     bool readdress(qint64 id, const QString &host, const QString &login);
@@ -63,6 +62,10 @@ public:
 
 private:
     bool fail(const QString &what, const QString &why) const;
+    // Runs an update of kept results with the values bound in order; `what` names it in error().
+    bool update(const QString &statement, const QVariantList &values, const QString &what);
+    // The results that `where` (a WHERE, ORDER BY and LIMIT clause) selects.
+    std::vector<KeptResult> select(const QString &where, const QVariantList &values) const;
 
     Database &database_;
     bool ready_ = false;

@@ -27,7 +27,7 @@ constexpr int ChildDeadlineMs = 60000; // a child that does not end by then neve
 
 struct Scenario {
     const char *name;
-    void (*enter)(TForm1 &form);       // runs once the main window shows
+    void (*enter)(TForm1 &form);         // runs once the main window shows
     bool (*reached)(const TForm1 &form); // the state in which Exit is pressed
 };
 

@@ -1,5 +1,6 @@
 #include "support/WindowFixture.h"
 
+#include "app/FormStyle.h"
 #include "app/NumPad.h"
 #include "app/PageControl.h"
 #include "app/Panel.h"
@@ -32,6 +33,15 @@ void ExpectExitFontCellIsAThirdOfItsPanel(const TForm1 &form) {
     EXPECT_LT(font.pixelSize(), third) << "the cell is taller than the pixel size";
 }
 } // namespace
+
+TEST(FormStyleFonts, CellHeightFontIsTheLargestWhoseCellFits) {
+    for (const int height : {8, 20, 37, 61, 90, 151, 300}) {
+        const QFont font = FormStyle::fontWithCellHeight(QStringLiteral("Arial"), height);
+        EXPECT_LE(cellHeight(font, font.pixelSize()), height) << height;
+        EXPECT_GT(cellHeight(font, font.pixelSize() + 1), height) << height;
+    }
+    EXPECT_EQ(FormStyle::fontWithCellHeight(QStringLiteral("Arial"), 0).pixelSize(), 1);
+}
 
 TEST_F(AppWindow, StartsWithTheHardwareSetupTabAndTheSetUnitColumn) {
     showAndLayOut();

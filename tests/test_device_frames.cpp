@@ -107,7 +107,7 @@ TEST(ReplyResult, AcceptsOnlyTheReplyThatNamesTheCommandAndItsCell) {
         {"FD 01 05 05 02 00 00 0D FE ", 11, LinkResult::ForeignReply}, // another cell
         {"FD 02 04 05 02 00 00 0D FE ", 11, LinkResult::ForeignReply}, // another command
         {"FC 01 04 05 02 00 00 0C FE ", 11, LinkResult::ForeignReply}, // no frame start
-        {"FD 01 04 05 02 00 ", 8, LinkResult::ForeignReply},          // cut inside the value
+        {"FD 01 04 05 02 00 ", 8, LinkResult::ForeignReply},           // cut inside the value
         {"FD 01 ", 4, LinkResult::ForeignReply},
         {"", 2, LinkResult::ForeignReply},
         {"", 0, LinkResult::TimedOut},

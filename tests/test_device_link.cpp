@@ -59,7 +59,8 @@ TEST_F(StationLink, StopsAtTheFirstMasterStationWhenItCannotBeOpened) {
     EXPECT_EQ(bus().enumerationsOutstanding(), 0);
     EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed);
     EXPECT_EQ(form->LastLink.cell, -1);
-    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied")) << form->LastLink.systemReason.toStdString();
+    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied"))
+        << form->LastLink.systemReason.toStdString();
 
     const uint8_t readCell7[] = {0x01, 0x07};
     EXPECT_EQ(form->ExchangeCommand(readCell7, 2), "");

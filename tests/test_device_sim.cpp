@@ -97,7 +97,8 @@ TEST_F(SimStation, UnpluggedHandlesFail) {
 TEST_F(SimStation, AFailedOpenLeavesItsReasonForHidError) {
     master->setOpenFails(true);
     EXPECT_EQ(hid_open_path(master->path().c_str()), nullptr);
-    EXPECT_EQ(std::wstring(hid_error(nullptr)), L"Failed to open a device with path 'sim/hidraw0': Permission denied");
+    EXPECT_EQ(std::wstring(hid_error(nullptr)),
+              L"Failed to open a device with path 'sim/hidraw0': Permission denied");
     EXPECT_EQ(hid_open_path("sim/elsewhere"), nullptr);
     EXPECT_EQ(std::wstring(hid_error(nullptr)),
               L"Failed to open a device with path 'sim/elsewhere': No such file or directory");
@@ -145,7 +146,8 @@ TEST_F(SimStation, AReadThatGetsNothingWaitsItsTimeOutOnTheBusClock) {
 
     hid_set_nonblocking(handle.get(), 1);
     EXPECT_EQ(hid_read(handle.get(), buffer.data(), buffer.size()), 0);
-    EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(200)) << "a non-blocking read does not wait";
+    EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(200))
+        << "a non-blocking read does not wait";
     hid_set_nonblocking(handle.get(), 0);
     EXPECT_EQ(hid_read(handle.get(), buffer.data(), buffer.size()), 0);
     EXPECT_EQ(master->stats().longestWait, sim::Endless) << "a blocking read would wait for ever";

@@ -9,7 +9,8 @@ namespace {
 
 const sim::Card Card17 =
     CompetitorCard("00100000", "11000000", "07000000", {"F1100000", "1F100512", "F0102000"});
-const QByteArray Card17Body = "Login=club&Password=&Number=17&Start=10:00:00&31=10:05:12&Finish=10:20:00&MD5=";
+const QByteArray Card17Body =
+    "Login=club&Password=&Number=17&Start=10:00:00&31=10:05:12&Finish=10:20:00&MD5=";
 
 // The cell the fault is on: the competitor number, or the last punch (Finish).
 struct FaultCell {
@@ -47,7 +48,8 @@ TEST_P(ReaderFaults, PostsNothingUntilTheCardIsReadWhole) {
     ASSERT_TRUE(waitForPage(QStringLiteral("Result stored")));
     QTest::qWait(50); // a post of the failed cycle, had it gone, would be here by now
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_TRUE(server.requests().front().body.startsWith(Card17Body)) << server.requests().front().body.data();
+    EXPECT_TRUE(server.requests().front().body.startsWith(Card17Body))
+        << server.requests().front().body.data();
     EXPECT_TRUE(digestMatches(server.requests().front().body));
 }
 

@@ -17,7 +17,21 @@ QByteArray bodyOf(const QString &login, const QString &password, const QString &
     return SignedBody(ResultBodyBytes(login, password, number, {{"Start", "10:00:00"}, {"31", "10:12:40"}}));
 }
 
-using ReaderOutbox = OutboxFixture;
+class ReaderOutbox : public OutboxFixture {
+protected:
+    // The host fails result `first` with HTTP 500, then takes `second`; whereupon `first` goes again at
+    // once. Both ids, once both are sent.
+    std::pair<qint64, qint64> failedThenTaken(const QString &first, const QString &second) {
+        server.setAnswer(500, "Internal Server Error", "<p>x</p>");
+        const qint64 failed = submit(first);
+        EXPECT_TRUE(waitForState(failed, ResultState::Pending));
+        server.setAnswer(200, "OK", "<p>ok</p>");
+        const qint64 taken = submit(second);
+        EXPECT_TRUE(waitForState(taken, ResultState::Sent));
+        EXPECT_TRUE(waitForState(failed, ResultState::Sent));
+        return {failed, taken};
+    }
+};
 
 TEST_F(ReaderOutbox, KeepsTheResultBeforeItsPostAndMarksItSentOn2xx) {
     server.setMode(ReaderHttpServer::Mode::Hold);
@@ -26,7 +40,7 @@ TEST_F(ReaderOutbox, KeepsTheResultBeforeItsPostAndMarksItSentOn2xx) {
     ASSERT_TRUE(waitForRequests(1));
     // The post is out and unanswered: the result is already kept.
     EXPECT_EQ(journal->result(id)->state, ResultState::Pending);
-    EXPECT_EQ(journal->result(id)->attempts, 1);
+    EXPECT_EQ(journal->result(id)->attempts, 0);
     EXPECT_EQ(outbox->newestOutcome(), Outcome::Sending);
     EXPECT_TRUE(outbox->inFlight(id));
 
@@ -38,6 +52,7 @@ TEST_F(ReaderOutbox, KeepsTheResultBeforeItsPostAndMarksItSentOn2xx) {
                      QStringLiteral("1207"))); // byte for byte the body the reader signs
     EXPECT_EQ(server.requests().front().header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(journal->result(id)->httpStatus, 201);
+    EXPECT_EQ(journal->result(id)->attempts, 1);
     EXPECT_EQ(journal->result(id)->lastError, QString());
     EXPECT_EQ(outbox->newestOutcome(), Outcome::Sent);
     EXPECT_EQ(outbox->newestNumber(), QStringLiteral("1207"));
@@ -116,13 +131,7 @@ TEST_F(ReaderOutbox, HostDownThenUpEveryResultArrivesOnceInOrder) {
 TEST_F(ReaderOutbox, A5xxIsResentAtOnceAfterAnotherPostSucceeds) {
     outbox->setPauses(60000, 120000); // no timer resend within the test: only the success triggers it
     outbox->setResending(true);
-    server.setAnswer(500, "Internal Server Error", "<p>x</p>");
-    const qint64 first = submit(QStringLiteral("1"));
-    ASSERT_TRUE(waitForState(first, ResultState::Pending));
-    server.setAnswer(200, "OK", "<p>ok</p>");
-    const qint64 second = submit(QStringLiteral("2"));
-    ASSERT_TRUE(waitForState(second, ResultState::Sent));
-    ASSERT_TRUE(waitForState(first, ResultState::Sent));
+    failedThenTaken(QStringLiteral("1"), QStringLiteral("2"));
     EXPECT_EQ(requestedNumbers(), QStringList({"1", "2", "1"}));
 }
 
@@ -211,13 +220,7 @@ TEST_F(ReaderOutbox, PendingResultsOfAnEarlierRunAreSentOnceTheReaderRuns) {
 
 TEST_F(ReaderOutbox, TheDatabaseFilesNeverHoldThePassword) {
     outbox->setResending(true);
-    server.setAnswer(500, "Internal Server Error", "<p>x</p>");
-    const qint64 first = submit(QStringLiteral("21"));
-    ASSERT_TRUE(waitForState(first, ResultState::Pending));
-    server.setAnswer(200, "OK", "<p>ok</p>");
-    const qint64 second = submit(QStringLiteral("22"));
-    ASSERT_TRUE(waitForState(second, ResultState::Sent));
-    ASSERT_TRUE(waitForState(first, ResultState::Sent));
+    failedThenTaken(QStringLiteral("21"), QStringLiteral("22"));
     ASSERT_TRUE(server.requests().front().body.contains("s3cret-pw"));
     closeProgram();
 

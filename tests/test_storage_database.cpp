@@ -117,6 +117,10 @@ const UnusableCase UnusableCases[] = {
      }},
 };
 
+void PrintTo(const UnusableCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class StorageDatabaseUnusable : public ::testing::TestWithParam<UnusableCase> {};
 
 TEST_P(StorageDatabaseUnusable, IsNotOpenSaysWhyAndLeavesTheFileAsItWas) {

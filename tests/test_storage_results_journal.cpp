@@ -62,8 +62,8 @@ TEST_F(StorageResultsJournal, RecordsAttemptsAndOutcomesAndCountsByState) {
     const qint64 first = add(QStringLiteral("1"));
     const qint64 second = add(QStringLiteral("2"));
     const qint64 third = add(QStringLiteral("3"));
-    ASSERT_TRUE(journal->countAttempt(first)) << qPrintable(journal->error());
-    ASSERT_TRUE(journal->countAttempt(first));
+    ASSERT_TRUE(journal->setOutcome(first, ResultState::Pending, QStringLiteral("refused"), 0))
+        << qPrintable(journal->error());
     ASSERT_TRUE(journal->setOutcome(first, ResultState::Sent, QString(), 200));
     ASSERT_TRUE(
         journal->setOutcome(second, ResultState::Rejected, QStringLiteral("HTTP 403 Forbidden"), 403));
