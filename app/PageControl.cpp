@@ -15,6 +15,15 @@ void PageControl::setTabWidth(int width) {
     applyTabStyle();
 }
 
+void PageControl::showOnly(QWidget *page) {
+    const int shown = indexOf(page);
+    setTabVisible(shown, true);
+    setCurrentIndex(shown);
+    for (int i = 0; i < count(); ++i)
+        if (i != shown)
+            setTabVisible(i, false);
+}
+
 void PageControl::applyTabStyle() {
     QString style =
         QStringLiteral("QTabBar::tab { height: %1px; margin: 0px; padding: 0px; border: 1px solid "

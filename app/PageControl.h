@@ -12,6 +12,8 @@ public:
 
     int TabWidth() const { return tabWidth_; }
     void setTabWidth(int width);
+    // Shows `page` with its tab as the only one visible.
+    void showOnly(QWidget *page);
 
 private:
     void applyTabStyle();

@@ -2,12 +2,17 @@
 
 #include "app/FormStyle.h"
 #include "app/NumPad.h"
+#include "app/OperationLogPage.h"
 #include "app/PageControl.h"
 #include "app/Panel.h"
+#include "app/StationIndicator.h"
 #include "app/StringGrid.h"
+#include "cards/OperationOutcome.h"
+#include "device/StationPresence.h"
 #include "reader/ResultOutbox.h"
 #include "storage/Database.h"
 #include "storage/KeptSettings.h"
+#include "storage/OperationJournal.h"
 #include "storage/ResultsJournal.h"
 
 #include <QApplication>
@@ -46,10 +51,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
 
     buildHardwareSetupPage();
     buildExternalReaderPage();
+    buildOperationLogPage();
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
+    stationPresence_ = new StationPresence([this] { return stationInUse_; }, this);
+    connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     openLocalStorage();
+    openOperationJournal();
     qApp->installEventFilter(this);
     FormCreate(this);
 }
@@ -63,9 +72,6 @@ TForm1::~TForm1() {
 void TForm1::bindEvents() {
     const auto click = [this](ButtonPanel *panel, void (TForm1::*handler)(QObject *)) {
         connect(panel, &ButtonPanel::clicked, this, [this, panel, handler] { (this->*handler)(panel); });
-    };
-    const auto press = [this](QToolButton *button, void (TForm1::*handler)(QObject *)) {
-        connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
     };
     const auto tick = [this](QTimer *t, void (TForm1::*handler)(QObject *)) {
         connect(t, &QTimer::timeout, this, [this, t, handler] { (this->*handler)(t); });
@@ -86,9 +92,14 @@ void TForm1::bindEvents() {
     click(HWreturn, &TForm1::ExitClick);
     click(SUadvanc, &TForm1::SUadvancClick);
     click(SUadvClose, &TForm1::SUadvCloseClick);
-    press(SimpleRead, &TForm1::SimpleReadClick);
-    press(SimpleWrite, &TForm1::SimpleWriteClick);
-    press(SpeedButton24, &TForm1::SpeedButton24Click);
+    // The simple commands' buttons run them as operations of their own, whose outcomes are reported.
+    const auto simple = [this](QToolButton *button, Operation operation, void (TForm1::*handler)(QObject *)) {
+        connect(button, &QToolButton::clicked, this,
+                [this, button, operation, handler] { runSimpleCommand(operation, button, handler); });
+    };
+    simple(SimpleRead, Operation::SimpleRead, &TForm1::SimpleReadClick);
+    simple(SimpleWrite, Operation::SimpleWrite, &TForm1::SimpleWriteClick);
+    simple(SpeedButton24, Operation::Beep, &TForm1::SpeedButton24Click);
     for (ButtonPanel *panel : {SAcont, SAclear, SAstart, SAfinish})
         click(panel, &TForm1::SAcontClick);
     click(CheckU, &TForm1::CheckUClick);
@@ -98,6 +109,9 @@ void TForm1::bindEvents() {
     click(FormatCard, &TForm1::NumberWriteClick);
     for (ButtonPanel *panel : {SAactON, SAactOff, SUtest})
         click(panel, &TForm1::SAactONClick);
+    click(OPlog, &TForm1::OPlogClick);
+    connect(OperationLog, &OperationLogPage::returnClicked, this,
+            [this] { PageControl1->showOnly(HardwareSetupPage); });
     click(ERopen, &TForm1::ERopenClick);
     click(ERreturn, &TForm1::ERreturnClick);
     click(ERhide, &TForm1::ERhideClick);
@@ -226,6 +240,16 @@ void TForm1::closeEvent(QCloseEvent *event) {
     // those would keep it running with the main window gone. Without a running event loop it does
     // nothing.
     QCoreApplication::quit();
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    stationPresence_->start();
+}
+
+void TForm1::hideEvent(QHideEvent *event) {
+    stationPresence_->stop();
+    QWidget::hideEvent(event);
 }
 
 void TForm1::changeEvent(QEvent *event) {

@@ -11,6 +11,7 @@
 #include "device/CommandFrame.h"
 #include "device/LinkReport.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
@@ -27,10 +28,18 @@ class ColumnPanel;
 class Database;
 class KeptSettings;
 class NumPad;
+class OutcomeLine;
 class PageControl;
 class Panel;
 class ResultOutbox;
 class ResultPoster;
+class StationIndicator;
+class StationPresence;
+class OperationJournal;
+class OperationLogPage;
+class OperationRun;
+enum class Operation;
+struct OperationOutcome;
 class ResultsBar;
 class ResultsJournal;
 class ResultsListPage;
@@ -54,6 +63,7 @@ public:
     PageControl *PageControl1 = nullptr;
     QWidget *HardwareSetupPage = nullptr;
     QWidget *ExternalReaderPage = nullptr;
+    OperationLogPage *OperationLog = nullptr; // the operation journal's page, reached from OPlog
 
     ColumnPanel *SUpanel = nullptr;
     ColumnPanel *SUadvPanel = nullptr;
@@ -70,6 +80,7 @@ public:
     ButtonPanel *SAstart = nullptr;
     ButtonPanel *SAfinish = nullptr;
     ButtonPanel *SUadvanc = nullptr;
+    ButtonPanel *OPlog = nullptr; // "   Operation log": the way to the operation log page
     Panel *Clock = nullptr;
 
     // Advanced Settings
@@ -108,6 +119,10 @@ public:
     QListWidget *WrNumHist = nullptr;
     ButtonPanel *FormatCard = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
+
+    // Below Set Card: whether a master station is plugged in, and how the latest operation ended
+    StationIndicator *OPstation = nullptr;
+    OutcomeLine *OPoutcome = nullptr;
 
     // Keypad column
     NumPad *HWkeyb = nullptr;
@@ -186,6 +201,16 @@ public:
     void NumberWriteClick(QObject *Sender);
     void SAactONClick(QObject *Sender);
 
+    // ---- Operation outcomes (app/OperationReport.cpp) --------------------------------------------
+    // The outcome line shows an operation under way.
+    void ShowOperationRunning(const QString &text);
+    // How an operation ended: on the outcome line, to the station indicator and into the journal.
+    void ReportOutcome(const OperationOutcome &outcome);
+    // Where outcomes are kept; none keeps nothing. Not owned.
+    void UseOperationJournal(OperationJournal *journal);
+    OperationJournal *operationJournal() const { return operationJournal_; }
+    void OPlogClick(QObject *Sender);
+
     // ---- Clock and countdown (clock/) ------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
     int TimeTextToMs(const QString &Text) const;
@@ -211,6 +236,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -220,15 +247,23 @@ private:
     void buildCheckUnitsColumn();
     void buildSetCardColumn();
     void buildKeypadColumn();
+    void buildOutcomeArea(QBoxLayout *column);
     void buildExternalReaderPage();
+    void buildOperationLogPage();
     void buildTimers();
     void bindEvents();
     void paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
 
     friend class StationSession;
+    friend class OperationRun;
+    // A simple command's button: the command as an operation of its own, with its outcome reported.
+    void runSimpleCommand(Operation operation, QToolButton *button, void (TForm1::*handler)(QObject *));
+    OperationRun *operationRun_ = nullptr; // the operation whose exchanges are being gathered
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
+    StationPresence *stationPresence_ = nullptr; // checks while the window is shown
+    OperationJournal *operationJournal_ = nullptr;
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
@@ -249,6 +284,10 @@ private:
     std::unique_ptr<ResultsJournal> resultsJournal_;
     std::unique_ptr<KeptSettings> keptSettings_;
     std::unique_ptr<ResultOutbox> resultOutbox_; // declared last: gone before the journal it writes to
+
+    // ---- Operation journal (app/OperationReport.cpp) ----------------------------------------------
+    void openOperationJournal();
+    std::unique_ptr<OperationJournal> keptOperations_; // on the window's database
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

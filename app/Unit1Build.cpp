@@ -3,7 +3,10 @@
 
 #include "app/FormStyle.h"
 #include "app/NumPad.h"
+#include "app/OperationLogPage.h"
+#include "app/OutcomeLine.h"
 #include "app/PageControl.h"
+#include "app/StationIndicator.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "reader/ReplyView.h"
@@ -28,6 +31,9 @@ namespace {
 const QString Arial = QStringLiteral("Arial");
 const QString ArialNarrow = QStringLiteral("Arial Narrow");
 const QString Tahoma = QStringLiteral("Tahoma");
+
+// Two lines of the outcome line's smallest font; the rest of the free space below "Format Card" adds to it.
+constexpr int OutcomeLineMinimumHeight = 44;
 
 // Default margins of a button panel: 10 left and right, 5 above and below.
 QMargins buttonMargins(int above = 5, int below = 5) {
@@ -201,6 +207,9 @@ void TForm1::buildSetUnitColumn() {
     addWithMargins(layout, SAfinish, buttonMargins());
     SUadvanc = buttonPanel(SUpanel, "SUadvanc", QStringLiteral("   Advanced"), true);
     addWithMargins(layout, SUadvanc, buttonMargins(25));
+    // In the free space above the clock: the Advanced Settings column has no room left for a panel.
+    OPlog = buttonPanel(SUpanel, "OPlog", QStringLiteral("   Operation log"), true);
+    addWithMargins(layout, OPlog, buttonMargins());
     layout->addStretch(1);
 
     Clock = new Panel(QStringLiteral("00:00:00"), SUpanel);
@@ -304,8 +313,19 @@ void TForm1::buildSetCardColumn() {
 
     FormatCard = buttonPanel(SCpanel, "FormatCard", QStringLiteral("Format Card"), false);
     addWithMargins(layout, FormatCard, buttonMargins());
-    layout->addStretch(1);
+    buildOutcomeArea(layout);
     Memo1 = hiddenMemo(SCpanel, "Memo1", {QStringLiteral("Number"), QStringLiteral("Time")});
+}
+
+// Takes the free space below "Format Card", which the column leaves empty at every size.
+void TForm1::buildOutcomeArea(QBoxLayout *column) {
+    OPstation = new StationIndicator(SCpanel);
+    OPstation->setObjectName(QStringLiteral("OPstation"));
+    addWithMargins(column, OPstation, QMargins(10, 3, 10, 0));
+    OPoutcome = new OutcomeLine(SCpanel);
+    OPoutcome->setObjectName(QStringLiteral("OPoutcome"));
+    OPoutcome->setMinimumHeight(OutcomeLineMinimumHeight);
+    addWithMargins(column, OPoutcome, QMargins(10, 3, 10, 5), 1);
 }
 
 void TForm1::buildKeypadColumn() {
@@ -411,6 +431,11 @@ void TForm1::buildExternalReaderPage() {
     ERresultsBar->setVisible(false);
     connect(PageControl1, &QTabWidget::currentChanged, ERresultsBar,
             [this] { ERresultsBar->setVisible(PageControl1->currentWidget() == ExternalReaderPage); });
+}
+
+void TForm1::buildOperationLogPage() {
+    OperationLog = new OperationLogPage;
+    PageControl1->addTab(OperationLog, QStringLiteral("Operation log"));
 }
 
 void TForm1::buildTimers() {

@@ -4,6 +4,7 @@
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 
@@ -18,8 +19,9 @@ void ClearDataRows(StringGrid &grid) {
 } // namespace
 
 void TForm1::CheckUClick(QObject *Sender) {
+    OperationRun run(*this, Operation::CardCheck);
     StationSession session(*this);
-    if (!session.active())
+    if (!run.begin(session.active()))
         return;
     ClearDataRows(*CUgrid);
 
@@ -39,6 +41,8 @@ void TForm1::CheckUClick(QObject *Sender) {
         ++row;
     }
     session.close();
+    run.parameters().punches = row - CUgrid->FixedRows();
+    run.finish(complete);
     if (complete)
         StationBeep();
 }

@@ -3,6 +3,7 @@
 
 #include "app/Panel.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 
@@ -16,14 +17,24 @@ QString CommandValue(const TForm1 &form, const QObject *sender) {
     return CardLayout::ResetBatteryValue;
 }
 
+Operation CommandOperation(const TForm1 &form, const QObject *sender) {
+    if (sender == form.SAactON)
+        return Operation::ActiveModeOn;
+    if (sender == form.SAactOff)
+        return Operation::ActiveModeOff;
+    return Operation::ResetBatteryCheck;
+}
+
 } // namespace
 
 void TForm1::SAactONClick(QObject *Sender) {
+    OperationRun run(*this, CommandOperation(*this, Sender));
     StationSession session(*this);
-    if (!session.active())
+    if (!run.begin(session.active()))
         return;
     const bool written = WriteVerifiedCell(*this, Sender, CardLayout::IndexCell, CommandValue(*this, Sender));
     session.close();
+    run.finish(written);
     if (written)
         StationBeep();
 }

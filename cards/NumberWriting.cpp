@@ -4,6 +4,7 @@
 
 #include "app/Panel.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 
@@ -44,12 +45,15 @@ void TForm1::NumberWriteClick(QObject *Sender) {
     // The number is read and checked once, before anything reaches the card: one that does not fit
     // cell 3 would leave a wrong value there. Format Card writes no number.
     const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
+    OperationRun run(*this, format ? Operation::CardFormat : Operation::NumberWrite);
+    if (!format && read)
+        run.parameters().number = *read;
     if (!format && !(read && CardLayout::CompetitorNumberFits(*read)))
-        return;
+        return run.refuse(Reason::NumberOutOfRange);
     const int32_t number = read.value_or(0);
 
     StationSession session(*this);
-    if (!session.active())
+    if (!run.begin(session.active()))
         return;
     ButtonsDisabled disabled(NumberWrite, FormatCard);
 
@@ -68,6 +72,7 @@ void TForm1::NumberWriteClick(QObject *Sender) {
             break;
     }
     session.close();
+    run.finish(written);
     if (!written)
         return;
 

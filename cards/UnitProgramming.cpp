@@ -1,6 +1,7 @@
 #include "app/Panel.h"
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "clock/Countdown.h"
 #include "clock/StatSet.h"
@@ -18,10 +19,12 @@ namespace {
 
 constexpr int32_t DefaultControlNumber = 31;
 
-// What the clicked "Set Unit" panel programs: the code of cell 5 and the line of the countdown window.
+// What the clicked "Set Unit" panel programs: the code of cell 5 and the line of the countdown window,
+// and the role's name for the operation's outcome.
 struct UnitRole {
     int32_t code;
     QString line;
+    QString name;
 };
 
 // Control's line shows the number field as typed ("007" programs 7), or no digits when the default
@@ -32,8 +35,10 @@ std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender,
         if (!controlNumber)
             return std::nullopt; // beyond the 32-bit range: out of range
         const QString typed = form.UNedit->text();
-        return UnitRole{*controlNumber, form.SAcont->Caption() + QLatin1Char(' ') +
-                                            (CardLayout::IsDecimalText(typed) ? typed : QString())};
+        return UnitRole{*controlNumber,
+                        form.SAcont->Caption() + QLatin1Char(' ') +
+                            (CardLayout::IsDecimalText(typed) ? typed : QString()),
+                        form.SAcont->Caption().trimmed()};
     }
     const std::array<std::pair<const ButtonPanel *, int32_t>, 3> fixedRoles{{
         {form.SAclear, CardLayout::ClearingCode},
@@ -42,7 +47,7 @@ std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender,
     }};
     for (const auto &[panel, code] : fixedRoles)
         if (sender == panel)
-            return UnitRole{code, panel->Caption()};
+            return UnitRole{code, panel->Caption(), panel->Caption().trimmed()};
     return std::nullopt;
 }
 
@@ -65,16 +70,23 @@ void TForm1::SAcontClick(QObject *Sender) {
     // The number is read once: cell 5, the window's line and the increment all use this reading.
     const std::optional<int32_t> number = CardLayout::FieldNumber(UNedit->text(), DefaultControlNumber);
     const std::optional<UnitRole> role = roleOf(*this, Sender, number);
+    // Only the control's number can be out of range: beyond 32 bits it has no role at all.
+    OperationRun run(*this, Operation::SetUnit);
+    run.parameters().role = role ? role->name : SAcont->Caption().trimmed();
+    if (Sender == SAcont && number)
+        run.parameters().number = *number;
     if (!role || !fitsRoleByte(role->code))
-        return;
+        return run.refuse(Reason::NumberOutOfRange);
 
     StationSession session(*this);
-    if (!session.active())
+    if (!run.begin(session.active()))
         return;
     const QString target = MsToTimeText(TimeOfDay::SettingTargetMs(TimeTextToMs(Clock->Caption())));
+    run.parameters().targetTime = target;
     Form2->Label1->setText(target);
     const bool written = writeSettingCard(*this, Sender, role->code, target);
     session.close();
+    run.finish(written);
     if (!written) {
         // A countdown still showing now aims at the target of a card that failed: it must not beep.
         Form2->hide();

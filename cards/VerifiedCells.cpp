@@ -2,12 +2,14 @@
 
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 
 #include <QLineEdit>
 
 QString ReadCardCell(TForm1 &form, QObject *sender, int cell) {
     form.CellToRead->setText(CardLayout::CellIndexText(cell));
     form.ReadCell(sender);
+    OperationRun::noteExchange(form);
     return form.ValueRead->text();
 }
 
@@ -17,6 +19,8 @@ bool WriteVerifiedCell(TForm1 &form, QObject *sender, int cell, const QString &v
     form.CellToRead->setText(index);
     form.ValueToWrite->setText(value);
     form.WriteCell(sender);
+    OperationRun::noteExchange(form);
     form.ReadCell(sender);
+    OperationRun::noteExchange(form, form.ValueToWrite->text());
     return form.ValueRead->text() == form.ValueToWrite->text();
 }

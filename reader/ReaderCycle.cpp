@@ -8,6 +8,7 @@
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "cards/CardLayout.h"
+#include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 #include "reader/ResultOutbox.h"
@@ -35,20 +36,18 @@ void setBaseColor(QLineEdit *edit, const QColor &color) {
     edit->setPalette(p);
 }
 
-// Shows one page of the window with its tab as the only one visible.
-void showOnlyPage(PageControl *pages, QWidget *page) {
-    const int shown = pages->indexOf(page);
-    pages->setTabVisible(shown, true);
-    pages->setCurrentIndex(shown);
-    for (int i = 0; i < pages->count(); ++i)
-        if (i != shown)
-            pages->setTabVisible(i, false);
+// Rows of the grid below its header that show something.
+int filledRows(const StringGrid &grid) {
+    int rows = 0;
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+        rows += grid.Cells(0, row).isEmpty() ? 0 : 1;
+    return rows;
 }
 
 } // namespace
 
 void TForm1::ERopenClick(QObject *) {
-    showOnlyPage(PageControl1, ExternalReaderPage);
+    PageControl1->showOnly(ExternalReaderPage);
 }
 
 void TForm1::ERreturnClick(QObject *Sender) {
@@ -56,7 +55,7 @@ void TForm1::ERreturnClick(QObject *Sender) {
     if (readerCycleRunning_)
         return;
     ERshowClick(Sender);
-    showOnlyPage(PageControl1, HardwareSetupPage);
+    PageControl1->showOnly(HardwareSetupPage);
 }
 
 void TForm1::ERhideClick(QObject *) {
@@ -79,16 +78,24 @@ void TForm1::ERtimerTimer(QObject *) {
     if (readerCycleRunning_)
         return;
     const QScopedValueRollback running(readerCycleRunning_, true);
+    OperationRun run(*this, Operation::ReaderCycle);
     StationSession session(*this);
     if (!session.active()) {
         ERtimer->start(); // another operation holds the station: try again at the next tick
         return;
     }
+    run.begin(true, OperationRun::Display::Quiet);
     ERtimer->stop();
     ERnumY->clear();
     showReaderStatus(WaitingForCard);
 
     const CardReading reading = readNewCard();
+    if (reading != CardReading::NoNewCard) { // a cycle that found a card is an operation
+        run.parameters().punches = filledRows(*ERsg);
+        if (ERnumY->text() == Confirmed)
+            run.parameters().number = ERnumber->text().toLongLong();
+        run.finish(reading == CardReading::Read);
+    }
     const bool accepted = reading == CardReading::Read && waitForConfirmation();
     session.close();
     if (accepted)

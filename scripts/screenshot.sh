@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots under Xvfb: docs/main-window.png (the program's main window) and
-# docs/trainer.png (the trainer: the main window with the station simulator beside it).
+# Remakes the README's screenshots under Xvfb: docs/main-window.png (the program's main window),
+# docs/trainer.png (the trainer: the main window with the station simulator beside it), and from the trainer
+# the outcome line after a success and after a failure and the operation log page
+# (docs/outcome-success.png, docs/outcome-failure.png, docs/operation-log.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,23 +14,29 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DK7_TESTS=OFF -
 cmake --build build-release --target tovra-k7-manager tovra-k7-trainer
 
 runtime_dir=$(mktemp -d); chmod 700 "$runtime_dir"
-export XDG_RUNTIME_DIR="$runtime_dir" DISPLAY=:97
-Xvfb :97 -screen 0 1400x800x24 -nolisten tcp &
+# The programs keep their journal in a database of this run alone.
+export XDG_RUNTIME_DIR="$runtime_dir" XDG_DATA_HOME="$runtime_dir/data" DISPLAY=:97
+Xvfb :97 -screen 0 1400x800x24 -nolisten tcp -noreset &
 xvfb=$!
 app=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 
-# Starts a program, waits for its main window and the first layout and clock tick, then captures
-# `what` ("window" or a geometry of the screen) into `output`.
-capture() {
-  local program=$1 output=$2 what=$3 id
-  "./build-release/$program" &
+# Starts a program and waits for its main window and the first layout and clock tick; `id` names the
+# window then.
+start() {
+  "./build-release/$1" &
   app=$!
   until id=$(xdotool search --onlyvisible --name '^Tovra K7 manager$' 2>/dev/null | head -n1) && [ -n "$id" ]; do
     sleep 0.1
   done
   sleep 1.5
+}
+
+# Starts a program and captures `what` ("window" or a geometry of the screen) into `output`.
+capture() {
+  local program=$1 output=$2 what=$3
+  start "$program"
   if [ "$what" = window ]; then import -window "$id" "$output"; else import -window root -crop "$what" "$output"; fi
   kill "$app"; wait "$app" 2>/dev/null || true
   echo "wrote $output"
@@ -36,3 +44,15 @@ capture() {
 
 capture tovra-k7-manager docs/main-window.png window
 capture tovra-k7-trainer docs/trainer.png 1350x650+0+0
+
+# The trainer starts with a card on the station; the main window stands at the screen's top left.
+click() { xdotool mousemove "$1" "$2" click 1; sleep 1.5; }
+start tovra-k7-trainer
+click 623 256                     # Write
+import -window "$id" docs/outcome-success.png && echo "wrote docs/outcome-success.png"
+click 1251 59                     # Take the card off
+click 623 256                     # Write
+import -window "$id" docs/outcome-failure.png && echo "wrote docs/outcome-failure.png"
+click 128 467                     # Operation log
+import -window "$id" docs/operation-log.png && echo "wrote docs/operation-log.png"
+kill "$app"; wait "$app" 2>/dev/null || true

@@ -1,0 +1,196 @@
+#include "app/OperationLogPage.h"
+
+#include "app/FormStyle.h"
+#include "app/Panel.h"
+#include "cards/CardExport.h"
+#include "cards/OperationOutcome.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RowHeight = 36;     // a row can be tapped
+constexpr int ControlHeight = 50; // as the button panels
+
+const QStringList Headers = {QStringLiteral("Started"),    QStringLiteral("Operation"),
+                             QStringLiteral("Role"),       QStringLiteral("Control"),
+                             QStringLiteral("Target time"), QStringLiteral("Competitor"),
+                             QStringLiteral("Outcome"),    QStringLiteral("Reason"),
+                             QStringLiteral("ms")};
+
+const Operation NamedOperations[] = {
+    Operation::SetUnit,      Operation::CardCheck,     Operation::NumberWrite,       Operation::CardFormat,
+    Operation::ActiveModeOn, Operation::ActiveModeOff, Operation::ResetBatteryCheck, Operation::SimpleRead,
+    Operation::SimpleWrite,  Operation::Beep,          Operation::ReaderCycle,
+};
+
+QComboBox *touchCombo(QWidget *parent, const char *name) {
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setFixedHeight(ControlHeight);
+    combo->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
+    return combo;
+}
+
+ButtonPanel *pagePanel(QWidget *parent, const char *name, const QString &caption) {
+    auto *panel = new ButtonPanel(caption, parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setMinimumWidth(160);
+    return panel;
+}
+
+QString numberText(const std::optional<qint64> &n) {
+    return n ? QString::number(*n) : QString();
+}
+
+QStringList rowTexts(const OperationRecord &r) {
+    return {r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            r.operation,
+            r.role,
+            numberText(r.controlNumber),
+            r.targetTime,
+            numberText(r.competitorNumber),
+            r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
+            r.reason,
+            QString::number(r.durationMs)};
+}
+
+} // namespace
+
+OperationLogPage::OperationLogPage(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OperationLogPage"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, FormStyle::WindowColor);
+    setPalette(p);
+
+    Day = touchCombo(this, "OPday");
+    Outcome = touchCombo(this, "OPresult");
+    Outcome->addItems({QStringLiteral("All outcomes"), QStringLiteral("Succeeded"), QStringLiteral("Failed")});
+    OperationKind = touchCombo(this, "OPoperation");
+    OperationKind->addItem(QStringLiteral("All operations"));
+    for (const Operation operation : NamedOperations)
+        OperationKind->addItem(OperationName(operation));
+    Export = pagePanel(this, "OPexport", QStringLiteral("Export"));
+    Return = pagePanel(this, "OPreturn", QStringLiteral("Return"));
+    Return->setRaised(true);
+
+    Table = new QTableWidget(0, static_cast<int>(Headers.size()), this);
+    Table->setObjectName(QStringLiteral("OPtable"));
+    Table->setHorizontalHeaderLabels(Headers);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    Table->horizontalHeader()->setStretchLastSection(false);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(7, QHeaderView::Stretch);
+    Table->setFont(FormStyle::font(QStringLiteral("Arial"), 17));
+    Table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    State = new QLabel(this);
+    State->setObjectName(QStringLiteral("OPjournalState"));
+    State->setFont(FormStyle::font(QStringLiteral("Arial"), 17, true));
+    State->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
+    State->setWordWrap(true);
+    State->hide();
+
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(10);
+    controls->addWidget(Day, 2);
+    controls->addWidget(Outcome, 2);
+    controls->addWidget(OperationKind, 2);
+    controls->addWidget(Export, 1);
+    controls->addWidget(Return, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(10, 10, 10, 10);
+    page->setSpacing(8);
+    page->addLayout(controls);
+    page->addWidget(State);
+    page->addWidget(Table, 1);
+
+    for (QComboBox *combo : {Day, Outcome, OperationKind})
+        connect(combo, &QComboBox::currentIndexChanged, this, &OperationLogPage::showRecords);
+    connect(Export, &ButtonPanel::clicked, this, &OperationLogPage::exportClicked);
+    connect(Return, &ButtonPanel::clicked, this, &OperationLogPage::returnClicked);
+}
+
+void OperationLogPage::setJournal(OperationJournal *journal) {
+    journal_ = journal;
+    refresh();
+}
+
+void OperationLogPage::refresh() {
+    const QVariant day = Day->currentData();
+    {
+        const QSignalBlocker quiet(Day);
+        Day->clear();
+        Day->addItem(QStringLiteral("All days"));
+        if (journal_)
+            for (const QDate &d : journal_->days())
+                Day->addItem(d.toString(QStringLiteral("ddd yyyy-MM-dd")), d);
+        const int kept = Day->findData(day);
+        Day->setCurrentIndex(kept >= 0 ? kept : 0);
+    }
+    showRecords();
+}
+
+OperationFilter OperationLogPage::filter() const {
+    OperationFilter f;
+    if (Day->currentData().isValid())
+        f.day = Day->currentData().toDate();
+    if (Outcome->currentIndex() > 0)
+        f.succeeded = Outcome->currentIndex() == 1;
+    if (OperationKind->currentIndex() > 0)
+        f.operation = OperationKind->currentText();
+    return f;
+}
+
+void OperationLogPage::showRecords() {
+    shown_ = journal_ ? journal_->records(filter()) : std::vector<OperationRecord>{};
+    const QString error = journal_ ? journal_->error() : QStringLiteral("no local database");
+    State->setText(QStringLiteral("Nothing is being kept: ") + error);
+    State->setVisible(!journal_ || !journal_->isReady() || !error.isEmpty());
+
+    Table->setRowCount(static_cast<int>(shown_.size()));
+    for (int row = 0; row < Table->rowCount(); ++row) {
+        const OperationRecord &record = shown_[static_cast<std::size_t>(row)];
+        const QStringList texts = rowTexts(record);
+        for (int col = 0; col < texts.size(); ++col) {
+            auto *item = new QTableWidgetItem(texts[col]);
+            if (!record.succeeded)
+                item->setForeground(QColor(192, 0, 0));
+            Table->setItem(row, col, item);
+        }
+    }
+}
+
+QString OperationLogPage::exportTo(const QString &path) const {
+    return WriteFileAtomically(path, OperationRecordsCsv(shown_));
+}
+
+void OperationLogPage::exportClicked() {
+    if (!saveDialog_) {
+        saveDialog_ = new QFileDialog(this);
+        saveDialog_->setObjectName(QStringLiteral("OPexportDialog"));
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setFileMode(QFileDialog::AnyFile);
+        saveDialog_->setNameFilter(QStringLiteral("CSV files (*.csv)"));
+        saveDialog_->setDefaultSuffix(QStringLiteral("csv"));
+        saveDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+    }
+    saveDialog_->selectFile(QStringLiteral("operations-%1.csv")
+                                .arg(filter().day.value_or(QDate::currentDate()).toString(Qt::ISODate)));
+    if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
+        return;
+    const QString error = exportTo(QFileInfo(saveDialog_->selectedFiles().constFirst()).absoluteFilePath());
+    State->setText(error.isEmpty() ? QString() : error);
+    State->setVisible(!error.isEmpty());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "storage/OperationJournal.h"
+
+#include <QWidget>
+
+class ButtonPanel;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QTableWidget;
+
+// The page of the operation journal: its records newest first, filtered by day, outcome and operation,
+// and exported as a CSV table of what the filters show.
+class OperationLogPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OperationLogPage(QWidget *parent = nullptr);
+
+    // The journal shown; none (or one that is not ready) shows why nothing is kept.
+    void setJournal(OperationJournal *journal);
+    // Reads the journal again, keeping the filters where the days allow.
+    void refresh();
+    // Writes what the filters show to `path`; an error text, or empty when written.
+    QString exportTo(const QString &path) const;
+    OperationFilter filter() const;
+
+    QComboBox *Day = nullptr;
+    QComboBox *Outcome = nullptr;
+    QComboBox *OperationKind = nullptr;
+    QTableWidget *Table = nullptr;
+    QLabel *State = nullptr;
+    ButtonPanel *Export = nullptr;
+    ButtonPanel *Return = nullptr;
+
+signals:
+    void returnClicked();
+
+private:
+    void showRecords();
+    void exportClicked();
+
+    OperationJournal *journal_ = nullptr;
+    std::vector<OperationRecord> shown_;
+    QFileDialog *saveDialog_ = nullptr; // made on the first export
+};

@@ -1,0 +1,208 @@
+#include "storage/OperationJournal.h"
+
+#include "cards/OperationOutcome.h"
+#include "storage/Database.h"
+
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+// The operations table's layout, kept in schema_versions under "operations".
+constexpr int SchemaVersion = 1;
+
+const QString Columns = QStringLiteral(
+    "id, started, operation, role, control_number, target_time, competitor_number, cell, succeeded, reason, "
+    "outcome_text, duration_ms");
+
+QVariant orNull(const std::optional<qint64> &value) {
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+// A text column is never NULL: an empty text is kept as ''.
+QString notNull(const QString &text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+std::optional<qint64> optionalNumber(const QVariant &value) {
+    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
+}
+
+OperationRecord recordFromRow(const QSqlQuery &query) {
+    OperationRecord r;
+    r.id = query.value(0).toLongLong();
+    r.started = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
+    r.operation = query.value(2).toString();
+    r.role = query.value(3).toString();
+    r.controlNumber = optionalNumber(query.value(4));
+    r.targetTime = query.value(5).toString();
+    r.competitorNumber = optionalNumber(query.value(6));
+    if (const auto cell = optionalNumber(query.value(7)))
+        r.cell = static_cast<int>(*cell);
+    r.succeeded = query.value(8).toBool();
+    r.reason = query.value(9).toString();
+    r.text = query.value(10).toString();
+    r.durationMs = query.value(11).toLongLong();
+    return r;
+}
+
+// A CSV field, quoted when it holds a separator, a quote or a line break.
+QString csvField(const QString &text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString numberText(const std::optional<qint64> &n) {
+    return n ? QString::number(*n) : QString();
+}
+
+} // namespace
+
+OperationJournal::OperationJournal(Database &database) : database_(database) {
+    if (!database_.isOpen()) {
+        error_ = database_.error();
+        return;
+    }
+    QSqlQuery query(database_.connection());
+    ready_ =
+        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS operations ("
+                                  "id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT NOT NULL, "
+                                  "day TEXT NOT NULL, operation TEXT NOT NULL, role TEXT NOT NULL, "
+                                  "control_number INTEGER, target_time TEXT NOT NULL, "
+                                  "competitor_number INTEGER, cell INTEGER, succeeded INTEGER NOT NULL, "
+                                  "reason TEXT NOT NULL, outcome_text TEXT NOT NULL, "
+                                  "duration_ms INTEGER NOT NULL)")) &&
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_day ON operations (day, id)")) &&
+        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
+                                  "family TEXT PRIMARY KEY, version INTEGER NOT NULL)")) &&
+        query.exec(QStringLiteral("INSERT OR IGNORE INTO schema_versions VALUES ('operations', %1)")
+                       .arg(SchemaVersion));
+    if (!ready_)
+        fail(QStringLiteral("the operation journal cannot be made"), query.lastError().text());
+}
+
+OperationJournal::~OperationJournal() = default;
+
+bool OperationJournal::fail(const QString &what, const QString &why) const {
+    error_ = QStringLiteral("%1 (%2)").arg(what, why);
+    return false;
+}
+
+bool OperationJournal::record(const OperationOutcome &outcome) {
+    if (!ready_)
+        return false;
+    const OperationParameters &p = outcome.parameters;
+    const bool setUnit = outcome.operation == Operation::SetUnit;
+    std::optional<qint64> cell;
+    if (outcome.cell >= 0)
+        cell = outcome.cell;
+    else if (p.cell)
+        cell = *p.cell;
+
+    // The row records what already happened on the station: its commit does not wait for the disk
+    // (synchronous NORMAL for this statement). A process that dies loses nothing; a power cut may lose the
+    // latest rows. A full sync would hold the window for milliseconds after every operation.
+    QSqlDatabase db = database_.connection();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const auto fullSyncAgain = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL")); });
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO operations (started, day, operation, role, control_number, "
+                                 "target_time, competitor_number, cell, succeeded, reason, outcome_text, "
+                                 "duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(outcome.started.toString(Qt::ISODateWithMs));
+    query.addBindValue(outcome.started.date().toString(Qt::ISODate));
+    query.addBindValue(OperationName(outcome.operation));
+    query.addBindValue(notNull(p.role));
+    query.addBindValue(orNull(setUnit ? p.number : std::nullopt));
+    query.addBindValue(notNull(p.targetTime));
+    query.addBindValue(orNull(setUnit ? std::nullopt : p.number));
+    query.addBindValue(orNull(cell));
+    query.addBindValue(outcome.succeeded() ? 1 : 0);
+    query.addBindValue(notNull(ReasonText(outcome)));
+    query.addBindValue(OutcomeText(outcome));
+    query.addBindValue(outcome.durationMs);
+    if (!query.exec())
+        return fail(QStringLiteral("the operation cannot be kept"), query.lastError().text());
+    error_.clear();
+    return true;
+}
+
+std::vector<OperationRecord> OperationJournal::records(const OperationFilter &filter) const {
+    std::vector<OperationRecord> found;
+    if (!ready_)
+        return found;
+    QStringList conditions;
+    if (filter.day)
+        conditions << QStringLiteral("day = :day");
+    if (filter.succeeded)
+        conditions << QStringLiteral("succeeded = :succeeded");
+    if (!filter.operation.isEmpty())
+        conditions << QStringLiteral("operation = :operation");
+    QString sql = QStringLiteral("SELECT %1 FROM operations").arg(Columns);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY id DESC");
+
+    QSqlQuery query(database_.connection());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    if (filter.day)
+        query.bindValue(QStringLiteral(":day"), filter.day->toString(Qt::ISODate));
+    if (filter.succeeded)
+        query.bindValue(QStringLiteral(":succeeded"), *filter.succeeded ? 1 : 0);
+    if (!filter.operation.isEmpty())
+        query.bindValue(QStringLiteral(":operation"), filter.operation);
+    if (!query.exec()) {
+        fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
+        return found;
+    }
+    while (query.next())
+        found.push_back(recordFromRow(query));
+    return found;
+}
+
+std::vector<QDate> OperationJournal::days() const {
+    std::vector<QDate> found;
+    if (!ready_)
+        return found;
+    QSqlQuery query(database_.connection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT DISTINCT day FROM operations ORDER BY day DESC"))) {
+        fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
+        return found;
+    }
+    while (query.next())
+        found.push_back(QDate::fromString(query.value(0).toString(), Qt::ISODate));
+    return found;
+}
+
+QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records) {
+    QString csv = QStringLiteral("Started,Operation,Role,Control number,Target time,Competitor number,Cell,"
+                                 "Outcome,Reason,Duration ms\r\n");
+    for (const OperationRecord &r : records) {
+        const QStringList fields = {
+            r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            r.operation,
+            r.role,
+            numberText(r.controlNumber),
+            r.targetTime,
+            numberText(r.competitorNumber),
+            r.cell ? QString::number(*r.cell) : QString(),
+            r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
+            r.reason,
+            QString::number(r.durationMs),
+        };
+        QStringList quoted;
+        for (const QString &field : fields)
+            quoted << csvField(field);
+        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return csv.toUtf8();
+}

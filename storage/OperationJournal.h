@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Database;
+struct OperationOutcome;
+
+// One operation as the journal keeps it. Nothing secret is ever part of it: no password, no card data.
+struct OperationRecord {
+    qint64 id = 0; // grows with each record: older records have smaller ids
+    QDateTime started;
+    QString operation;                   // "Set Unit", "Write", ...
+    QString role;                        // Set Unit: "Control", "Clearing", "Start", "Finish"
+    std::optional<qint64> controlNumber; // Set Unit of a control
+    QString targetTime;                  // Set Unit: the time the card sets
+    std::optional<qint64> competitorNumber;
+    std::optional<int> cell; // the simple commands' cell, or the cell a failure happened at
+    bool succeeded = false;
+    QString reason; // why it failed, in words; empty on success
+    QString text;   // as the outcome line showed it
+    qint64 durationMs = 0;
+};
+
+// Which records a view of the journal shows.
+struct OperationFilter {
+    std::optional<QDate> day; // by the local date of the start; all days when empty
+    std::optional<bool> succeeded;
+    QString operation; // by name; all operations when empty
+};
+
+// The operation journal: every station operation and every reader cycle that found a card, with its
+// parameters, outcome and reason. Runs on an open Database; a journal that cannot keep a record says so
+// and why (error()), and the operation it records goes on regardless.
+class OperationJournal {
+public:
+    explicit OperationJournal(Database &database);
+    ~OperationJournal();
+    OperationJournal(const OperationJournal &) = delete;
+    OperationJournal &operator=(const OperationJournal &) = delete;
+
+    bool isReady() const { return ready_; }
+    QString error() const { return error_; }
+
+    // Commits the outcome; false when it could not be kept.
+    bool record(const OperationOutcome &outcome);
+
+    // The records the filter lets through, newest first.
+    std::vector<OperationRecord> records(const OperationFilter &filter = {}) const;
+    // The days that have records, newest first.
+    std::vector<QDate> days() const;
+
+private:
+    bool fail(const QString &what, const QString &why) const;
+
+    Database &database_;
+    bool ready_ = false;
+    mutable QString error_;
+};
+
+// The records as one CSV table (RFC 4180, UTF-8, a header row first), oldest last as given.
+QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records);
