@@ -39,6 +39,14 @@ Database::~Database() {
     }
 }
 
+Database::UnsyncedCommits::UnsyncedCommits(const Database &database) : connection_(database.connection()) {
+    QSqlQuery(connection_).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+}
+
+Database::UnsyncedCommits::~UnsyncedCommits() {
+    QSqlQuery(connection_).exec(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
 QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }

@@ -34,6 +34,19 @@ public:
     // results.sqlite in the user's application-data folder.
     static QString defaultFilePath();
 
+    // For its life, commits on the database do not wait for the disk (synchronous NORMAL instead of
+    // FULL): for rows whose loss in a power cut costs little. A process that dies loses nothing either way.
+    class UnsyncedCommits {
+    public:
+        explicit UnsyncedCommits(const Database &database);
+        ~UnsyncedCommits();
+        UnsyncedCommits(const UnsyncedCommits &) = delete;
+        UnsyncedCommits &operator=(const UnsyncedCommits &) = delete;
+
+    private:
+        QSqlDatabase connection_;
+    };
+
 private:
     bool open();
     bool fail(const QString &reason);

@@ -3,7 +3,6 @@
 #include "cards/OperationOutcome.h"
 #include "storage/Database.h"
 
-#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -51,8 +50,8 @@ OperationRecord recordFromRow(const QSqlQuery &query) {
 
 // A CSV field, quoted when it holds a separator, a quote or a line break.
 QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -106,13 +105,10 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     else if (p.cell)
         cell = *p.cell;
 
-    // The row records what already happened on the station: its commit does not wait for the disk
-    // (synchronous NORMAL for this statement). A process that dies loses nothing; a power cut may lose the
-    // latest rows. A full sync would hold the window for milliseconds after every operation.
-    QSqlDatabase db = database_.connection();
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    const auto fullSyncAgain = qScopeGuard([&db] { QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL")); });
-    QSqlQuery query(db);
+    // The row records what already happened on the station: its commit does not wait for the disk. A power
+    // cut may lose the latest rows; a full sync would hold the window for milliseconds after every operation.
+    const Database::UnsyncedCommits unsynced(database_);
+    QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("INSERT INTO operations (started, day, operation, role, control_number, "
                                  "target_time, competitor_number, cell, succeeded, reason, outcome_text, "
                                  "duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));

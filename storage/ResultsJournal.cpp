@@ -35,22 +35,6 @@ std::vector<ResultPunch> punchesFromText(const QString &text) {
     return punches;
 }
 
-// For the statements of its life, commits do not wait for the disk (synchronous NORMAL instead of FULL):
-// for updates of a result already kept, whose loss in a power cut costs at most one more post of it.
-// A process that dies loses nothing either way; a new result is always committed to the disk.
-class UnsyncedUpdates {
-public:
-    explicit UnsyncedUpdates(const QSqlDatabase &db) : db_(db) {
-        QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    }
-    ~UnsyncedUpdates() { QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = FULL")); }
-    UnsyncedUpdates(const UnsyncedUpdates &) = delete;
-    UnsyncedUpdates &operator=(const UnsyncedUpdates &) = delete;
-
-private:
-    QSqlDatabase db_;
-};
-
 KeptResult resultFromRow(const QSqlQuery &query) {
     KeptResult result;
     result.id = query.value(0).toLongLong();
@@ -121,7 +105,9 @@ qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
 bool ResultsJournal::update(const QString &statement, const QVariantList &values, const QString &what) {
     if (!ready_)
         return false;
-    const UnsyncedUpdates unsynced(database_.connection());
+    // An update of a result already kept: its loss in a power cut costs at most one more post of it. A new
+    // result is always committed to the disk.
+    const Database::UnsyncedCommits unsynced(database_);
     QSqlQuery query(database_.connection());
     query.prepare(statement);
     for (const QVariant &value : values)
