@@ -1,5 +1,7 @@
 #include "reader/ResultPoster.h"
 
+#include "reader/ResultBody.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -53,7 +55,10 @@ QString replyPage(const QNetworkReply &reply, const QByteArray &body) {
     const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
     if (at >= 0) {
         QString name = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
-        QStringDecoder decoder(name.remove(QLatin1Char('"')).toLatin1().constData());
+        name.remove(QLatin1Char('"'));
+        if (name.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
+            return Windows1252Decode(body);
+        QStringDecoder decoder(name.toLatin1().constData());
         if (decoder.isValid())
             return decoder.decode(body);
     }
