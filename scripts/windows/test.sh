@@ -46,6 +46,7 @@ for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow"; do
 done
 mkdir -p "$K7_WIN64_CACHE/fonts"
 ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$K7_WIN64_CACHE/fonts/"
+wineserver -w # the prefix's own start-up work is done and saved
 wineserver -p # stays up between the programs of this run, as a Windows session does
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
