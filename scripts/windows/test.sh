@@ -47,7 +47,18 @@ done
 mkdir -p "$K7_WIN64_CACHE/fonts"
 ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$K7_WIN64_CACHE/fonts/"
 wineserver -w # the prefix's own start-up work is done and saved
-wineserver -p # stays up between the programs of this run, as a Windows session does
+# A Wine session that stays up between the programs of this run, as a Windows session does, with its
+# desktop process. Wine starts that process with the first program that makes a window, and it inherits
+# that program's output: started by a test, it would hold the pipe that CTest reads until the session
+# ends. Started here, it holds none.
+start_wine_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  wineserver -p
+  wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+  until pgrep -f 'explorer.exe /desktop' >/dev/null; do sleep 0.2; done
+}
+start_wine_session
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # 2. The test suite under Wine, without a display.
@@ -72,6 +83,7 @@ Xvfb :94 -screen 0 1400x800x24 -nolisten tcp &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null; rm -rf "$unpacked" "$runtime_dir"' EXIT
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
+start_wine_session # on the X server
 unzip -q "$package" -d "$unpacked"
 program_dir=$(echo "$unpacked"/tovra-k7-manager-*-win64)
 
