@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Tovra K7 manager"));
-    setApplicationDisplayName(QStringLiteral("Tovra K7 manager"));
+Application::Application(int &argc, char **argv, const QString &dataName) : QApplication(argc, argv) {
+    setApplicationName(dataName);
+    setApplicationDisplayName(ManagerName);
     setOrganizationName(QStringLiteral("Tovra"));
 }
 

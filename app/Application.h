@@ -9,7 +9,10 @@
 class Application : public QApplication {
     Q_OBJECT
 public:
-    Application(int &argc, char **argv);
+    static inline const QString ManagerName = QStringLiteral("Tovra K7 manager");
+
+    // `dataName` names the program's data folder (its local database): the trainer keeps its own.
+    Application(int &argc, char **argv, const QString &dataName = ManagerName);
 
     bool notify(QObject *receiver, QEvent *event) override;
 

@@ -1,9 +1,12 @@
 #include "app/FormStyle.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace FormStyle {
 
@@ -12,6 +15,22 @@ QFont font(const QString &family, int pixelSize, bool bold) {
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
+}
+
+QFont fontWithCellHeight(const QString &family, int cellHeight) {
+    const auto cellOf = [&family](int pixelSize) {
+        const QFontMetrics metrics(font(family, pixelSize));
+        return metrics.ascent() + metrics.descent();
+    };
+    // The cell grows in proportion to the pixel size: one measurement gives the size within a step or
+    // two, and the steps settle the rounding.
+    const int target = std::max(1, cellHeight);
+    int pixelSize = std::max(1, target * target / std::max(1, cellOf(target)));
+    while (pixelSize > 1 && cellOf(pixelSize) > target)
+        --pixelSize;
+    while (cellOf(pixelSize + 1) <= target)
+        ++pixelSize;
+    return font(family, pixelSize);
 }
 
 void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch) {

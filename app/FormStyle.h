@@ -17,6 +17,9 @@ inline const QColor MoneyGreen{192, 220, 192};      // clMoneyGreen
 inline const QColor HeaderTextColor{128, 128, 128}; // clGray
 
 QFont font(const QString &family, int pixelSize, bool bold = false);
+// The largest font of `family` whose cell height (ascent + descent) is at most `cellHeight` pixels; at
+// least one pixel high.
+QFont fontWithCellHeight(const QString &family, int cellHeight);
 
 // Adds a widget to a box layout with margins of its own around it, as aligned controls have.
 void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch = 0);

@@ -7,8 +7,9 @@
 #include <exception>
 #include <memory>
 
-int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow) {
-    Application app(argc, argv);
+int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow,
+               const QString &dataName) {
+    Application app(argc, argv, dataName);
     try {
         auto mainWindow = std::make_unique<TForm1>();
         Form1 = mainWindow.get();

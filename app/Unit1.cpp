@@ -5,6 +5,10 @@
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "reader/ResultOutbox.h"
+#include "storage/Database.h"
+#include "storage/KeptSettings.h"
+#include "storage/ResultsJournal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +49,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
+    openLocalStorage();
     qApp->installEventFilter(this);
     FormCreate(this);
 }
@@ -129,7 +134,8 @@ void TForm1::Timer1Timer(QObject *) {
             page->layout()->activate();
     if (HWkeys->layout())
         HWkeys->layout()->activate();
-    HWreturn->setFont(FormStyle::font(HWreturn->font().family(), std::max(1, HWreturn->height() / 3)));
+    // A third of the panel's height is the font's cell height, not its pixel size.
+    HWreturn->setFont(FormStyle::fontWithCellHeight(HWreturn->font().family(), HWreturn->height() / 3));
     CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
     ERsg->setDefaultColWidth(ERcontrols->width() / 2 - 17);
 }
@@ -216,6 +222,10 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 void TForm1::closeEvent(QCloseEvent *event) {
     closing_ = true;
     QWidget::closeEvent(event);
+    // Closing the main window ends the program, whatever other window shows (the countdown, a dialog):
+    // those would keep it running with the main window gone. Without a running event loop it does
+    // nothing.
+    QCoreApplication::quit();
 }
 
 void TForm1::changeEvent(QEvent *event) {

@@ -9,13 +9,13 @@
 #include <hidapi.h>
 
 #include "device/CommandFrame.h"
+#include "device/LinkReport.h"
 
 class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QNetworkAccessManager;
 class QPainter;
 class QPlainTextEdit;
 class QTextBrowser;
@@ -24,10 +24,16 @@ class QToolButton;
 
 class ButtonPanel;
 class ColumnPanel;
+class Database;
+class KeptSettings;
 class NumPad;
 class PageControl;
 class Panel;
+class ResultOutbox;
 class ResultPoster;
+class ResultsBar;
+class ResultsJournal;
+class ResultsListPage;
 class StringGrid;
 
 // The main window. Its controls are public members under their form names; handlers take the control
@@ -129,6 +135,8 @@ public:
     Panel *ERstatus = nullptr;
     QPlainTextEdit *ERmemo = nullptr;
     QLineEdit *ERnumY = nullptr;
+    ResultsBar *ERresultsBar = nullptr; // over the tab strip: unsent and rejected counts, the newest card
+    ResultsListPage *ERresultsList = nullptr; // over the reader page when opened: the kept results
 
     // Components without a visible body
     QTimer *Timer1 = nullptr;
@@ -142,6 +150,7 @@ public:
     QString LastCard;
     int32_t CellCount = 0;
     std::unique_ptr<TUniCommand> CurrentCommand;
+    LinkReport LastLink; // what the latest OpenStation or ExchangeCommand established
 
     // ---- Application shell (app/) ----------------------------------------------------------------
     void FormCreate(QObject *Sender);
@@ -192,6 +201,11 @@ public:
     QString MD5Hex(const uint8_t *Data, int Count) const;
     // Posts the results and shows the host's replies in CppWebBrowser1; made on first use.
     ResultPoster &resultPoster();
+    // Keeps each confirmed result and sends it until the host takes it; made on first use.
+    ResultOutbox &resultOutbox();
+    // The local database, opened at start; it may not be open (error() says why).
+    Database &localDatabase() { return *database_; }
+    ResultsJournal &resultsJournal() { return *resultsJournal_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -215,17 +229,26 @@ private:
     bool stationInUse_ = false; // an operation holds the station connection
 
     bool closing_ = false;
-    QNetworkAccessManager *network_ = nullptr; // made with the first post, to keep start-up light
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
     void showReaderStatus(ReaderStatus status);
-    bool readNewCard();
+    enum class CardReading { NoNewCard, Read, Failed };
+    CardReading readNewCard();
     bool readNumberFromCard();
     bool readPunches();
     bool waitForConfirmation();
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
     ResultPoster *resultPoster_ = nullptr; // child of the window
+
+    // ---- Kept results and settings (reader/) -----------------------------------------------------
+    void openLocalStorage();
+    void keepReaderSettings();
+    void showResultsState();
+    std::unique_ptr<Database> database_;
+    std::unique_ptr<ResultsJournal> resultsJournal_;
+    std::unique_ptr<KeptSettings> keptSettings_;
+    std::unique_ptr<ResultOutbox> resultOutbox_; // declared last: gone before the journal it writes to
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

@@ -6,6 +6,8 @@
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "reader/ReplyView.h"
+#include "reader/ResultsStatus.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,7 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
-#include <QTextBrowser>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -384,9 +386,8 @@ void TForm1::buildExternalReaderPage() {
     ERshow = buttonPanel(Panel6, "ERshow", QStringLiteral("Show settings"), false);
     ERshow->setFont(FormStyle::font(Arial, 23));
     addWithMargins(side, ERshow, QMargins(10, 10, 10, 10));
-    CppWebBrowser1 = new QTextBrowser(Panel6);
+    CppWebBrowser1 = new ReplyView(Panel6);
     CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
-    CppWebBrowser1->setOpenLinks(false);
     side->addWidget(CppWebBrowser1, 1);
     ERreturn = buttonPanel(Panel6, "ERreturn", QStringLiteral("Return"), false);
     ERreturn->setRaised(true);
@@ -404,6 +405,12 @@ void TForm1::buildExternalReaderPage() {
                          QStringLiteral("Input number"), QStringLiteral("Sending")});
     ERnumY = edit(Panel6, "ERnumY", QStringLiteral("ERnumY"));
     ERnumY->setVisible(false);
+
+    // Over the empty ends of the tab strip, while the reader page shows.
+    ERresultsBar = new ResultsBar(*PageControl1->tabBar(), PageControl1);
+    ERresultsBar->setVisible(false);
+    connect(PageControl1, &QTabWidget::currentChanged, ERresultsBar,
+            [this] { ERresultsBar->setVisible(PageControl1->currentWidget() == ExternalReaderPage); });
 }
 
 void TForm1::buildTimers() {

@@ -9,10 +9,17 @@ runs=${2:-15}
 command -v xdotool >/dev/null || { echo "needs xdotool" >&2; exit 1; }
 
 runtime_dir=$(mktemp -d); chmod 700 "$runtime_dir"
-export XDG_RUNTIME_DIR="$runtime_dir" DISPLAY=:96
-Xvfb :96 -screen 0 1400x800x24 -nolisten tcp &
+export XDG_RUNTIME_DIR="$runtime_dir"
+# Xvfb picks a free display and writes its number to fd 3. -noreset: the server would otherwise reset
+# when its last client leaves, and the next program started could not connect.
+Xvfb -displayfd 3 -noreset -screen 0 1400x800x24 -nolisten tcp 3>"$runtime_dir/display" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
+until [[ -s "$runtime_dir/display" ]]; do
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$runtime_dir/display")"
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 
 # One start: prints "<ms to mapped window> <peak RSS in KiB>".

@@ -2,6 +2,8 @@
 
 #include "device/HexDigits.h"
 
+#include <QRegularExpression>
+
 namespace CardLayout {
 
 QString CellIndexText(int index) {
@@ -12,10 +14,19 @@ int CellByte(const QString &value, int byte) {
     return HexByteAt(value, 2 * byte);
 }
 
-int32_t FieldNumber(const QString &text, int32_t fallback) {
+bool IsDecimalText(const QString &text) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    return decimal.match(text.trimmed()).hasMatch();
+}
+
+std::optional<int32_t> FieldNumber(const QString &text, int32_t fallback) {
     bool ok = false;
     const int32_t n = text.trimmed().toInt(&ok, 10);
-    return ok ? n : fallback;
+    if (ok)
+        return n;
+    if (IsDecimalText(text))
+        return std::nullopt;
+    return fallback;
 }
 
 bool CompetitorNumberFits(int64_t n) {

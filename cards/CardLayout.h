@@ -48,8 +48,12 @@ inline bool IsCellValue(const QString &value) {
 // Byte 0..3 of a cell value text (characters 1-2 are byte 0), read leniently.
 int CellByte(const QString &value, int byte);
 
-// A number typed into a field, read as a signed 32-bit decimal; `fallback` when the text is not one.
-int32_t FieldNumber(const QString &text, int32_t fallback);
+// Whether a field's text is a decimal integer (a sign allowed, blanks around it ignored), of any size.
+bool IsDecimalText(const QString &text);
+// A number typed into a field, read as a signed 32-bit decimal; `fallback` when the text is not a number
+// (the empty text included). Nothing when it is a number beyond the signed 32-bit range: out of range
+// like any other number that no cell can take, never the fallback.
+std::optional<int32_t> FieldNumber(const QString &text, int32_t fallback);
 
 // Competitor number n -> cell 3: n mod 200, (n mod 40000) div 200, n div 40000, "00". A number outside
 // 0..MaxCompetitorNumber does not fit and has no value text.

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <optional>
+
 namespace {
 
 constexpr int32_t DefaultCompetitorNumber = 15;
@@ -40,10 +42,11 @@ private:
 void TForm1::NumberWriteClick(QObject *Sender) {
     const bool format = Sender == FormatCard;
     // The number is read and checked once, before anything reaches the card: one that does not fit
-    // cell 3 would leave a wrong value there.
-    const int32_t number = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
-    if (!format && !CardLayout::CompetitorNumberFits(number))
+    // cell 3 would leave a wrong value there. Format Card writes no number.
+    const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
+    if (!format && !(read && CardLayout::CompetitorNumberFits(*read)))
         return;
+    const int32_t number = read.value_or(0);
 
     StationSession session(*this);
     if (!session.active())

@@ -24,9 +24,17 @@ struct UnitRole {
     QString line;
 };
 
-std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender, int32_t controlNumber) {
-    if (sender == form.SAcont)
-        return UnitRole{controlNumber, form.SAcont->Caption() + QLatin1Char(' ') + form.UNedit->text()};
+// Control's line shows the number field as typed ("007" programs 7), or no digits when the default
+// stands in for a text that is not a number: it never shows digits that were not programmed.
+std::optional<UnitRole> roleOf(const TForm1 &form, const QObject *sender,
+                               std::optional<int32_t> controlNumber) {
+    if (sender == form.SAcont) {
+        if (!controlNumber)
+            return std::nullopt; // beyond the 32-bit range: out of range
+        const QString typed = form.UNedit->text();
+        return UnitRole{*controlNumber, form.SAcont->Caption() + QLatin1Char(' ') +
+                                            (CardLayout::IsDecimalText(typed) ? typed : QString())};
+    }
     const std::array<std::pair<const ButtonPanel *, int32_t>, 3> fixedRoles{{
         {form.SAclear, CardLayout::ClearingCode},
         {form.SAstart, CardLayout::StartCode},
@@ -55,7 +63,7 @@ bool writeSettingCard(TForm1 &form, QObject *sender, int32_t roleCode, const QSt
 
 void TForm1::SAcontClick(QObject *Sender) {
     // The number is read once: cell 5, the window's line and the increment all use this reading.
-    const int32_t number = CardLayout::FieldNumber(UNedit->text(), DefaultControlNumber);
+    const std::optional<int32_t> number = CardLayout::FieldNumber(UNedit->text(), DefaultControlNumber);
     const std::optional<UnitRole> role = roleOf(*this, Sender, number);
     if (!role || !fitsRoleByte(role->code))
         return;
@@ -74,6 +82,7 @@ void TForm1::SAcontClick(QObject *Sender) {
     }
 
     Countdown::Start(*Form2, role->line);
-    if (UNinc->isChecked())
-        UNedit->setText(QString::number(int64_t{number} + 1));
+    // A number beyond the 32-bit range (the field was not Control's here) has no next number.
+    if (UNinc->isChecked() && number)
+        UNedit->setText(QString::number(int64_t{*number} + 1));
 }

@@ -17,8 +17,7 @@ namespace {
 constexpr int CellIndexDigits = 2;
 constexpr int CellValueDigits = 8;
 
-// Reply text positions (0-based) of the reply frame's command byte and of the cell's four bytes.
-constexpr int EchoAt = 3;
+// Reply text positions (0-based) of the cell's four bytes: reply frame bytes 3 to 6.
 constexpr int CellBytesAt[] = {9, 12, 15, 18};
 
 void padLeft(QLineEdit *field, int width) {
@@ -51,16 +50,19 @@ void TForm1::SimpleReadClick(QObject *Sender) {
         return;
 
     padLeft(CellToRead, CellIndexDigits);
-    const uint8_t data[] = {StationProtocol::ReadCellCode, byteAt(CellToRead->text(), 0)};
+    const uint8_t cell = byteAt(CellToRead->text(), 0);
+    const uint8_t data[] = {StationProtocol::ReadCellCode, cell};
     const QString reply = ExchangeCommand(data, static_cast<int>(std::size(data)));
-    const bool echoed = reply.mid(EchoAt, 2).toInt() == StationProtocol::ReadCellCode;
+    // Only the reply to this read counts: a late, repeated or foreign one would put another cell's bytes
+    // here.
+    const bool answered = ReplyAnswers(reply, StationProtocol::ReadCellCode, cell);
     QString value; // empty after a failed read
-    if (echoed) {
+    if (answered) {
         for (const int at : CellBytesAt)
             value += reply.mid(at, 2);
     }
     ValueRead->setText(value);
-    if (echoed)
+    if (answered)
         QCoreApplication::processEvents();
 }
 

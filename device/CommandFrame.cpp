@@ -1,5 +1,7 @@
 #include "device/CommandFrame.h"
 
+#include "device/HexDigits.h"
+
 #include <algorithm>
 
 uint8_t CommandChecksum(const uint8_t *Data, int N) {
@@ -54,4 +56,20 @@ QString ReplyText(std::span<const uint8_t> Buffer, int Count) {
         text += QLatin1Char(' ');
     }
     return text;
+}
+
+bool ReplyAnswers(const QString &Reply, uint8_t Code, uint8_t Cell) {
+    const auto byteAt = [&Reply](int k) { return HexByteAt(Reply, ReplyTextByteWidth * k); };
+    return Reply.size() >= ReplyNamingBytes * ReplyTextByteWidth &&
+           byteAt(0) == StationProtocol::FrameStart && byteAt(1) == Code && byteAt(2) == Cell;
+}
+
+LinkResult ReplyResult(int Count, const QString &Reply, uint8_t Code, uint8_t Cell) {
+    if (Count < 0)
+        return LinkResult::ReadFailed;
+    if (Count == 0)
+        return LinkResult::TimedOut;
+    if (Reply.size() < CellReplyFrameBytes * ReplyTextByteWidth || !ReplyAnswers(Reply, Code, Cell))
+        return LinkResult::ForeignReply;
+    return LinkResult::Ok;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/LinkReport.h"
+
 #include <QString>
 
 #include <array>
@@ -28,9 +30,12 @@ constexpr uint16_t VendorId = 0x2047;
 constexpr uint16_t ProductId = 0x0301;
 
 constexpr uint8_t ReportId = 0x3F;
+constexpr uint8_t FrameStart = 0xFD;
 constexpr std::size_t ReportSize = 64;
 constexpr std::size_t ReportHeaderSize = 2; // report ID and frame length; the frame follows
 constexpr int ReplyTimeoutMs = 200;
+// Input reports drained before a command at most: the length of the kernel's hidraw report queue.
+constexpr int MaxStaleReports = 64;
 
 constexpr uint8_t ReadCellCode = 0x01;
 constexpr uint8_t WriteCellCode = 0x02;
@@ -58,3 +63,19 @@ HidReport OutputReport(std::span<const uint8_t> Frame);
 // An input report as text: "XX " for each byte from offset 2 up to `Count` (never past the buffer).
 // Empty when `Count` is 2 or less, which includes a time-out (0) and an error (-1).
 QString ReplyText(std::span<const uint8_t> Buffer, int Count);
+
+// Reply text positions: frame byte k is the two digits at 3k.
+constexpr int ReplyTextByteWidth = 3;
+// A cell reply's frame: start, command code, cell index (the bytes that name the command), the cell's
+// four bytes; then checksum and end.
+constexpr int ReplyNamingBytes = 3;
+constexpr int CellReplyFrameBytes = 7;
+
+// Whether a reply text answers the command `Code` on cell `Cell`: its frame bytes 0, 1 and 2 are FD, the
+// code and the cell. The checksum and end byte are not examined: a station's reply may stop after the
+// value bytes.
+bool ReplyAnswers(const QString &Reply, uint8_t Code, uint8_t Cell);
+
+// The fact of one exchange whose write succeeded: the read's count and the reply text it gave, judged
+// against the command's code and cell.
+LinkResult ReplyResult(int Count, const QString &Reply, uint8_t Code, uint8_t Cell);

@@ -1,5 +1,6 @@
 // The reader page: the way to it and back, its settings panel, and the reader cycle that reads each new
-// card once, lets the operator confirm the competitor number and hands the result on for posting.
+// card once, lets the operator confirm the competitor number and hands the result on for posting. A card
+// whose reading failed is not taken as read: the next tick reads it again.
 #include "app/Unit1.h"
 
 #include "app/FormStyle.h"
@@ -9,6 +10,7 @@
 #include "cards/CardLayout.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
+#include "reader/ResultOutbox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,6 +26,8 @@ namespace {
 // LastCard after a cycle that found no card: no cell value text can equal it.
 const QString NoCard = QStringLiteral("GGGGGGGG");
 const QString Confirmed = QStringLiteral("1");
+// The status after a card could not be read whole; the next tick reads it again.
+const QString ReadFailedRetrying = QStringLiteral("Read failed, retrying");
 
 void setBaseColor(QLineEdit *edit, const QColor &color) {
     QPalette p = edit->palette();
@@ -59,12 +63,14 @@ void TForm1::ERhideClick(QObject *) {
     ERsettings->setVisible(false);
     ERshow->setVisible(true);
     ERtimer->start();
+    resultOutbox().setResending(true);
 }
 
 void TForm1::ERshowClick(QObject *) {
     ERsettings->setVisible(true);
     ERshow->setVisible(false);
     ERtimer->stop();
+    resultOutbox().setResending(false); // not while the settings, the password among them, are edited
 }
 
 void TForm1::ERtimerTimer(QObject *) {
@@ -82,12 +88,16 @@ void TForm1::ERtimerTimer(QObject *) {
     ERnumY->clear();
     showReaderStatus(WaitingForCard);
 
-    const bool accepted = readNewCard() && waitForConfirmation();
+    const CardReading reading = readNewCard();
+    const bool accepted = reading == CardReading::Read && waitForConfirmation();
     session.close();
     if (accepted)
         SubmitResult();
 
-    showReaderStatus(WaitingForCard);
+    if (reading == CardReading::Failed)
+        ERstatus->setCaption(ReadFailedRetrying);
+    else
+        showReaderStatus(WaitingForCard);
     ERnumber->clear();
     ERnumY->clear();
     if (!IsClosing())
@@ -99,20 +109,20 @@ void TForm1::showReaderStatus(ReaderStatus status) {
 }
 
 // Reads the card on the station if it is not the one read last: its number (when taken from the card)
-// and its punches into ERsg. False when there is no new card or a read fails.
-bool TForm1::readNewCard() {
+// and its punches into ERsg. The card counts as read (LastCard) only once all its cells were read.
+TForm1::CardReading TForm1::readNewCard() {
     const QString card = ReadCardCell(*this, ERtimer, WriteTimeCell);
     if (!IsCellValue(card)) {
         LastCard = NoCard; // the card was taken away: the next one is new, even if it is the same
-        return false;
+        return CardReading::NoNewCard;
     }
     if (card == LastCard)
-        return false;
-    LastCard = card; // read once, even if a later read fails
+        return CardReading::NoNewCard;
     showReaderStatus(ReadingCard);
-    if (ERnumFC->isChecked() && !readNumberFromCard())
-        return false;
-    return readPunches();
+    if ((ERnumFC->isChecked() && !readNumberFromCard()) || !readPunches())
+        return CardReading::Failed;
+    LastCard = card;
+    return CardReading::Read;
 }
 
 bool TForm1::readNumberFromCard() {

@@ -1,17 +1,14 @@
 #include "reader/ResultPoster.h"
 
+#include "reader/PostTransfer.h"
+#include "reader/ReplyPage.h"
 #include "reader/ResultBody.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace {
-
-const QByteArray FormContentType = QByteArrayLiteral("application/x-www-form-urlencoded");
 
 bool isWebAddress(const QUrl &url) {
     return url.isValid() &&
@@ -19,42 +16,22 @@ bool isWebAddress(const QUrl &url) {
            !url.host().isEmpty();
 }
 
-QString errorPage(const QString &reason, const QUrl &url) {
-    return QStringLiteral("<html><body><h2>The result could not be sent</h2><p>%1</p><p>%2</p></body></html>")
-        .arg(reason.toHtmlEscaped(), url.toDisplayString(QUrl::RemoveUserInfo).toHtmlEscaped());
+QString notePage(const QString &heading, const QString &reason, const QUrl &url) {
+    return QStringLiteral("<html><body><h2>%1</h2><p>%2</p><p>%3</p></body></html>")
+        .arg(heading, reason.toHtmlEscaped(), url.toDisplayString(QUrl::RemoveUserInfo).toHtmlEscaped());
 }
 
-// Why a post failed, in the words of the error page.
-QString failureReason(const QNetworkReply &reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400) {
-        return QStringLiteral("The host answered HTTP %1 %2.")
-            .arg(status)
-            .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    }
-    switch (reply.error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("The host refused the connection.");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("The host was not found.");
-    case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("The host closed the connection without an answer.");
-    // Posts are never aborted here: a cancelled one ran into the transfer time-out.
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::TimeoutError:
-        return QStringLiteral("The host did not answer in time.");
-    default:
-        return reply.errorString();
-    }
+QString errorPage(const QString &reason, const QUrl &url) {
+    return notePage(QStringLiteral("The result could not be sent"), reason, url);
 }
 
 // The reply page as text: the charset of its content type, else what the page itself declares (UTF-8
 // when it declares nothing).
-QString replyPage(const QNetworkReply &reply, const QByteArray &body) {
-    const QString contentType = reply.header(QNetworkRequest::ContentTypeHeader).toString();
-    const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+QString replyPage(const QByteArray &contentType, const QByteArray &body) {
+    const QString type = QString::fromLatin1(contentType);
+    const qsizetype at = type.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
     if (at >= 0) {
-        QString name = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
+        QString name = type.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
         name.remove(QLatin1Char('"'));
         if (name.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
             return Windows1252Decode(body);
@@ -66,34 +43,60 @@ QString replyPage(const QNetworkReply &reply, const QByteArray &body) {
     return decoder.decode(body);
 }
 
-} // namespace
-
-ResultPoster::ResultPoster(QNetworkAccessManager &network, QTextBrowser &view, QObject *parent)
-    : QObject(parent), network_(network), view_(&view) {}
-
-bool ResultPoster::post(const QString &urlText, const QByteArray &body) {
-    const QUrl url(urlText);
-    if (!isWebAddress(url)) {
-        showPage(errorPage(
-            QStringLiteral("Only http and https addresses that name a host can take a result."), url));
-        return false;
-    }
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, FormContentType);
-    request.setTransferTimeout(transferTimeoutMs_);
-    QNetworkReply *reply = network_.post(request, body);
-    ++underWay_;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
-    return true;
+// The page that tells how a transfer ended, when the host's own page is not the one to show.
+QString notePageFor(const PostTransfer &transfer) {
+    const PostResult &result = transfer.result();
+    if (result.kind == PostResult::Kind::Delivered)
+        return notePage(QStringLiteral("The result was sent"), result.reason, transfer.url());
+    return errorPage(result.reason, transfer.url());
 }
 
-void ResultPoster::finished(QNetworkReply *reply) {
-    --underWay_;
-    reply->deleteLater();
-    if (reply->error() == QNetworkReply::NoError)
-        showPage(replyPage(*reply, reply->readAll()));
-    else
-        showPage(errorPage(failureReason(*reply), reply->url()));
+} // namespace
+
+ResultPoster::ResultPoster(QTextBrowser &view, QObject *parent) : QObject(parent), view_(&view) {}
+
+ResultPoster::~ResultPoster() = default;
+
+quint64 ResultPoster::post(const QString &urlText, const QByteArray &body) {
+    const QUrl url(urlText);
+    if (!isWebAddress(url)) {
+        newest_ = 0;
+        const PostResult result{
+            PostResult::Kind::BadAddress, 0,
+            QStringLiteral("Only http and https addresses that name a host can take a result.")};
+        showPage(errorPage(result.reason, url));
+        emit postFinished(0, result);
+        return 0;
+    }
+    const quint64 id = ++lastId_;
+    newest_ = id;
+    auto *transfer = new PostTransfer(url, body, deadlineMs_, this);
+    underWay_[id] = transfer;
+    connect(transfer, &PostTransfer::finished, this, [this, id] { finished(id); });
+    return id;
+}
+
+qsizetype ResultPoster::replyBytesHeld() const {
+    qsizetype bytes = 0;
+    for (const auto &[id, transfer] : underWay_)
+        bytes += transfer->bytesHeld();
+    return bytes;
+}
+
+void ResultPoster::finished(quint64 postId) {
+    const auto at = underWay_.find(postId);
+    if (at == underWay_.end())
+        return;
+    PostTransfer *transfer = at->second;
+    underWay_.erase(at);
+    transfer->deleteLater();
+    if (postId == newest_ && view_) {
+        if (transfer->result().kind == PostResult::Kind::Delivered && !transfer->replyCut())
+            ShowReplyPage(*view_, replyPage(transfer->contentType(), transfer->replyBody()));
+        else
+            showPage(notePageFor(*transfer));
+    }
+    emit postFinished(postId, transfer->result());
 }
 
 void ResultPoster::showPage(const QString &html) {

@@ -1,13 +1,13 @@
-// Posting a reader result: the signed form built from the reader page and handed to the poster.
+// Posting a reader result: the result of the reader page handed to the outbox, which keeps and posts it.
 #include "app/Unit1.h"
 
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "reader/ResultBody.h"
+#include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -18,9 +18,8 @@ void TForm1::SubmitResult() {
     for (int row = 1; row < ERsg->RowCount(); ++row)
         if (!ERsg->Cells(0, row).isEmpty())
             punches.push_back({ERsg->Cells(0, row), ERsg->Cells(1, row)});
-    const QByteArray body = ResultBodyBytes(ERlogin->text(), ERpassword->text(), ERnumber->text(), punches);
-    // The address goes through the same code page as the body.
-    resultPoster().post(Windows1252Text(ERhost->text()), SignedBody(body));
+    // Kept before it is posted; the outbox signs it with the password of the moment it goes out.
+    resultOutbox().submit(QDateTime::currentDateTime(), ERnumber->text(), punches);
 }
 
 QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
@@ -28,9 +27,7 @@ QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
 }
 
 ResultPoster &TForm1::resultPoster() {
-    if (!resultPoster_) {
-        network_ = new QNetworkAccessManager(this);
-        resultPoster_ = new ResultPoster(*network_, *CppWebBrowser1, this);
-    }
+    if (!resultPoster_)
+        resultPoster_ = new ResultPoster(*CppWebBrowser1, this);
     return *resultPoster_;
 }

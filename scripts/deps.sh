@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build pkg-config g++
-  qt6-base-dev libhidapi-dev
+  qt6-base-dev libqt6sql6-sqlite libhidapi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-dejavu-core
 )

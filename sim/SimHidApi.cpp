@@ -69,7 +69,26 @@ void wireTime(std::chrono::microseconds latency) {
     }
 }
 
+std::chrono::milliseconds saturatingSum(std::chrono::milliseconds a, std::chrono::milliseconds b) {
+    return a > Endless - b ? Endless : a + b;
+}
+
 } // namespace
+
+void DeviceAccess::passWireTime(Bus &bus, const Station &station) {
+    wireTime(station.latency_);
+    bus.now_ += station.latency_;
+}
+
+void DeviceAccess::waitEmpty(Bus &bus, Station &station, int timeoutMs) {
+    const std::chrono::milliseconds wait = timeoutMs < 0 ? Endless : std::chrono::milliseconds(timeoutMs);
+    if (wait != Endless)
+        bus.now_ += wait;
+    StationStats &stats = station.stats_;
+    ++stats.emptyReads;
+    stats.longestWait = std::max(stats.longestWait, wait);
+    stats.totalWait = saturatingSum(stats.totalWait, wait);
+}
 
 int DeviceAccess::write(Bus &bus, hid_device *handle, const unsigned char *data, size_t length) {
     if (!find(bus, handle) || handle->dead || !data)
@@ -80,26 +99,27 @@ int DeviceAccess::write(Bus &bus, hid_device *handle, const unsigned char *data,
         bus.detach(station);
         return -1;
     }
-    wireTime(station.latency_);
+    passWireTime(bus, station);
     const std::span<const uint8_t> report(data, length);
     if (bus.recording_)
         station.reports_.emplace_back(report.begin(), report.end());
-    if (auto reply = answer(station, report))
-        handle->inbound.push_back(std::move(*reply));
+    for (InputReport &reply : answer(station, handle, report))
+        handle->inbound.push_back(std::move(reply));
     return static_cast<int>(length);
 }
 
-std::optional<InputReport> DeviceAccess::answer(Station &station, std::span<const uint8_t> report) {
+std::vector<InputReport> DeviceAccess::answer(Station &station, hid_device *handle,
+                                              std::span<const uint8_t> report) {
     const auto command = commandData(report);
     if (!command)
-        return std::nullopt;
+        return {};
     if (isCommand(*command, Signal, 2) && (*command)[1] == 0x01) {
         ++station.stats_.beeps;
-        return std::nullopt;
+        return {};
     }
     const bool write = isCommand(*command, WriteCell, 6);
     if (!write && !isCommand(*command, ReadCell, 2))
-        return std::nullopt;
+        return {};
 
     ++station.stats_.exchanges;
     if (station.removeCardAfter_ == 0) {
@@ -116,7 +136,7 @@ std::optional<InputReport> DeviceAccess::answer(Station &station, std::span<cons
         return std::find(faults.begin(), faults.end(), f) != faults.end();
     };
     if (!station.hasCard_ || index >= CardCells)
-        return std::nullopt;
+        return {};
 
     Cell &cell = station.card_.cells[index];
     if (write && !has(Fault::WriteIgnored)) {
@@ -125,13 +145,20 @@ std::optional<InputReport> DeviceAccess::answer(Station &station, std::span<cons
         ++station.stats_.cellWrites;
     }
     if (has(Fault::NoReply))
-        return std::nullopt;
-    InputReport reply{cellReply(has(Fault::WrongEcho) ? WriteCell : (*command)[0], index, cell)};
+        return {};
+    std::vector<InputReport> replies;
+    if (has(Fault::RepeatedReply) && !handle->lastReply.empty())
+        replies.push_back({handle->lastReply});
+    const uint8_t named = has(Fault::OtherCellReply) ? static_cast<uint8_t>((index + 1) % CardCells) : index;
+    InputReport reply{
+        cellReply(has(Fault::WrongEcho) ? WriteCell : (*command)[0], named, station.card_.cells[named])};
     if (has(Fault::ShortReply))
         reply.bytes.resize(ShortReplySize);
     if (has(Fault::LateReply))
         reply.heldReads = 1;
-    return reply;
+    handle->lastReply = reply.bytes;
+    replies.push_back(std::move(reply));
+    return replies;
 }
 
 std::vector<Fault> DeviceAccess::takeFaults(Station &station, int cell) {
@@ -147,17 +174,19 @@ std::vector<Fault> DeviceAccess::takeFaults(Station &station, int cell) {
     return taken;
 }
 
-int DeviceAccess::read(hid_device *handle, unsigned char *data, size_t length) {
+int DeviceAccess::read(Bus &bus, hid_device *handle, unsigned char *data, size_t length, int timeoutMs) {
     if (handle->dead || !data)
         return -1;
-    if (handle->inbound.empty())
-        return 0; // nothing comes: the time-out, without waiting for it
-    InputReport &next = handle->inbound.front();
-    if (next.heldReads > 0) {
-        --next.heldReads;
+    Station &station = *handle->station;
+    if (handle->inbound.empty() || handle->inbound.front().heldReads > 0) {
+        // Nothing comes within the time-out; a late reply arrives just after it.
+        if (!handle->inbound.empty())
+            --handle->inbound.front().heldReads;
+        waitEmpty(bus, station, timeoutMs);
         return 0;
     }
-    wireTime(handle->station->latency_);
+    passWireTime(bus, station);
+    const InputReport &next = handle->inbound.front();
     const std::size_t count = std::min(length, next.bytes.size());
     std::copy_n(next.bytes.begin(), count, data);
     handle->inbound.pop_front();
@@ -197,7 +226,11 @@ hid_device *hid_open_path(const char *path) {
     Bus &bus = Bus::instance();
     bus.recordCall("hid_open_path");
     sim::Station *station = DeviceAccess::plugged(bus, path);
-    return station ? DeviceAccess::open(bus, *station) : nullptr;
+    if (!station) {
+        DeviceAccess::openFailed(bus, path ? path : "", "No such file or directory");
+        return nullptr;
+    }
+    return DeviceAccess::open(bus, *station);
 }
 
 hid_device *hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *) {
@@ -225,16 +258,18 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length) {
     return DeviceAccess::write(bus, dev, data, length);
 }
 
-int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int) {
+int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds) {
     Bus &bus = Bus::instance();
     bus.recordCall("hid_read_timeout");
-    return DeviceAccess::find(bus, dev) ? DeviceAccess::read(dev, data, length) : -1;
+    return DeviceAccess::find(bus, dev) ? DeviceAccess::read(bus, dev, data, length, milliseconds) : -1;
 }
 
 int hid_read(hid_device *dev, unsigned char *data, size_t length) {
     Bus &bus = Bus::instance();
     bus.recordCall("hid_read");
-    return DeviceAccess::find(bus, dev) ? DeviceAccess::read(dev, data, length) : -1;
+    if (!DeviceAccess::find(bus, dev))
+        return -1;
+    return DeviceAccess::read(bus, dev, data, length, dev->nonblocking ? 0 : -1);
 }
 
 void hid_close(hid_device *dev) {
@@ -243,8 +278,12 @@ void hid_close(hid_device *dev) {
     DeviceAccess::close(bus, dev);
 }
 
-const wchar_t *hid_error(hid_device *) {
-    return L"simulated station: device unavailable";
+const wchar_t *hid_error(hid_device *dev) {
+    Bus &bus = Bus::instance();
+    if (!dev)
+        return bus.lastOpenError().c_str();
+    const hid_device *open = DeviceAccess::find(bus, dev);
+    return open && !open->dead ? L"Success" : L"No such device";
 }
 
 } // extern "C"

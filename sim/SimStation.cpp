@@ -66,6 +66,8 @@ void Bus::reset() {
     calls_.clear();
     nextPath_ = 0;
     recording_ = true;
+    lastOpenError_ = L"Success";
+    now_ = {};
 }
 
 Station &Bus::attach(uint16_t vendor, uint16_t product, std::string path) {
@@ -112,13 +114,22 @@ void Bus::recordCall(const char *name) {
 }
 
 hid_device *DeviceAccess::open(Bus &bus, Station &station) {
-    if (station.openFails_)
+    if (station.openFails_) {
+        openFailed(bus, station.path(), station.openFailReason_);
         return nullptr;
+    }
+    bus.lastOpenError_ = L"Success";
     auto handle = std::make_unique<hid_device_>();
     handle->station = &station;
     ++station.openHandles_;
     ++station.stats_.opens;
     return bus.handles_.emplace_back(std::move(handle)).get();
+}
+
+void DeviceAccess::openFailed(Bus &bus, const std::string &path, const std::string &reason) {
+    // hidapi's hidraw backend words it so.
+    const std::string text = "Failed to open a device with path '" + path + "': " + reason;
+    bus.lastOpenError_.assign(text.begin(), text.end());
 }
 
 hid_device *DeviceAccess::find(Bus &bus, hid_device *handle) {

@@ -2,8 +2,12 @@
 
 // The simulated master station: an emulated USB bus behind hidapi's C API (hid_enumerate, hid_open_path,
 // hid_write, hid_read_timeout, ...), so that the real device code runs byte for byte against it. Tests and
-// the trainer drive it through this control API. Everything runs on the caller's thread; time passes only
-// when a latency is set.
+// the trainer drive it through this control API. Everything runs on the caller's thread.
+//
+// Time: the bus keeps its own clock. A report's wire time (the latency, when one is set) passes on it and
+// in real time; a read that gets nothing waits its whole time-out on it only, so tests stay fast and still
+// see how long the program would have waited. A read that would block (time-out -1, or hid_read on a
+// blocking handle) counts as a wait without end.
 
 #include <array>
 #include <chrono>
@@ -23,6 +27,8 @@ constexpr uint16_t MasterProductId = 0x0301;
 constexpr int CardCells = 64;
 constexpr int Forever = -1;
 constexpr int AnyCell = -1;
+// The recorded length of a read that would have blocked until a report came.
+constexpr std::chrono::milliseconds Endless = std::chrono::milliseconds::max();
 
 using Cell = std::array<uint8_t, 4>;
 using Report = std::vector<uint8_t>;
@@ -46,11 +52,21 @@ struct Card {
 
 // What a station does wrong, for the exchanges it applies to.
 enum class Fault {
-    NoReply,      // the command is carried out (a write stores) but no input report comes back
-    ShortReply,   // the reply is cut after the cell index: no cell bytes
-    WrongEcho,    // the reply's command byte is 0x02 instead of the command sent
-    LateReply,    // the exchange's own read gets nothing; the reply waits for the next read
-    WriteIgnored, // a write answers as usual but does not store
+    // The command is carried out (a write stores) but no input report comes back.
+    NoReply,
+    // The reply is cut after the cell index: no cell bytes.
+    ShortReply,
+    // The reply's command byte is 0x02 instead of the command sent.
+    WrongEcho,
+    // The exchange's own read gets nothing (it waits its time-out); the next read gets the reply.
+    LateReply,
+    // A write answers as usual but does not store.
+    WriteIgnored,
+    // The reply names the next cell (63 wraps to 0) and carries that cell's bytes.
+    OtherCellReply,
+    // The connection's previous reply comes again, ahead of this command's own (the first exchange of a
+    // connection has none to repeat).
+    RepeatedReply,
 };
 
 struct StationStats {
@@ -59,6 +75,10 @@ struct StationStats {
     int exchanges = 0;  // well-formed read and write commands received (not the signal)
     int beeps = 0;      // signal reports received
     int cellWrites = 0; // cells actually stored
+    // Reads on this station's handles that got nothing, and the time they waited on the bus's clock.
+    int emptyReads = 0;
+    std::chrono::milliseconds longestWait{0}; // Endless when a read would have blocked
+    std::chrono::milliseconds totalWait{0};   // Endless when a read would have blocked
 };
 
 class Station {
@@ -76,7 +96,11 @@ public:
     // (Forever: until cleared).
     void setFault(Fault fault, int cell = AnyCell, int count = Forever);
     void clearFaults();
-    void setOpenFails(bool fails) { openFails_ = fails; }
+    // While set, opening the station fails; hid_error(NULL) then gives `reason` as hidapi words it.
+    void setOpenFails(bool fails, std::string reason = "Permission denied") {
+        openFails_ = fails;
+        openFailReason_ = std::move(reason);
+    }
     // After this many further exchanges the station is unplugged, or its card taken away: the unplug
     // happens when the next report is written to it (that write fails), the card goes just before the
     // next exchange. 0 means before the next one.
@@ -114,6 +138,7 @@ private:
     };
     std::vector<ActiveFault> faults_;
     bool openFails_ = false;
+    std::string openFailReason_;
     int unplugAfter_ = Forever;
     int removeCardAfter_ = Forever;
     std::chrono::microseconds latency_{0};
@@ -150,8 +175,12 @@ public:
     // Device lists returned by hid_enumerate and not yet freed.
     int enumerationsOutstanding() const { return static_cast<int>(enumerations_.size()); }
     void recordCall(const char *name);
+    // The bus's clock: wire time and the time-outs of reads that got nothing, since the last reset.
+    std::chrono::microseconds now() const { return now_; }
     // Whether calls and written reports are kept (on after reset); benchmarks turn it off.
     void setRecording(bool on) { recording_ = on; }
+    // What hid_error(NULL) gives: the failure of the latest open, "Success" when it succeeded.
+    const std::wstring &lastOpenError() const { return lastOpenError_; }
 
 private:
     friend struct DeviceAccess;
@@ -164,6 +193,8 @@ private:
     std::vector<std::string> calls_;
     int nextPath_ = 0;
     bool recording_ = true;
+    std::wstring lastOpenError_ = L"Success";
+    std::chrono::microseconds now_{0};
 };
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #include "support/WindowFixture.h"
 
+#include "app/FormStyle.h"
 #include "app/NumPad.h"
 #include "app/PageControl.h"
 #include "app/Panel.h"
@@ -14,6 +15,33 @@
 #include <QToolButton>
 
 using AppWindow = WindowFixture;
+
+namespace {
+int cellHeight(const QFont &font, int pixelSize) {
+    QFont sized(font);
+    sized.setPixelSize(pixelSize);
+    const QFontMetrics metrics(sized);
+    return metrics.ascent() + metrics.descent();
+}
+
+// The Exit font is the largest whose cell height (ascent + descent) fits a third of the panel's height.
+void ExpectExitFontCellIsAThirdOfItsPanel(const TForm1 &form) {
+    const int third = form.HWreturn->height() / 3;
+    const QFont font = form.HWreturn->font();
+    EXPECT_LE(cellHeight(font, font.pixelSize()), third);
+    EXPECT_GT(cellHeight(font, font.pixelSize() + 1), third);
+    EXPECT_LT(font.pixelSize(), third) << "the cell is taller than the pixel size";
+}
+} // namespace
+
+TEST(FormStyleFonts, CellHeightFontIsTheLargestWhoseCellFits) {
+    for (const int height : {8, 20, 37, 61, 90, 151, 300}) {
+        const QFont font = FormStyle::fontWithCellHeight(QStringLiteral("Arial"), height);
+        EXPECT_LE(cellHeight(font, font.pixelSize()), height) << height;
+        EXPECT_GT(cellHeight(font, font.pixelSize() + 1), height) << height;
+    }
+    EXPECT_EQ(FormStyle::fontWithCellHeight(QStringLiteral("Arial"), 0).pixelSize(), 1);
+}
 
 TEST_F(AppWindow, StartsWithTheHardwareSetupTabAndTheSetUnitColumn) {
     showAndLayOut();
@@ -53,7 +81,7 @@ TEST_F(AppWindow, DesignSizeLayout) {
         EXPECT_EQ(panel->width(), 233) << panel->objectName().toStdString();
     EXPECT_EQ(form->CUgrid->DefaultColWidth(), 99);
     EXPECT_EQ(form->ERsg->DefaultColWidth(), form->ERcontrols->width() / 2 - 17);
-    EXPECT_EQ(form->HWreturn->font().pixelSize(), form->HWreturn->height() / 3);
+    ExpectExitFontCellIsAThirdOfItsPanel(*form);
 }
 
 TEST_F(AppWindow, AdvancedSettingsSwapWidthsWithSetUnit) {

@@ -1,6 +1,8 @@
-// Every card operation under every fault the simulated station injects: no beep, no history or increment,
-// no device handle left behind, the Set Card buttons usable, and no cell written past the failing one.
+// Every card operation under every fault the simulated station injects: no beep, no history, increment
+// or countdown, no device handle left behind, the Set Card buttons usable, no cell written past the
+// failing one, no read waiting past its time-out; and the same operation succeeds once the fault is gone.
 #include "support/CardsStation.h"
+#include "support/StationFaults.h"
 
 #include "app/Panel.h"
 #include "app/StringGrid.h"
@@ -9,7 +11,6 @@
 #include <QListWidget>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -19,45 +20,22 @@ struct Operation {
     void (TForm1::*handler)(QObject *);
     int faultCell;    // a cell the operation reads or writes on a good card
     int removalAfter; // exchanges before the card goes, the last one good
+    bool beeps;       // success beeps; unit programming shows the countdown instead
 };
 
 const Operation Operations[] = {
-    {"Check", &TForm1::CheckU, &TForm1::CheckUClick, 7, 3},
-    {"Write", &TForm1::NumberWrite, &TForm1::NumberWriteClick, 3, 5},
-    {"Format", &TForm1::FormatCard, &TForm1::NumberWriteClick, 40, 61},
-    {"ActiveModeOn", &TForm1::SAactON, &TForm1::SAactONClick, 4, 1},
-};
-
-// A fault and how it is set up: a station fault on the exchanges of the operation's fault cell, or
-// something that happens to the station as a whole.
-struct Injected {
-    const char *name;
-    std::optional<sim::Fault> atCell;
-    void (*onStation)(sim::Station &station, const Operation &op) = nullptr;
-    bool noReport = false; // the station never gets a report
-};
-
-const Injected Faults[] = {
-    {"NoStation", {}, [](sim::Station &s, const Operation &) { sim::Bus::instance().detach(s); }, true},
-    {"OpenFails", {}, [](sim::Station &s, const Operation &) { s.setOpenFails(true); }, true},
-    {"NoCard", {}, [](sim::Station &s, const Operation &) { s.removeCard(); }},
-    {"CardRemoved", {}, [](sim::Station &s, const Operation &op) { s.removeCardAfter(op.removalAfter); }},
-    {"Unplugged", {}, [](sim::Station &s, const Operation &op) { s.unplugAfter(op.removalAfter); }},
-    {"NoReply", sim::Fault::NoReply},
-    {"ShortReply", sim::Fault::ShortReply},
-    {"WrongEcho", sim::Fault::WrongEcho},
-    {"LateReply", sim::Fault::LateReply},
-    {"WriteIgnored", sim::Fault::WriteIgnored},
+    {"Check", &TForm1::CheckU, &TForm1::CheckUClick, 7, 3, true},
+    {"Write", &TForm1::NumberWrite, &TForm1::NumberWriteClick, 3, 5, true},
+    {"Format", &TForm1::FormatCard, &TForm1::NumberWriteClick, 40, 61, true},
+    {"ActiveModeOn", &TForm1::SAactON, &TForm1::SAactONClick, 4, 1, true},
+    {"SetControl", &TForm1::SAcont, &TForm1::SAcontClick, 5, 3, false},
 };
 
 void PrintTo(const Operation &op, std::ostream *out) {
     *out << op.name;
 }
-void PrintTo(const Injected &fault, std::ostream *out) {
-    *out << fault.name;
-}
 
-using FaultCase = std::tuple<Operation, Injected>;
+using FaultCase = std::tuple<Operation, StationFault>;
 
 class CardFaults : public CardsStation, public ::testing::WithParamInterface<FaultCase> {
 protected:
@@ -67,23 +45,25 @@ protected:
         setCells({{4, "0A000000"}, {5, "1F101502"}, {7, "20101633"}});
         form->NumToWrite->setText(QStringLiteral("12345"));
     }
+
+    void run(const Operation &op) { (form.get()->*op.handler)(form.get()->*op.panel); }
 };
 
-TEST_P(CardFaults, FailsWithoutBeepOrTrace) {
+TEST_P(CardFaults, FailsWithoutBeepOrTraceAndSucceedsOnceTheFaultIsGone) {
     const auto &[op, fault] = GetParam();
-    if (fault.atCell)
-        station().setFault(*fault.atCell, op.faultCell);
-    else
-        fault.onStation(station(), op);
-    (form.get()->*op.handler)(form.get()->*op.panel);
+    Inject(fault, station(), op.faultCell, op.removalAfter);
+    run(op);
 
     EXPECT_EQ(beeps(), 0);
+    EXPECT_FALSE(countdown->isVisible());
     EXPECT_EQ(form->StationHandle, nullptr);
     EXPECT_EQ(sim::Bus::instance().openHandles(), 0);
     EXPECT_EQ(form->WrNumHist->count(), 0);
     EXPECT_EQ(form->NumToWrite->text(), "12345");
+    EXPECT_EQ(form->UNedit->text(), "31");
     EXPECT_TRUE(form->NumberWrite->isEnabled());
     EXPECT_TRUE(form->FormatCard->isEnabled());
+    ExpectWaitsBounded(station());
 
     // Cells are written in order, each once, and none after the one the operation failed at.
     const std::vector<int> cells = written();
@@ -93,13 +73,19 @@ TEST_P(CardFaults, FailsWithoutBeepOrTrace) {
     EXPECT_LE(lastWritten, form->CellToWrite->text().toInt(nullptr, 16));
     EXPECT_LE(lastWritten, fault.atCell ? op.faultCell : sim::CardCells - 1);
     EXPECT_TRUE(!fault.noReport || station().reportsWritten().empty());
+
+    Recover(station());
+    run(op);
+    EXPECT_EQ(beeps(), op.beeps ? 1 : 0) << "tried again";
+    EXPECT_EQ(countdown->isVisible(), !op.beeps) << "tried again";
+    EXPECT_EQ(form->StationHandle, nullptr);
 }
 
 // Every operation under every fault, but an ignored write under the check, which writes nothing.
 std::vector<FaultCase> ApplicableCases() {
     std::vector<FaultCase> cases;
     for (const Operation &op : Operations)
-        for (const Injected &fault : Faults)
+        for (const StationFault &fault : StationFaults())
             if (fault.atCell != sim::Fault::WriteIgnored || op.handler != &TForm1::CheckUClick)
                 cases.emplace_back(op, fault);
     return cases;

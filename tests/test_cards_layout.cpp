@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 using namespace CardLayout;
 
 namespace {
@@ -33,7 +36,7 @@ const NumberCase NumberCases[] = {
 TEST(CardLayoutNumbers, FieldTextEncodesAndDecodesBack) {
     for (const NumberCase &c : NumberCases) {
         SCOPED_TRACE(c.field);
-        const int32_t n = FieldNumber(QString::fromLatin1(c.field), 15);
+        const int32_t n = FieldNumber(QString::fromLatin1(c.field), 15).value_or(-1);
         EXPECT_EQ(n, c.number);
         ASSERT_TRUE(CompetitorNumberFits(n));
         EXPECT_EQ(CompetitorNumberValue(n), QString::fromLatin1(c.cell));
@@ -56,9 +59,29 @@ TEST(CardLayoutNumbers, NumbersOutsideTheCellDoNotFit) {
     EXPECT_TRUE(CompetitorNumberFits(MaxCompetitorNumber));
     EXPECT_FALSE(CompetitorNumberFits(-1));
     EXPECT_FALSE(CompetitorNumberFits(MaxCompetitorNumber + 1));
-    EXPECT_FALSE(CompetitorNumberFits(FieldNumber(QStringLiteral("10240000"), 15)));
-    // A text beyond the signed 32-bit range is not a number: the default stands in for it.
-    EXPECT_EQ(FieldNumber(QStringLiteral("99999999999"), 15), 15);
+    EXPECT_FALSE(CompetitorNumberFits(FieldNumber(QStringLiteral("10240000"), 15).value()));
+}
+
+TEST(CardLayoutNumbers, TextBeyond32BitsIsOutOfRangeNotTheDefault) {
+    const struct {
+        const char *field;
+        std::optional<int32_t> number;
+    } cases[] = {
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"12345678901234567890", std::nullopt},
+        {" +99999999999999999999 ", std::nullopt},
+        {"", 15},
+        {"abc", 15},
+        {"12a", 15},
+        {"1 2", 15},
+        {"+", 15},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FieldNumber(QString::fromLatin1(c.field), 15), c.number) << c.field;
 }
 
 TEST(CardLayoutTimes, TimeTextBecomesBcdDigits) {

@@ -127,7 +127,8 @@ TEST_F(NumberWriting, WithoutIncrementTheFieldKeepsItsNumber) {
 
 // A number that does not fit cell 3 fails before anything reaches the station.
 TEST_F(NumberWriting, NumberOutsideTheCellWritesNothing) {
-    for (const char *field : {"10240000", "99999999", "-1"}) {
+    for (const char *field :
+         {"10240000", "99999999", "-1", "2147483648", "12345678901234567890", "-2147483649"}) {
         SCOPED_TRACE(field);
         form->NumToWrite->setText(QString::fromLatin1(field));
         write();

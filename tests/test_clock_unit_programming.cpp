@@ -57,6 +57,10 @@ const RoleCase RoleCases[] = {
     {Role::Start, "", true, "F1102034", "   Start", "32"},
     {Role::Finish, "999", true, "F0102034", "   Finish", "1000"},
     {Role::Finish, "31", false, "F0102034", "   Finish", "31"},
+    // Not a number (only set from code: the field takes digits only): the default, and no digits shown.
+    {Role::Control, "3a", true, "1F102034", "   Control ", "32"},
+    // A number beyond 32 bits has no next number; the fixed roles do not need it.
+    {Role::Start, "99999999999999999999", true, "F1102034", "   Start", "99999999999999999999"},
 };
 
 class UnitProgrammingRoles : public ClockFixture, public ::testing::WithParamInterface<RoleCase> {
@@ -92,8 +96,8 @@ TEST_P(UnitProgrammingRoles, WritesTheRoleShowsItsLineAndAdvancesTheNumber) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRole, UnitProgrammingRoles, ::testing::ValuesIn(RoleCases));
 
-TEST_F(UnitProgramming, ControlNumberAboveOneByteFailsBeforeAnyWrite) {
-    for (const char *number : {"256", "4096"}) {
+TEST_F(UnitProgramming, ControlNumberAboveOneByteOrBeyond32BitsFailsBeforeAnyWrite) {
+    for (const char *number : {"256", "4096", "2147483647", "2147483648", "99999999999999999999"}) {
         form->UNedit->setText(QString::fromLatin1(number));
         programAt(at("10:20:30"), form->SAcont);
 

@@ -89,6 +89,8 @@ TEST_F(CellCommands, FailedReadsLeaveValueReadEmpty) {
         {"short reply", [](sim::Station &s) { s.setFault(sim::Fault::ShortReply, sim::AnyCell, 1); }, "04"},
         {"no reply", [](sim::Station &s) { s.setFault(sim::Fault::NoReply, sim::AnyCell, 1); }, "04"},
         {"late reply", [](sim::Station &s) { s.setFault(sim::Fault::LateReply, sim::AnyCell, 1); }, "04"},
+        {"reply for cell 05",
+         [](sim::Station &s) { s.setFault(sim::Fault::OtherCellReply, sim::AnyCell, 1); }, "04"},
         {"no card", [](sim::Station &s) { s.removeCard(); }, "04"},
         {"card taken away", [](sim::Station &s) { s.removeCardAfter(0); }, "04"},
         {"cell 64", [](sim::Station &) {}, "40"},

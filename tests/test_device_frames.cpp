@@ -95,6 +95,31 @@ TEST(ReplyText, ShowsTheBytesFromOffsetTwoUpToTheCount) {
     EXPECT_EQ(ReplyText(buffer, 100), full) << "never past the buffer";
 }
 
+TEST(ReplyResult, AcceptsOnlyTheReplyThatNamesTheCommandAndItsCell) {
+    const struct {
+        const char *reply;
+        int count;
+        LinkResult expected;
+    } cases[] = {
+        {"FD 01 04 05 02 00 00 0C FE ", 11, LinkResult::Ok},
+        {"FD 01 04 05 02 00 00 ", 9, LinkResult::Ok}, // checksum and end byte are not examined
+        {"FD 01 04 05 02 00 00 77 00 ", 11, LinkResult::Ok},
+        {"FD 01 05 05 02 00 00 0D FE ", 11, LinkResult::ForeignReply}, // another cell
+        {"FD 02 04 05 02 00 00 0D FE ", 11, LinkResult::ForeignReply}, // another command
+        {"FC 01 04 05 02 00 00 0C FE ", 11, LinkResult::ForeignReply}, // no frame start
+        {"FD 01 04 05 02 00 ", 8, LinkResult::ForeignReply},           // cut inside the value
+        {"FD 01 ", 4, LinkResult::ForeignReply},
+        {"", 2, LinkResult::ForeignReply},
+        {"", 0, LinkResult::TimedOut},
+        {"", -1, LinkResult::ReadFailed},
+    };
+    for (const auto &c : cases) {
+        const QString reply = QString::fromLatin1(c.reply);
+        EXPECT_EQ(ReplyResult(c.count, reply, 0x01, 0x04), c.expected) << c.reply << " / " << c.count;
+        EXPECT_EQ(ReplyAnswers(reply, 0x01, 0x04), reply.startsWith(QLatin1String("FD 01 04"))) << c.reply;
+    }
+}
+
 TEST(HexDigitValue, CountsOnlyDigitsAndUppercaseLetters) {
     const struct {
         char16_t c;

@@ -4,6 +4,7 @@
 #include "support/SimFixture.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -56,6 +57,16 @@ TEST_F(StationLink, StopsAtTheFirstMasterStationWhenItCannotBeOpened) {
     EXPECT_EQ(callCount("hid_open_path"), 1);
     EXPECT_EQ(callCount("hid_set_nonblocking"), 0);
     EXPECT_EQ(bus().enumerationsOutstanding(), 0);
+    EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed);
+    EXPECT_EQ(form->LastLink.cell, -1);
+    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied"))
+        << form->LastLink.systemReason.toStdString();
+
+    const uint8_t readCell7[] = {0x01, 0x07};
+    EXPECT_EQ(form->ExchangeCommand(readCell7, 2), "");
+    EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed) << "an exchange without a connection keeps why";
+    EXPECT_EQ(form->LastLink.cell, 7);
+    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied"));
 }
 
 TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
@@ -63,6 +74,19 @@ TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
     EXPECT_FALSE(form->OpenStation());
     EXPECT_EQ(form->StationHandle, nullptr);
     EXPECT_EQ(callCount("hid_free_enumeration"), 1);
+    EXPECT_EQ(form->LastLink.result, LinkResult::NoStation);
+    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+}
+
+TEST_F(StationLink, ASuccessfulOpenReportsOkAfterAFailedOne) {
+    master->setOpenFails(true);
+    EXPECT_FALSE(form->OpenStation());
+    master->setOpenFails(false);
+    ASSERT_TRUE(form->OpenStation());
+    form->CloseStation();
+    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+    EXPECT_EQ(form->LastLink.cell, -1);
+    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
 }
 
 TEST_F(StationLink, ExchangeReturnsTheReplyTextAndReleasesTheRecord) {
@@ -77,26 +101,117 @@ TEST_F(StationLink, ExchangeWithoutAStationTouchesNoDevice) {
     EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
     EXPECT_TRUE(bus().calls().empty());
     EXPECT_EQ(form->CurrentCommand, nullptr);
+    EXPECT_EQ(form->LastLink.result, LinkResult::NoStation);
+    EXPECT_EQ(form->LastLink.cell, 4);
 }
 
-TEST_F(StationLink, LateReplyIsDeliveredToTheNextExchangeAndGoesWithTheConnection) {
-    master->card().set(4, "05020000");
-    master->card().set(5, "11223344");
-    master->setFault(sim::Fault::LateReply, 4, 1);
-    {
-        StationSession session(*form);
-        EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
-        const uint8_t readCell5[] = {0x01, 0x05};
-        EXPECT_EQ(form->ExchangeCommand(readCell5, 2), "FD 01 04 05 02 00 00 0C FE ");
+// The fact an exchange reports, by what the station does with it.
+struct ExchangeFact {
+    const char *name;
+    void (*setUp)(sim::Station &station);
+    const uint8_t *data;
+    LinkResult expected;
+};
+
+const uint8_t WriteCell4[] = {0x02, 0x04, 0x05, 0x02, 0x00, 0x00};
+
+const ExchangeFact ExchangeFacts[] = {
+    {"ReadAnswered", [](sim::Station &) {}, ReadCell4, LinkResult::Ok},
+    {"WriteAnswered", [](sim::Station &) {}, WriteCell4, LinkResult::Ok},
+    {"NoCard", [](sim::Station &s) { s.removeCard(); }, ReadCell4, LinkResult::TimedOut},
+    {"NoReply", [](sim::Station &s) { s.setFault(sim::Fault::NoReply); }, ReadCell4, LinkResult::TimedOut},
+    {"ShortReply", [](sim::Station &s) { s.setFault(sim::Fault::ShortReply); }, ReadCell4,
+     LinkResult::ForeignReply},
+    {"WrongEcho", [](sim::Station &s) { s.setFault(sim::Fault::WrongEcho); }, ReadCell4,
+     LinkResult::ForeignReply},
+    {"WriteEchoedAsWrite", [](sim::Station &s) { s.setFault(sim::Fault::WrongEcho); }, WriteCell4,
+     LinkResult::Ok},
+    {"Unplugged", [](sim::Station &s) { s.unplugAfter(0); }, ReadCell4, LinkResult::WriteFailed},
+};
+
+class ExchangeReport : public StationLink, public ::testing::WithParamInterface<ExchangeFact> {};
+
+TEST_P(ExchangeReport, ReportsWhatTheExchangeEstablished) {
+    const ExchangeFact &fact = GetParam();
+    master->card().set(4, "11223344");
+    StationSession session(*form);
+    fact.setUp(*master);
+    form->ExchangeCommand(fact.data, fact.data == ReadCell4 ? 2 : 6);
+    EXPECT_EQ(form->LastLink.result, fact.expected);
+    EXPECT_EQ(form->LastLink.cell, 4);
+    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, ExchangeReport, ::testing::ValuesIn(ExchangeFacts),
+                         [](const ::testing::TestParamInfo<ExchangeFact> &info) { return info.param.name; });
+
+const uint8_t ReadCell5[] = {0x01, 0x05};
+const QString Cell4Reply = QStringLiteral("FD 01 04 05 02 00 00 0C FE ");
+const QString Cell5Reply = QStringLiteral("FD 01 05 11 22 33 44 B0 FE ");
+
+class StaleReplies : public StationLink {
+protected:
+    void SetUp() override {
+        StationLink::SetUp();
+        master->card().set(4, "05020000");
+        master->card().set(5, "11223344");
     }
+};
+
+TEST_F(StaleReplies, ALateReplyIsDrainedBeforeTheNextCommand) {
+    master->setFault(sim::Fault::LateReply, 4, 1);
+    StationSession session(*form);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(form->LastLink.result, LinkResult::TimedOut);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+}
+
+TEST_F(StaleReplies, ARepeatedReplyIsForeignAndTheOwnReplyLeftBehindIsDrained) {
+    StationSession session(*form);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+    master->setFault(sim::Fault::RepeatedReply, 4, 1);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), Cell5Reply);
+    EXPECT_EQ(form->LastLink.result, LinkResult::ForeignReply);
+
+    master->card().set(4, "01020304");
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 01 02 03 04 0F FE ")
+        << "the reply read is the one to this command, not the older one still queued";
+    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+}
+
+TEST_F(StaleReplies, AReplyNamingAnotherCellIsForeign) {
+    master->setFault(sim::Fault::OtherCellReply, 4, 1);
+    StationSession session(*form);
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), Cell5Reply);
+    EXPECT_EQ(form->LastLink.result, LinkResult::ForeignReply);
+    EXPECT_EQ(form->LastLink.cell, 4);
+}
+
+TEST_F(StaleReplies, AReplyLeftOnAClosedConnectionIsGone) {
     master->setFault(sim::Fault::LateReply, 4, 1);
     {
         StationSession session(*form);
         EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
     }
     StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 05 02 00 00 0C FE ")
-        << "a reply left on a closed connection is gone";
+    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+}
+
+TEST_F(StationLink, EachCommandDrainsWithoutWaitingAndWaitsForItsReplyAtMostTheTimeOut) {
+    StationSession session(*form);
+    const auto callsBefore = bus().calls().size();
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 00 00 00 00 05 FE ");
+    EXPECT_EQ(std::vector<std::string>(bus().calls().begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                                       bus().calls().end()),
+              (std::vector<std::string>{"hid_read_timeout", "hid_write", "hid_read_timeout"}));
+    EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(0)) << "the drain never waits";
+
+    master->setFault(sim::Fault::NoReply, 4, 1);
+    const auto before = bus().now();
+    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(bus().now() - before, std::chrono::milliseconds(200));
+    EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(200));
 }
 
 TEST_F(StationLink, UnplugMidConnectionGivesEmptyRepliesAndTheHandleIsStillClosed) {

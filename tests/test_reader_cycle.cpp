@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 const std::vector<std::string> FivePunches = {"F1100000", "1F100512", "00000000", "F2095959", "F0102000"};
@@ -151,43 +154,86 @@ TEST_F(ReaderCycle, TwoDifferentCardsInARow) {
     master->layCard(CompetitorCard("00140001", "02000000", "05000000", {"F0110000"}));
     runCycle();
     ASSERT_TRUE(waitForRequests(2));
-    EXPECT_TRUE(server.requests()[0].body.startsWith("Login=club&Password=&Number=1&Start=10:00:00&MD5="));
-    EXPECT_TRUE(server.requests()[1].body.startsWith("Login=club&Password=&Number=2&Finish=11:00:00&MD5="));
+    // Each post has its own connection, so the two may arrive in either order.
+    QList<QByteArray> bodies{server.requests()[0].body, server.requests()[1].body};
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_TRUE(bodies[0].startsWith("Login=club&Password=&Number=1&Start=10:00:00&MD5="));
+    EXPECT_TRUE(bodies[1].startsWith("Login=club&Password=&Number=2&Finish=11:00:00&MD5="));
     EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Finish 11:00:00", " "}));
 }
 
-TEST_F(ReaderCycle, FailedReadEndsTheCycleWithoutPostOrWait) {
+TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
     struct Case {
         const char *what;
         int cell;
         sim::Fault fault;
-        QStringList grid; // rows 1 and 2 after the cycle
+        QStringList grid; // rows 1 and 2 after the failed cycle
     };
     const Case cases[] = {
         {"number cell", 3, sim::Fault::NoReply, {"Start 10:00:00", "31 10:05:12"}}, // the last card's punches
         {"index cell", 4, sim::Fault::ShortReply, {" ", " "}},
         {"punch cell", 6, sim::Fault::WrongEcho, {"Finish 12:00:00", " "}},
+        {"last punch cell", 7, sim::Fault::NoReply, {"Finish 12:00:00", "31 12:00:00"}},
     };
     master->layCard(CompetitorCard("00150000", "01000000", "06000000", {"F1100000", "1F100512"}));
     runCycle();
     ASSERT_TRUE(waitForPage(QStringLiteral("Result stored")));
 
     int writeTime = 0x16;
+    QString lastRead = QStringLiteral("00150000");
     for (const Case &c : cases) {
         const std::string cell1 = "00" + std::to_string(writeTime++) + "0000";
         master->layCard(CompetitorCard(cell1, "02000000", "07000000", {"F0120000", "1F120000", "F0130000"}));
-        master->setFault(c.fault, c.cell);
+        master->setFault(c.fault, c.cell, 1);
         runCycle();
         EXPECT_EQ(gridRows(*form->ERsg, 2), c.grid) << c.what;
-        EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
-        EXPECT_EQ(form->LastCard, QString::fromStdString(cell1)) << c.what;
+        EXPECT_EQ(form->ERstatus->Caption(), "Read failed, retrying") << c.what;
+        EXPECT_LE(QFontMetrics(form->ERstatus->font()).horizontalAdvance(form->ERstatus->Caption()),
+                  form->ERstatus->contentsRect().width())
+            << c.what;
+        EXPECT_EQ(form->LastCard, lastRead) << c.what; // not taken as read
         EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
         EXPECT_EQ(master->openHandles(), 0) << c.what;
+        EXPECT_TRUE(form->ERtimer->isActive()) << c.what;
 
-        master->clearFaults(); // still on the station: read once, not again
+        // Still on the station, the fault gone: the next tick reads it whole and posts it.
         runCycle();
-        EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
+        lastRead = QString::fromStdString(cell1);
+        EXPECT_EQ(form->LastCard, lastRead) << c.what;
+        EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
+        EXPECT_EQ(gridRows(*form->ERsg, 3),
+                  QStringList({"Finish 12:00:00", "31 12:00:00", "Finish 13:00:00"}))
+            << c.what;
+        ASSERT_TRUE(waitForRequests(&c - cases + 2)) << c.what;
+        EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=2&Finish=12:00:00&31=12:00:00"
+                                          "&Finish=13:00:00&MD5="))
+            << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->resultPoster().postsUnderWay() == 0; }, 5000))
+            << c.what;
     }
+    QTest::qWait(100);
+    EXPECT_EQ(server.requests().size(), std::size(cases) + 1);
+}
+
+TEST_F(ReaderCycle, CardTakenAwayWhileReadIsReadWhenPutBack) {
+    const sim::Card card =
+        CompetitorCard("00170000", "04000000", "07000000", {"F1100000", "1F100512", "F0110000"});
+    master->layCard(card);
+    master->removeCardAfter(4); // cells 01, 03, 04 and 05 are read, then the card is gone
+    runCycle();
+    EXPECT_EQ(form->ERstatus->Caption(), "Read failed, retrying");
+    EXPECT_NE(form->LastCard, "00170000");
+
+    runCycle();
+    EXPECT_EQ(form->LastCard, "GGGGGGGG");
+    EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card");
+
+    master->layCard(card);
+    runCycle();
+    EXPECT_EQ(form->LastCard, "00170000");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=4&Start=10:00:00&31=10:05:12"
+                                      "&Finish=11:00:00&MD5="));
     QTest::qWait(100);
     EXPECT_EQ(server.requests().size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -45,47 +46,57 @@ TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
         const char *what;
         std::function<QString()> setUp; // gives the address
         const char *shown;
+        PostResult::Kind kind;
+        int httpStatus;
     };
     const quint16 closed = ReaderHttpServer::closedPort();
     const auto closedUrl = [closed](const char *scheme) {
         return QStringLiteral("%1://127.0.0.1:%2/result").arg(QLatin1String(scheme)).arg(closed);
     };
     const Case cases[] = {
-        {"nothing listens (refused)", [&] { return closedUrl("http"); }, "The host refused the connection."},
-        {"https nothing listens", [&] { return closedUrl("https"); }, "The host refused the connection."},
+        {"nothing listens (refused)", [&] { return closedUrl("http"); }, "The host refused the connection.",
+         PostResult::Kind::NoConnection, 0},
+        {"https nothing listens", [&] { return closedUrl("https"); }, "The host refused the connection.",
+         PostResult::Kind::NoConnection, 0},
         {"dropped without an answer",
          [&] {
              server.setMode(ReaderHttpServer::Mode::Drop);
              return server.url();
          },
-         "The host closed the connection without an answer."},
+         "The host closed the connection without an answer.", PostResult::Kind::NoConnection, 0},
         {"HTTP 500",
          [&] {
              server.setMode(ReaderHttpServer::Mode::Answer);
              server.setAnswer(500, "Internal Server Error", "<p>trace</p>");
              return server.url();
          },
-         "The host answered HTTP 500 Internal Server Error."},
+         "The host answered HTTP 500 Internal Server Error.", PostResult::Kind::HttpError, 500},
         {"never answers",
          [&] {
              server.setMode(ReaderHttpServer::Mode::Hold);
-             form->resultPoster().setTransferTimeout(300);
+             form->resultPoster().setDeadline(300);
              return server.url();
          },
-         "The host did not answer in time."},
+         "The host did not answer in time.", PostResult::Kind::TimedOut, 0},
     };
+    QSignalSpy outcomes(&form->resultPoster(), &ResultPoster::postFinished);
     for (const Case &c : cases) {
         form->CppWebBrowser1->clear();
         form->ERhost->setText(c.setUp());
         form->SubmitResult();
         EXPECT_TRUE(waitForPage(QLatin1String(c.shown))) << c.what << ": " << page().toStdString();
+        ASSERT_EQ(outcomes.size(), &c - cases + 1) << c.what;
+        const auto result = outcomes.back().at(1).value<PostResult>();
+        EXPECT_EQ(result.kind, c.kind) << c.what;
+        EXPECT_EQ(result.httpStatus, c.httpStatus) << c.what;
+        EXPECT_EQ(result.reason, QLatin1String(c.shown)) << c.what;
         EXPECT_FALSE(page().contains(QStringLiteral("s3cret-pw"))) << c.what;
         EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
     }
 }
 
-TEST_F(ReaderSubmission, TransferTimeOutIsThirtySecondsUnlessSet) {
-    EXPECT_EQ(form->resultPoster().transferTimeout(), 30000);
+TEST_F(ReaderSubmission, DeadlineIsThirtySecondsUnlessSet) {
+    EXPECT_EQ(form->resultPoster().deadline(), 30000);
 }
 
 TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
@@ -98,23 +109,30 @@ TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
         QStringLiteral("javascript:alert(1)"),
         QString(),
     };
+    QSignalSpy outcomes(&form->resultPoster(), &ResultPoster::postFinished);
     for (const QString &address : addresses) {
         form->CppWebBrowser1->clear();
         form->ERhost->setText(address);
         form->SubmitResult();
         EXPECT_TRUE(page().contains(QStringLiteral("Only http and https addresses")))
             << address.toStdString();
+        // Reported before post() returns, with no post id.
+        ASSERT_EQ(outcomes.size(), &address - addresses + 1) << address.toStdString();
+        EXPECT_EQ(outcomes.back().at(0).toULongLong(), 0u);
+        EXPECT_EQ(outcomes.back().at(1).value<PostResult>().kind, PostResult::Kind::BadAddress);
     }
+    EXPECT_EQ(form->resultPoster().post(addresses[1], "Login=x"), 0u);
     EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
     QTest::qWait(200);
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
 
-TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOne) {
+TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOneWhosePageIsNotShown) {
     ReaderHttpServer slow;
     slow.setMode(ReaderHttpServer::Mode::Hold);
-    slow.setAnswer(200, "OK", "<p>first stored</p>");
+    slow.setAnswer(500, "Internal Server Error", "<p>first failed</p>");
     server.setAnswer(200, "OK", "<p>second stored</p>");
+    QSignalSpy outcomes(&form->resultPoster(), &ResultPoster::postFinished);
 
     form->ERhost->setText(slow.url());
     form->ERnumber->setText(QStringLiteral("1"));
@@ -127,8 +145,17 @@ TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOne) {
     ASSERT_TRUE(waitForPage(QStringLiteral("second stored")));
     EXPECT_EQ(form->resultPoster().postsUnderWay(), 1);
 
+    // The older post's late error page is reported, not shown over the newer one's page.
     slow.answerHeld();
-    EXPECT_TRUE(waitForPage(QStringLiteral("first stored")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 5000));
     EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    const auto first = outcomes.at(1).at(1).value<PostResult>();
+    EXPECT_EQ(outcomes.at(0).at(0).toULongLong(), 2u);
+    EXPECT_EQ(outcomes.at(1).at(0).toULongLong(), 1u);
+    EXPECT_EQ(first.kind, PostResult::Kind::HttpError);
+    EXPECT_EQ(first.httpStatus, 500);
+    QTest::qWait(100);
+    EXPECT_TRUE(page().contains(QStringLiteral("second stored")));
+    EXPECT_FALSE(page().contains(QStringLiteral("HTTP 500")));
     EXPECT_TRUE(slow.requests().front().body.startsWith("Login=club&Password=&Number=1&MD5="));
 }

@@ -5,12 +5,15 @@
 #include "trainer/StationSimulatorWindow.h"
 
 int main(int argc, char **argv) {
-    return RunProgram(argc, argv, [](TForm1 &mainWindow) {
-        sim::Station &station = sim::Bus::instance().attach();
-        station.layCard();
-        // A window of its own, owned by the main window, so it closes with it.
-        auto *simulator = new StationSimulatorWindow(station, &mainWindow);
-        simulator->move(mainWindow.frameGeometry().topRight() + QPoint(8, 0));
-        simulator->show();
-    });
+    return RunProgram(
+        argc, argv,
+        [](TForm1 &mainWindow) {
+            sim::Station &station = sim::Bus::instance().attach();
+            station.layCard();
+            // A window of its own, owned by the main window, so it closes with it.
+            auto *simulator = new StationSimulatorWindow(station, &mainWindow);
+            simulator->move(mainWindow.frameGeometry().topRight() + QPoint(8, 0));
+            simulator->show();
+        },
+        QStringLiteral("Tovra K7 trainer")); // practice results stay out of the manager's journal
 }

@@ -15,7 +15,9 @@ script_start=$(date +%s)
 seconds_since() { echo $(( $(date +%s) - $1 )); }
 
 # Tests that need a facility only Linux has, with the reason. They run on Linux (scripts/test.sh).
-# A new test file is picked up by the suite's glob; add its name here only if it cannot run on Windows.
+# A new test file is picked up by the suite's glob. A whole file of such tests is named test_*_linux.cpp
+# (its tests carry the CTest label linux-only) and the Windows build leaves it out; a single test of an
+# otherwise portable file is named here.
 linux_only=(
   # The editor after "Save to file" is Notepad.exe on Windows. These tests put a shell script named
   # xdg-open first on PATH to record what the editor is given; Windows runs no shell script.
@@ -70,8 +72,9 @@ exclude="^($(IFS='|'; echo "${linux_only[*]//./\\.}"))\$"
 listed=$(ctest --test-dir build-win64-test -N | sed -n 's/^Total Tests: //p')
 step=$(date +%s)
 ctest --test-dir build-win64-test -j2 --timeout 300 --output-on-failure -E "$exclude"
+linux_files=$(ls tests/test_*_linux.cpp 2>/dev/null | wc -l)
 echo "tests under Wine: $(( listed - ${#linux_only[@]} )) of $listed passed, ${#linux_only[@]} left to Linux," \
-     "in $(seconds_since "$step") s"
+     "in $(seconds_since "$step") s; $linux_files Linux-only test files not built"
 
 # 3. The package, unzipped, on an X server.
 bash scripts/windows/package.sh

@@ -3,8 +3,13 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 constexpr QByteArrayView HeaderEnd = "\r\n\r\n";
+// An endless body ends here all the same, so that a client that never stops reading cannot keep a
+// test running.
+constexpr qint64 MaxBodyBytes = 64 * 1024 * 1024;
 
 // Parses the request line and header lines; false when the text is not a request head.
 bool parseHead(const QByteArray &head, RecordedRequest &request) {
@@ -41,6 +46,11 @@ int RecordedRequest::headerCount(const QByteArray &name) const {
 ReaderHttpServer::ReaderHttpServer() {
     connect(&server_, &QTcpServer::newConnection, this, &ReaderHttpServer::accept);
     server_.listen(QHostAddress::LocalHost);
+    port_ = server_.serverPort();
+}
+
+bool ReaderHttpServer::listenAgain() {
+    return server_.listen(QHostAddress::LocalHost, port_);
 }
 
 ReaderHttpServer::~ReaderHttpServer() {
@@ -55,17 +65,22 @@ QString ReaderHttpServer::url(const QString &path) const {
 
 void ReaderHttpServer::setAnswer(int status, const QByteArray &reason, const QByteArray &page,
                                  const QByteArray &contentType) {
-    status_ = status;
-    reason_ = reason;
-    page_ = page;
-    contentType_ = contentType;
+    answer_.status = status;
+    answer_.reason = reason;
+    answer_.page = page;
+    answer_.contentType = contentType;
 }
 
 void ReaderHttpServer::answerHeld() {
-    for (const QPointer<QTcpSocket> &socket : held_)
-        if (socket)
-            answer(*socket);
+    for (Connection *connection : held_)
+        answer(*connection, answer_);
     held_.clear();
+}
+
+int ReaderHttpServer::connectionsOpen() const {
+    return static_cast<int>(std::count_if(connections_.begin(), connections_.end(), [](const auto &c) {
+        return c->socket && c->socket->state() == QAbstractSocket::ConnectedState;
+    }));
 }
 
 quint16 ReaderHttpServer::closedPort() {
@@ -105,13 +120,15 @@ void ReaderHttpServer::readFrom(Connection &connection) {
         return;
     request.body = connection.buffer.mid(bodyStart, length);
     connection.complete = true;
+    const auto own = answers_.find(request.path);
+    const Answer &answerSet = own == answers_.end() ? answer_ : own->second;
     requests_.push_back(std::move(request));
-    switch (mode_) {
+    switch (answerSet.mode) {
     case Mode::Answer:
-        answer(*connection.socket);
+        answer(connection, answerSet);
         break;
     case Mode::Hold:
-        held_.push_back(connection.socket);
+        held_.push_back(&connection);
         break;
     case Mode::Drop:
         connection.socket->abort();
@@ -119,12 +136,69 @@ void ReaderHttpServer::readFrom(Connection &connection) {
     }
 }
 
-void ReaderHttpServer::answer(QTcpSocket &socket) {
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(status_) + ' ' + reason_ + "\r\n";
-    response += "Content-Type: " + contentType_ + "\r\n";
-    response += "Content-Length: " + QByteArray::number(page_.size()) + "\r\n";
-    response += "Connection: close\r\n\r\n";
-    response += page_;
-    socket.write(response);
-    socket.disconnectFromHost();
+void ReaderHttpServer::answer(Connection &connection, const Answer &answerSet) {
+    QTcpSocket *socket = connection.socket;
+    if (!socket)
+        return;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answerSet.status) + ' ' + answerSet.reason + "\r\n";
+    head += "Content-Type: " + answerSet.contentType + "\r\n";
+    if (!answerSet.location.isEmpty())
+        head += "Location: " + answerSet.location + "\r\n";
+    connection.body = answerSet.body;
+    switch (answerSet.body) {
+    case Body::Page:
+        head += "Content-Length: " + QByteArray::number(answerSet.page.size()) + "\r\n";
+        break;
+    case Body::Endless:
+        head += "Content-Length: 200000000\r\n";
+        break;
+    case Body::EndlessChunked:
+        head += "Transfer-Encoding: chunked\r\n";
+        break;
+    case Body::Drip:
+        head += "Content-Length: 100000\r\n";
+        break;
+    }
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    switch (answerSet.body) {
+    case Body::Page:
+        socket->write(answerSet.page);
+        bodyBytesSent_ += answerSet.page.size();
+        socket->disconnectFromHost();
+        break;
+    case Body::Endless:
+    case Body::EndlessChunked:
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, &connection] { feed(connection); });
+        feed(connection);
+        break;
+    case Body::Drip:
+        connection.drip = std::make_unique<QTimer>();
+        connect(connection.drip.get(), &QTimer::timeout, this, [this, &connection] { feed(connection); });
+        connection.drip->start(dripIntervalMs_);
+        break;
+    }
+}
+
+void ReaderHttpServer::feed(Connection &connection) {
+    // Writes more only once what was written has gone out: the server holds little, however long the
+    // client keeps reading.
+    constexpr qint64 Chunk = 16 * 1024;
+    QTcpSocket *socket = connection.socket;
+    const bool gone = !socket || socket->state() != QAbstractSocket::ConnectedState;
+    if (gone || bodyBytesSent_ > MaxBodyBytes) {
+        if (connection.drip)
+            connection.drip->stop();
+        if (!gone)
+            socket->abort();
+        return;
+    }
+    if (socket->bytesToWrite() > Chunk)
+        return;
+    const QByteArray data(connection.body == Body::Drip ? 1 : Chunk, 'x');
+    if (connection.body == Body::EndlessChunked)
+        socket->write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+    else
+        socket->write(data);
+    bodyBytesSent_ += data.size();
 }

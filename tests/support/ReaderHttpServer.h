@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
+
+#include <map>
+#include <memory>
 
 #include <vector>
 
@@ -25,29 +29,55 @@ struct RecordedRequest {
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for the tests of the result posting. It records each request
-// with its exact body and answers it with the status and page set, or, on request, holds it without
-// answering, or drops the connection without an answer. It runs on the thread's event loop.
+// with its exact body and answers it as set for its path (or by default): with a status and page, a
+// redirect, a body that never ends or drips, or it holds the request without answering, or drops the
+// connection without an answer. It runs on the thread's event loop.
 class ReaderHttpServer : public QObject {
     Q_OBJECT
 public:
     enum class Mode { Answer, Hold, Drop };
+    // The body after the head: the page, or an endless stream of bytes that ends only when the
+    // client goes (Endless with a Content-Length of 200 MB, EndlessChunked in chunks), or a Drip of
+    // one byte per drip interval.
+    enum class Body { Page, Endless, EndlessChunked, Drip };
+
+    struct Answer {
+        Mode mode = Mode::Answer;
+        int status = 200;
+        QByteArray reason = "OK";
+        QByteArray page = "<html><body><p>Result stored</p></body></html>";
+        QByteArray contentType = "text/html; charset=utf-8";
+        QByteArray location; // sent as Location when not empty
+        Body body = Body::Page;
+    };
 
     ReaderHttpServer();
     ~ReaderHttpServer() override;
 
     bool listening() const { return server_.isListening(); }
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return port_; }
     // http://127.0.0.1:<port><path>
     QString url(const QString &path = QStringLiteral("/result")) const;
 
-    void setMode(Mode mode) { mode_ = mode; }
+    void setMode(Mode mode) { answer_.mode = mode; }
     void setAnswer(int status, const QByteArray &reason, const QByteArray &page,
                    const QByteArray &contentType = "text/html; charset=utf-8");
-    // Answers every request held so far with the answer set now.
+    // The host goes down: connections to its port are refused until it listens again on the same port.
+    void stopListening() { server_.close(); }
+    bool listenAgain();
+    void setBody(Body body) { answer_.body = body; }
+    // How requests for `path` are answered, instead of the default.
+    void setAnswerFor(const QByteArray &path, const Answer &answer) { answers_[path] = answer; }
+    void setDripInterval(int milliseconds) { dripIntervalMs_ = milliseconds; }
+    // Answers every request held so far with the default answer set now.
     void answerHeld();
 
     const std::vector<RecordedRequest> &requests() const { return requests_; }
     int connectionsAccepted() const { return accepted_; }
+    // Connections accepted and not yet closed by either side.
+    int connectionsOpen() const;
+    // Bytes of response bodies written so far.
+    qint64 bodyBytesSent() const { return bodyBytesSent_; }
 
     // A port on 127.0.0.1 where nothing listens: a connection to it is refused.
     static quint16 closedPort();
@@ -57,19 +87,22 @@ private:
         QPointer<QTcpSocket> socket;
         QByteArray buffer;
         bool complete = false;
+        Body body = Body::Page;
+        std::unique_ptr<QTimer> drip;
     };
     void accept();
     void readFrom(Connection &connection);
-    void answer(QTcpSocket &socket);
+    void answer(Connection &connection, const Answer &answer);
+    void feed(Connection &connection);
 
     QTcpServer server_;
-    Mode mode_ = Mode::Answer;
-    int status_ = 200;
-    QByteArray reason_ = "OK";
-    QByteArray page_ = "<html><body><p>Result stored</p></body></html>";
-    QByteArray contentType_ = "text/html; charset=utf-8";
+    quint16 port_ = 0;
+    Answer answer_;
+    std::map<QByteArray, Answer> answers_;
+    int dripIntervalMs_ = 1000;
     std::vector<RecordedRequest> requests_;
     std::vector<std::unique_ptr<Connection>> connections_;
-    std::vector<QPointer<QTcpSocket>> held_;
+    std::vector<Connection *> held_;
     int accepted_ = 0;
+    qint64 bodyBytesSent_ = 0;
 };

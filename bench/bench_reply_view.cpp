@@ -1,0 +1,162 @@
+// The reply view against hostile reply pages: the time from a page's bytes to the page shown and
+// painted in the reader page's view (goal: 100 ms each), and the memory that a post with an endless
+// reply body takes until it is cut at 1 MiB (goal: under 20 MB of growth).
+#include "app/PageControl.h"
+#include "app/Panel.h"
+#include "app/Unit1.h"
+#include "clock/StatSet.h"
+#include "reader/ReplyPage.h"
+#include "reader/ResultPoster.h"
+#include "support/ReaderHttpServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextBrowser>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The window with its reader page showing, for the length of one benchmark.
+class ReaderWindow {
+public:
+    ReaderWindow() {
+        Form1 = &form;
+        Form2 = &countdown;
+        form.show();
+        form.ERopen->click();
+        QCoreApplication::processEvents();
+    }
+    ~ReaderWindow() {
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+    TForm2 countdown;
+    TForm1 form;
+};
+
+void ShowPage(benchmark::State &state, const QByteArray &bytes) {
+    ReaderWindow window;
+    QTextBrowser &view = *window.form.CppWebBrowser1;
+    for (auto _ : state) {
+        view.clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        ShowReplyPage(view, QString::fromUtf8(bytes));
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["page_kB"] = static_cast<double>(bytes.size()) / 1000.0;
+    state.counters["as_page"] = ShowsQuickly(MeasurePage(QString::fromUtf8(bytes))) ? 1 : 0;
+    state.counters["goal_ms"] = 100;
+}
+
+const QByteArray NestedTables =
+    QByteArray("<table><tr><td>").repeated(20000) + "x" + QByteArray("</td></tr></table>").repeated(20000);
+const QByteArray TextMiB = QByteArray("hello world ").repeated(87381); // 1 MiB less a few bytes
+const QByteArray LocalImages =
+    "<p>Result stored</p>" +
+    QByteArray(
+        "<img src=\"/dev/zero\"><img src=\"file:///etc/passwd\"><img src=\"/usr/share/pixmaps/x.png\">")
+        .repeated(400);
+// The worst pages that are still shown as pages: at the limits of what ShowsQuickly lets through.
+const QByteArray LimitImages = "<p>Result stored</p>" +
+                               QByteArray("<img src=\"/dev/zero\" width=100 height=100>").repeated(50) +
+                               QByteArray("<p>line</p>").repeated(549);
+const QByteArray LimitTables =
+    (QByteArray("<table><tr><td>").repeated(3) + "x" + QByteArray("</td></tr></table>").repeated(3) +
+     "<table><tr><td>y</td></tr></table>")
+        .repeated(50);
+const QByteArray LimitRuns = (QByteArray(1023, 'x') + ' ').repeated(16);
+const QByteArray LimitDepth =
+    (QByteArray("<ul><li>").repeated(32) + "x" + QByteArray("</li></ul>").repeated(32)).repeated(9);
+const QByteArray LimitCells =
+    "<table>" + QByteArray("<tr><td>31</td><td>10:05:12</td></tr>").repeated(199) + "</table>";
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MB.
+double statusMB(const QByteArray &field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Sets the process's peak resident memory (VmHWM) back to what it holds now.
+void resetPeakResident() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Posts to `host` and runs the event loop until the post ends.
+PostResult postAndWait(ResultPoster &poster, const ReaderHttpServer &host) {
+    std::optional<PostResult> outcome;
+    const auto connection = QObject::connect(&poster, &ResultPoster::postFinished, &poster,
+                                             [&](quint64, const PostResult &result) { outcome = result; });
+    poster.post(host.url(), "Login=club&Password=&Number=1&MD5=00000000000000000000000000000000");
+    while (!outcome)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(connection);
+    return *outcome;
+}
+
+void EndlessBodyMemory(benchmark::State &state) {
+    ReaderWindow window;
+    ResultPoster &poster = window.form.resultPoster();
+    ReaderHttpServer warmUp; // the first post loads the network stack: not counted
+    postAndWait(poster, warmUp);
+    double peakGrowthMB = 0;
+    qint64 mostSent = 0;
+    for (auto _ : state) {
+        ReaderHttpServer host;
+        host.setBody(ReaderHttpServer::Body::EndlessChunked);
+        resetPeakResident();
+        const double before = statusMB("VmRSS");
+        QElapsedTimer timer;
+        timer.start();
+        const PostResult result = postAndWait(poster, host);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (result.kind != PostResult::Kind::Delivered) {
+            state.SkipWithError("the endless body did not end as a delivered post cut at 1 MiB");
+            break;
+        }
+        peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM") - before);
+        mostSent = std::max(mostSent, host.bodyBytesSent());
+    }
+    // The worst of all iterations: Qt's HTTP thread reads ahead of the window's thread, so the growth
+    // depends on how busy the machine keeps that thread.
+    state.counters["max_peak_rss_growth_MB"] = peakGrowthMB;
+    state.counters["max_host_sent_kB"] = static_cast<double>(mostSent) / 1024.0;
+    state.counters["goal_MB"] = 20;
+}
+
+} // namespace
+
+BENCHMARK(EndlessBodyMemory)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One benchmark per page, named after it.
+const bool PagesRegistered = [] {
+    const std::pair<const char *, const QByteArray *> pages[] = {
+        {"NestedTables", &NestedTables}, {"TextMiB", &TextMiB},         {"LocalImages", &LocalImages},
+        {"LimitImages", &LimitImages},   {"LimitTables", &LimitTables}, {"LimitRuns", &LimitRuns},
+        {"LimitDepth", &LimitDepth},     {"LimitCells", &LimitCells},
+    };
+    for (const auto &[name, page] : pages)
+        benchmark::RegisterBenchmark((std::string("ShowPage/") + name).c_str(),
+                                     [page = page](benchmark::State &state) { ShowPage(state, *page); })
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();

@@ -1,0 +1,212 @@
+#include "reader/ResultsListPage.h"
+
+#include "app/FormStyle.h"
+#include "app/Panel.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RowHeight = 44;
+constexpr int ButtonHeight = 56;
+
+QString timeText(const QDateTime &readAt) {
+    return readAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString punchesText(const std::vector<ResultPunch> &punches) {
+    QStringList pairs;
+    for (const ResultPunch &punch : punches)
+        pairs << punch.station + QLatin1Char(' ') + punch.time;
+    return pairs.join(QStringLiteral(", "));
+}
+
+QString csvField(const QString &text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+ButtonPanel *button(QWidget *parent, const char *name, const QString &caption) {
+    auto *panel = new ButtonPanel(caption, parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFont(FormStyle::font(QStringLiteral("Arial"), 22));
+    panel->setFixedHeight(ButtonHeight);
+    return panel;
+}
+
+} // namespace
+
+QString ResultStateText(ResultState state) {
+    switch (state) {
+    case ResultState::Pending:
+        return QStringLiteral("Waiting to resend");
+    case ResultState::Sent:
+        return QStringLiteral("Sent");
+    case ResultState::Rejected:
+        return QStringLiteral("Rejected");
+    }
+    return QString();
+}
+
+QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
+    QString csv = QStringLiteral("Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login\r\n");
+    for (const KeptResult &result : results) {
+        const QStringList fields = {timeText(result.readAt),
+                                    result.number,
+                                    punchesText(result.punches),
+                                    ResultStateText(result.state),
+                                    QString::number(result.attempts),
+                                    result.lastError,
+                                    result.httpStatus != 0 ? QString::number(result.httpStatus) : QString(),
+                                    result.host,
+                                    result.login};
+        QStringList quoted;
+        for (const QString &field : fields)
+            quoted << csvField(field);
+        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return csv.toUtf8();
+}
+
+ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
+    : QWidget(page), journal_(journal) {
+    setObjectName(QStringLiteral("ERresultsList"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, FormStyle::WindowColor);
+    setPalette(p);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+
+    table = new QTableWidget(0, 5, this);
+    table->setObjectName(QStringLiteral("ERresultsTable"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Number"),
+                                      QStringLiteral("Punches"), QStringLiteral("State"),
+                                      QStringLiteral("Last error")});
+    table->setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(0, 200);
+    table->setColumnWidth(1, 100);
+    table->setColumnWidth(2, 260);
+    table->setColumnWidth(3, 180);
+    column->addWidget(table, 1);
+
+    message = new QLabel(this);
+    message->setObjectName(QStringLiteral("ERresultsMessage"));
+    message->setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
+    column->addWidget(message);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    sendAgainButton = button(this, "ERresultsSendAgain", QStringLiteral("Send again"));
+    sendAllButton = button(this, "ERresultsSendAll", QStringLiteral("Send all unsent"));
+    exportButton = button(this, "ERresultsExport", QStringLiteral("Export"));
+    returnButton = button(this, "ERresultsReturn", QStringLiteral("Return"));
+    returnButton->setRaised(true);
+    for (ButtonPanel *b : {sendAgainButton, sendAllButton, exportButton, returnButton})
+        buttons->addWidget(b);
+    column->addLayout(buttons);
+
+    connect(sendAgainButton, &ButtonPanel::clicked, this, [this] {
+        if (const qint64 id = chosenId())
+            emit sendAgainRequested(id);
+    });
+    connect(sendAllButton, &ButtonPanel::clicked, this, &ResultsListPage::sendAllRequested);
+    connect(exportButton, &ButtonPanel::clicked, this, &ResultsListPage::chooseExportFile);
+    connect(returnButton, &ButtonPanel::clicked, this, &QWidget::hide);
+    page->installEventFilter(this);
+    hide();
+}
+
+bool ResultsListPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultsListPage::open() {
+    setGeometry(parentWidget()->rect());
+    message->clear();
+    refresh();
+    raise();
+    show();
+}
+
+qint64 ResultsListPage::chosenId() const {
+    const int row = table->currentRow();
+    return row >= 0 && row < static_cast<int>(rowIds_.size()) && table->item(row, 0)->isSelected()
+               ? rowIds_[row]
+               : 0;
+}
+
+void ResultsListPage::refresh() {
+    const qint64 chosen = chosenId();
+    const std::vector<KeptResult> results = journal_.newest(-1);
+    table->clearSelection();
+    table->setRowCount(static_cast<int>(results.size()));
+    rowIds_.clear();
+    for (const KeptResult &result : results) {
+        const int row = static_cast<int>(rowIds_.size());
+        rowIds_.push_back(result.id);
+        const QStringList cells = {timeText(result.readAt), result.number, punchesText(result.punches),
+                                   ResultStateText(result.state), result.lastError};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (result.state == ResultState::Rejected)
+                item->setForeground(QColor(192, 0, 0));
+            table->setItem(row, column, item);
+        }
+        if (result.id == chosen)
+            table->selectRow(row);
+    }
+}
+
+void ResultsListPage::chooseExportFile() {
+    if (!exportDialog) {
+        exportDialog = new QFileDialog(this, QStringLiteral("Export results"));
+        exportDialog->setObjectName(QStringLiteral("ERresultsExportDialog"));
+        exportDialog->setOption(QFileDialog::DontUseNativeDialog);
+        exportDialog->setAcceptMode(QFileDialog::AcceptSave);
+        exportDialog->setNameFilter(QStringLiteral("CSV files (*.csv)"));
+        exportDialog->setDefaultSuffix(QStringLiteral("csv"));
+        connect(exportDialog, &QFileDialog::fileSelected, this, &ResultsListPage::exportTo);
+    }
+    exportDialog->selectFile(QStringLiteral("results.csv"));
+    exportDialog->open();
+}
+
+bool ResultsListPage::exportTo(const QString &path) {
+    const std::vector<KeptResult> results = journal_.newest(-1);
+    QSaveFile file(path);
+    const QByteArray csv = ResultsCsv(results);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        message->setText(QStringLiteral("The results could not be exported: %1").arg(file.errorString()));
+        return false;
+    }
+    message->setText(
+        QStringLiteral("%1 results exported to %2").arg(results.size()).arg(QDir::toNativeSeparators(path)));
+    return true;
+}

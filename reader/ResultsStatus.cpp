@@ -1,0 +1,113 @@
+#include "reader/ResultsStatus.h"
+
+#include "app/FormStyle.h"
+#include "app/Panel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QRegion>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ButtonWidth = 150;
+constexpr int Gap = 8; // between the bar's parts and the tab's caption or edges
+
+QString withReason(const QString &text, const QString &reason) {
+    return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
+}
+
+} // namespace
+
+QString UnsentCountsText(int unsent, int rejected) {
+    return QStringLiteral("Unsent: %1    Rejected: %2").arg(unsent).arg(rejected);
+}
+
+QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, const QString &reason) {
+    const QString card = QStringLiteral("No. %1: ").arg(number);
+    switch (outcome) {
+    case ResultOutbox::Outcome::None:
+        return QString();
+    case ResultOutbox::Outcome::Sending:
+        return card + QStringLiteral("sending");
+    case ResultOutbox::Outcome::Sent:
+        return card + QStringLiteral("sent");
+    case ResultOutbox::Outcome::WaitingToResend:
+        return withReason(card + QStringLiteral("waiting to resend"), reason);
+    case ResultOutbox::Outcome::Rejected:
+        return withReason(card + QStringLiteral("rejected"), reason);
+    case ResultOutbox::Outcome::NotSent:
+        return withReason(card + QStringLiteral("not sent"), reason);
+    }
+    return QString();
+}
+
+QString EarlierRunText(int waiting) {
+    return QStringLiteral("Results from an earlier run wait to be sent: %1").arg(waiting);
+}
+
+QString NotKeptText(const QString &reason) {
+    return QStringLiteral("Results are not being kept: %1").arg(reason);
+}
+
+ResultsBar::ResultsBar(QTabBar &tabs, QWidget *parent) : QWidget(parent), tabs_(tabs) {
+    setObjectName(QStringLiteral("ERresultsBar"));
+    auto *text = new QWidget(this);
+    text->setObjectName(QStringLiteral("ERresultsText"));
+    auto *column = new QVBoxLayout(text);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QLabel *&line : lines_) {
+        line = new QLabel(text);
+        line->setFont(FormStyle::font(QStringLiteral("Tahoma"), 15));
+        column->addWidget(line);
+    }
+    lines_[0]->setObjectName(QStringLiteral("ERresultsCounts"));
+    lines_[1]->setObjectName(QStringLiteral("ERresultsNewest"));
+    open_ = new ButtonPanel(QStringLiteral("Results"), this);
+    open_->setObjectName(QStringLiteral("ERresultsOpen"));
+    open_->setFont(FormStyle::font(QStringLiteral("Arial"), 20));
+    tabs_.installEventFilter(this);
+    place();
+}
+
+void ResultsBar::setLines(const QString &first, const QString &second, bool alarm) {
+    for (QLabel *line : lines_) {
+        QPalette p = line->palette();
+        p.setColor(QPalette::WindowText, alarm ? QColor(192, 0, 0) : QColor(Qt::black));
+        line->setPalette(p);
+    }
+    lines_[0]->setText(first);
+    lines_[1]->setText(second);
+    // The whole text stays readable where a line is cut at the bar's edge.
+    setToolTip(second.isEmpty() ? first : first + QLatin1Char('\n') + second);
+}
+
+QString ResultsBar::firstLine() const {
+    return lines_[0]->text();
+}
+QString ResultsBar::secondLine() const {
+    return lines_[1]->text();
+}
+
+bool ResultsBar::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &tabs_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+                              event->type() == QEvent::LayoutRequest))
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The text from the strip's left end to the tab's caption, the button at its right end.
+void ResultsBar::place() {
+    const QRect strip(tabs_.mapTo(parentWidget(), QPoint(0, 0)), tabs_.size());
+    const int caption =
+        tabs_.count() > 0 ? tabs_.fontMetrics().horizontalAdvance(tabs_.tabText(tabs_.currentIndex())) : 0;
+    const int captionLeft = strip.center().x() - caption / 2 - 2 * Gap;
+    setGeometry(strip.adjusted(Gap, 3, -Gap, -3));
+    QWidget *text = lines_[0]->parentWidget();
+    text->setGeometry(0, 0, std::max(0, captionLeft - strip.left() - Gap), height());
+    open_->setGeometry(width() - ButtonWidth, 0, ButtonWidth, height());
+    // Between its two parts the bar lets the tab show and take the pointer.
+    setMask(QRegion(text->geometry()) + QRegion(open_->geometry()));
+}

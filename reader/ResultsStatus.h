@@ -1,0 +1,42 @@
+#pragma once
+
+#include "reader/ResultOutbox.h"
+
+#include <QString>
+#include <QWidget>
+
+class ButtonPanel;
+class QLabel;
+class QTabBar;
+
+// The texts of the reader page's results line.
+QString UnsentCountsText(int unsent, int rejected);
+// "No. 1207: rejected (The host answered HTTP 403 Forbidden.)"; empty for Outcome::None.
+QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, const QString &reason);
+QString EarlierRunText(int waiting);
+QString NotKeptText(const QString &reason);
+
+// The results line of the reader page: the counts of unsent and rejected results, the newest card's
+// outcome and the "Results" button that opens the results list. It lies over the empty ends of the page
+// control's tab strip, beside the tab's caption, so it covers and moves no control of the page.
+class ResultsBar : public QWidget {
+    Q_OBJECT
+public:
+    ResultsBar(QTabBar &tabs, QWidget *parent);
+
+    // Two lines of text; `alarm` shows them in red.
+    void setLines(const QString &first, const QString &second, bool alarm);
+    QString firstLine() const;
+    QString secondLine() const;
+    ButtonPanel *openButton() const { return open_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+
+    QTabBar &tabs_;
+    QLabel *lines_[2] = {};
+    ButtonPanel *open_ = nullptr;
+};

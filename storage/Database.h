@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+// The program's one local SQLite database: the journals and the kept settings live in it. Opening it
+// creates the file and its folder when needed, switches it to WAL with full syncs (a committed row
+// survives a crash or a power cut) and takes a lock beside it, so a second running copy of the program
+// is told the database is in use instead of sharing it. A database that cannot be opened is not an
+// error to raise: isOpen() is false and error() says why, in words for the operator.
+//
+// The journals take an open Database and make their own tables; they run their queries on connection().
+class Database {
+public:
+    // Waits this long for a lock held by another connection before a statement gives up.
+    static constexpr int BusyTimeoutMs = 5000;
+
+    // Opens `filePath`, or the default file when it is empty.
+    explicit Database(const QString &filePath = QString());
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    bool isOpen() const { return open_; }
+    // Why the database is not open; empty when it is.
+    QString error() const { return error_; }
+    QString filePath() const { return filePath_; }
+    // The connection for queries; valid only while isOpen().
+    QSqlDatabase connection() const;
+
+    // results.sqlite in the user's application-data folder.
+    static QString defaultFilePath();
+
+private:
+    bool open();
+    bool fail(const QString &reason);
+
+    QString filePath_;
+    QString connectionName_;
+    std::unique_ptr<QLockFile> lock_;
+    bool open_ = false;
+    QString error_;
+};

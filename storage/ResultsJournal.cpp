@@ -1,0 +1,191 @@
+#include "storage/ResultsJournal.h"
+
+#include "storage/Database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+// The results table's layout, kept in schema_versions under "results".
+constexpr int SchemaVersion = 1;
+
+const QString Columns =
+    QStringLiteral("id, read_at, number, punches, host, login, state, attempts, last_error, http_status");
+
+// The punches as a JSON array of [station, time] pairs, in grid order.
+QString punchesText(const std::vector<ResultPunch> &punches) {
+    QJsonArray pairs;
+    for (const ResultPunch &punch : punches)
+        pairs.append(QJsonArray{punch.station, punch.time});
+    return QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact));
+}
+
+std::vector<ResultPunch> punchesFromText(const QString &text) {
+    std::vector<ResultPunch> punches;
+    const QJsonArray pairs = QJsonDocument::fromJson(text.toUtf8()).array();
+    for (const auto &pair : pairs) {
+        const QJsonArray fields = pair.toArray();
+        punches.push_back({fields.at(0).toString(), fields.at(1).toString()});
+    }
+    return punches;
+}
+
+// For the statements of its life, commits do not wait for the disk (synchronous NORMAL instead of FULL):
+// for updates of a result already kept, whose loss in a power cut costs at most one more post of it.
+// A process that dies loses nothing either way; a new result is always committed to the disk.
+class UnsyncedUpdates {
+public:
+    explicit UnsyncedUpdates(const QSqlDatabase &db) : db_(db) {
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    ~UnsyncedUpdates() { QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = FULL")); }
+    UnsyncedUpdates(const UnsyncedUpdates &) = delete;
+    UnsyncedUpdates &operator=(const UnsyncedUpdates &) = delete;
+
+private:
+    QSqlDatabase db_;
+};
+
+KeptResult resultFromRow(const QSqlQuery &query) {
+    KeptResult result;
+    result.id = query.value(0).toLongLong();
+    result.readAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
+    result.number = query.value(2).toString();
+    result.punches = punchesFromText(query.value(3).toString());
+    result.host = query.value(4).toString();
+    result.login = query.value(5).toString();
+    result.state = static_cast<ResultState>(query.value(6).toInt());
+    result.attempts = query.value(7).toInt();
+    result.lastError = query.value(8).toString();
+    result.httpStatus = query.value(9).toInt();
+    return result;
+}
+
+} // namespace
+
+ResultsJournal::ResultsJournal(Database &database) : database_(database) {
+    if (!database_.isOpen()) {
+        error_ = database_.error();
+        return;
+    }
+    QSqlQuery query(database_.connection());
+    ready_ =
+        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS results ("
+                                  "id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT NULL, "
+                                  "number TEXT NOT NULL, punches TEXT NOT NULL, host TEXT NOT NULL, "
+                                  "login TEXT NOT NULL, state INTEGER NOT NULL, "
+                                  "attempts INTEGER NOT NULL DEFAULT 0, "
+                                  "last_error TEXT NOT NULL DEFAULT '', "
+                                  "http_status INTEGER NOT NULL DEFAULT 0)")) &&
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")) &&
+        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
+                                  "family TEXT PRIMARY KEY, version INTEGER NOT NULL)")) &&
+        query.exec(QStringLiteral("INSERT OR IGNORE INTO schema_versions VALUES ('results', %1)")
+                       .arg(SchemaVersion));
+    if (!ready_)
+        fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
+}
+
+bool ResultsJournal::fail(const QString &what, const QString &why) const {
+    error_ = QStringLiteral("%1 (%2)").arg(what, why);
+    return false;
+}
+
+qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
+                           const std::vector<ResultPunch> &punches, const QString &host,
+                           const QString &login) {
+    if (!ready_)
+        return 0;
+    // A null QString binds as NULL; the text columns take it as ''.
+    QSqlQuery query(database_.connection());
+    query.prepare(QStringLiteral("INSERT INTO results (read_at, number, punches, host, login, state) "
+                                 "VALUES (?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''), ?)"));
+    query.addBindValue(readAt.toUTC().toString(Qt::ISODateWithMs));
+    query.addBindValue(number);
+    query.addBindValue(punchesText(punches));
+    query.addBindValue(host);
+    query.addBindValue(login);
+    query.addBindValue(static_cast<int>(ResultState::Pending));
+    if (!query.exec()) {
+        fail(QStringLiteral("a result cannot be kept"), query.lastError().text());
+        return 0;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+bool ResultsJournal::update(const QString &statement, const QVariantList &values, const QString &what) {
+    if (!ready_)
+        return false;
+    const UnsyncedUpdates unsynced(database_.connection());
+    QSqlQuery query(database_.connection());
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec() || fail(what, query.lastError().text());
+}
+
+std::vector<KeptResult> ResultsJournal::select(const QString &where, const QVariantList &values) const {
+    std::vector<KeptResult> results;
+    if (!ready_)
+        return results;
+    QSqlQuery query(database_.connection());
+    query.prepare(QStringLiteral("SELECT %1 FROM results %2").arg(Columns, where));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        while (query.next())
+            results.push_back(resultFromRow(query));
+    return results;
+}
+
+bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus) {
+    return update(
+        QStringLiteral("UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ?, "
+                       "attempts = attempts + 1 WHERE id = ?"),
+        {static_cast<int>(state), error, httpStatus, id}, QStringLiteral("an outcome cannot be kept"));
+}
+
+bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &login) {
+    return update(
+        QStringLiteral("UPDATE results SET state = ?, host = COALESCE(?, ''), login = COALESCE(?, '') "
+                       "WHERE id = ? AND state <> ?"),
+        {static_cast<int>(ResultState::Pending), host, login, id, static_cast<int>(ResultState::Sent)},
+        QStringLiteral("a result cannot be readdressed"));
+}
+
+std::optional<KeptResult> ResultsJournal::result(qint64 id) const {
+    const auto found = select(QStringLiteral("WHERE id = ?"), {id});
+    return found.empty() ? std::nullopt : std::optional<KeptResult>(found.front());
+}
+
+std::optional<KeptResult> ResultsJournal::oldestPending(const std::vector<qint64> &skip) const {
+    QStringList skipped;
+    for (qint64 id : skip)
+        skipped << QString::number(id);
+    const auto found = select(QStringLiteral("WHERE state = ? AND id NOT IN (%1) ORDER BY id LIMIT 1")
+                                  .arg(skipped.join(QLatin1Char(','))),
+                              {static_cast<int>(ResultState::Pending)});
+    return found.empty() ? std::nullopt : std::optional<KeptResult>(found.front());
+}
+
+std::vector<KeptResult> ResultsJournal::withState(ResultState state) const {
+    return select(QStringLiteral("WHERE state = ? ORDER BY id"), {static_cast<int>(state)});
+}
+
+std::vector<KeptResult> ResultsJournal::newest(int limit) const {
+    return select(QStringLiteral("ORDER BY id DESC LIMIT ?"), {limit});
+}
+
+int ResultsJournal::count(ResultState state) const {
+    if (!ready_)
+        return 0;
+    QSqlQuery query(database_.connection());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM results WHERE state = ?"));
+    query.addBindValue(static_cast<int>(state));
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}

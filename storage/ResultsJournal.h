@@ -1,0 +1,73 @@
+#pragma once
+
+#include "reader/ResultBody.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+// Where a kept result stands with the web host.
+enum class ResultState {
+    Pending = 0,  // not yet taken by the host: waits to be sent (again)
+    Sent = 1,     // the host answered HTTP 2xx
+    Rejected = 2, // the host said no (HTTP 4xx) or the address cannot take it: waits for the operator
+};
+
+// One confirmed reader result as the journal keeps it. The password is never part of it: a post signs
+// the body with the password of its own moment.
+struct KeptResult {
+    qint64 id = 0; // grows with each result: older results have smaller ids
+    QDateTime readAt;
+    QString number;
+    std::vector<ResultPunch> punches; // in the order of the reader's grid
+    QString host;
+    QString login;
+    ResultState state = ResultState::Pending;
+    int attempts = 0;   // posts of it that ended (answered, failed or not sent)
+    QString lastError;  // why the latest post failed; empty once sent
+    int httpStatus = 0; // of the latest answer; 0 when none came
+};
+
+// The results journal: every confirmed result, committed before its post goes out, with its delivery
+// state. Runs on an open Database; when a statement fails, the call says so and error() tells why.
+class ResultsJournal {
+public:
+    explicit ResultsJournal(Database &database);
+
+    // False when the database is not open or the table could not be made.
+    bool isReady() const { return ready_; }
+    QString error() const { return error_; }
+
+    // Commits a new pending result; its id, or 0 when it could not be kept.
+    qint64 add(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches,
+               const QString &host, const QString &login);
+    // The outcome of a post of the result; counts the post as an attempt.
+    bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus);
+    // Makes a rejected or pending result pending again, to the given host and login.
+    bool readdress(qint64 id, const QString &host, const QString &login);
+
+    std::optional<KeptResult> result(qint64 id) const;
+    // The oldest pending result whose id is not in `skip`.
+    std::optional<KeptResult> oldestPending(const std::vector<qint64> &skip = {}) const;
+    // Results with the given state, oldest first.
+    std::vector<KeptResult> withState(ResultState state) const;
+    // The newest `limit` results (all when it is negative), newest first.
+    std::vector<KeptResult> newest(int limit) const;
+    int count(ResultState state) const;
+
+private:
+    bool fail(const QString &what, const QString &why) const;
+    // Runs an update of kept results with the values bound in order; `what` names it in error().
+    bool update(const QString &statement, const QVariantList &values, const QString &what);
+    // The results that `where` (a WHERE, ORDER BY and LIMIT clause) selects.
+    std::vector<KeptResult> select(const QString &where, const QVariantList &values) const;
+
+    Database &database_;
+    bool ready_ = false;
+    mutable QString error_;
+};

@@ -1,0 +1,144 @@
+// Exit ends the program in every state. Each case starts this test program again as a child process that
+// runs the real start-up and event loop, brings the program into the state, and presses Exit: the child
+// must end on its own, with exit code 0.
+#include "app/Panel.h"
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "clock/StatSet.h"
+#include "sim/SimStation.h"
+#include "support/HeadlessEnvironment.h"
+#include "trainer/StationSimulatorWindow.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view ScenarioFlag = "--exit-scenario=";
+constexpr const char *Reached = "state reached";
+constexpr int ChildDeadlineMs = 60000; // a child that does not end by then never will
+
+struct Scenario {
+    const char *name;
+    void (*enter)(TForm1 &form);         // runs once the main window shows
+    bool (*reached)(const TForm1 &form); // the state in which Exit is pressed
+};
+
+sim::Station &stationWithCard(const sim::Card &card = {}) {
+    sim::Station &station = sim::Bus::instance().attach();
+    station.layCard(card);
+    return station;
+}
+
+const Scenario Scenarios[] = {
+    {"MainWindow", [](TForm1 &) {}, [](const TForm1 &form) { return form.isVisible(); }},
+    {"CountdownShowing",
+     [](TForm1 &form) {
+         stationWithCard();
+         form.SAcont->click();
+     },
+     [](const TForm1 &) { return Form2->isVisible(); }},
+    {"BeepWaiting",
+     [](TForm1 &form) {
+         stationWithCard();
+         QTimer::singleShot(0, &form, [&form] { form.SpeedButton24Click(&form); });
+     },
+     [](const TForm1 &form) { return form.WaitTimer->isActive(); }},
+    {"ReaderWaitingForTheNumber",
+     [](TForm1 &form) {
+         sim::Card card;
+         card.set(1, "00100000");
+         card.set(4, "05000000");
+         card.set(5, "F1100000");
+         stationWithCard(card);
+         form.ERnumFC->setChecked(false);
+         form.ERopen->click();
+         QTimer::singleShot(0, &form, [&form] { form.ERtimerTimer(form.ERtimer); });
+     },
+     [](const TForm1 &form) { return form.ERstatus->Caption() == QLatin1String("Input number"); }},
+    {"TrainerStationWindowShowing",
+     [](TForm1 &form) {
+         auto *simulator = new StationSimulatorWindow(stationWithCard(), &form);
+         simulator->show();
+     },
+     [](const TForm1 &form) {
+         const auto *simulator = form.findChild<StationSimulatorWindow *>();
+         return simulator && simulator->isVisible();
+     }},
+};
+
+void PrintTo(const Scenario &scenario, std::ostream *out) {
+    *out << scenario.name;
+}
+
+const Scenario *findScenario(std::string_view name) {
+    for (const Scenario &scenario : Scenarios)
+        if (name == scenario.name)
+            return &scenario;
+    return nullptr;
+}
+
+// The child: the program as start-up runs it; once in the state, it says so and presses Exit.
+int runScenario(const Scenario &scenario, int &argc, char **argv) {
+    return RunProgram(argc, argv, [&scenario](TForm1 &form) {
+        scenario.enter(form);
+        auto *poll = new QTimer(&form);
+        QObject::connect(poll, &QTimer::timeout, &form, [&scenario, &form, poll] {
+            if (!scenario.reached(form))
+                return;
+            poll->stop();
+            std::puts(Reached);
+            std::fflush(stdout);
+            form.HWreturn->click();
+        });
+        poll->start(10);
+    });
+}
+
+class ExitEndsTheProgram : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(ExitEndsTheProgram, InThisState) {
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QString::fromLatin1(ScenarioFlag.data(), ScenarioFlag.size()) +
+                        QString::fromLatin1(GetParam().name)});
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start();
+    ASSERT_TRUE(child.waitForStarted());
+    const bool ended = child.waitForFinished(ChildDeadlineMs);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_TRUE(out.contains(Reached)) << "the state was not reached";
+    ASSERT_TRUE(ended) << "the program went on running after Exit";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ExitEndsTheProgram, ::testing::ValuesIn(Scenarios),
+                         [](const ::testing::TestParamInfo<Scenario> &info) { return info.param.name; });
+
+} // namespace
+
+int main(int argc, char **argv) {
+    HeadlessEnvironment headless;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument.starts_with(ScenarioFlag)) {
+            const Scenario *scenario = findScenario(argument.substr(ScenarioFlag.size()));
+            return scenario ? runScenario(*scenario, argc, argv) : 2;
+        }
+    }
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

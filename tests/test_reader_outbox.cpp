@@ -1,0 +1,260 @@
+// The reader's outbox on real parts: each result kept before its post, settled by the host's answer,
+// sent again until the host takes it, and never in flight twice.
+#include "support/OutboxFixture.h"
+
+#include "reader/PostResult.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using Outcome = ResultOutbox::Outcome;
+
+// The signed body of a result with the fixture's punches.
+QByteArray bodyOf(const QString &login, const QString &password, const QString &number) {
+    return SignedBody(ResultBodyBytes(login, password, number, {{"Start", "10:00:00"}, {"31", "10:12:40"}}));
+}
+
+class ReaderOutbox : public OutboxFixture {
+protected:
+    // The host fails result `first` with HTTP 500, then takes `second`; whereupon `first` goes again at
+    // once. Both ids, once both are sent.
+    std::pair<qint64, qint64> failedThenTaken(const QString &first, const QString &second) {
+        server.setAnswer(500, "Internal Server Error", "<p>x</p>");
+        const qint64 failed = submit(first);
+        EXPECT_TRUE(waitForState(failed, ResultState::Pending));
+        server.setAnswer(200, "OK", "<p>ok</p>");
+        const qint64 taken = submit(second);
+        EXPECT_TRUE(waitForState(taken, ResultState::Sent));
+        EXPECT_TRUE(waitForState(failed, ResultState::Sent));
+        return {failed, taken};
+    }
+};
+
+TEST_F(ReaderOutbox, KeepsTheResultBeforeItsPostAndMarksItSentOn2xx) {
+    server.setMode(ReaderHttpServer::Mode::Hold);
+    const qint64 id = submit(QStringLiteral("1207"));
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(waitForRequests(1));
+    // The post is out and unanswered: the result is already kept.
+    EXPECT_EQ(journal->result(id)->state, ResultState::Pending);
+    EXPECT_EQ(journal->result(id)->attempts, 0);
+    EXPECT_EQ(outbox->newestOutcome(), Outcome::Sending);
+    EXPECT_TRUE(outbox->inFlight(id));
+
+    server.setAnswer(201, "Created", "<p>ok</p>");
+    server.answerHeld();
+    ASSERT_TRUE(waitForState(id, ResultState::Sent));
+    EXPECT_EQ(server.requests().front().body,
+              bodyOf(QStringLiteral("club"), QStringLiteral("s3cret-pw"),
+                     QStringLiteral("1207"))); // byte for byte the body the reader signs
+    EXPECT_EQ(server.requests().front().header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(journal->result(id)->httpStatus, 201);
+    EXPECT_EQ(journal->result(id)->attempts, 1);
+    EXPECT_EQ(journal->result(id)->lastError, QString());
+    EXPECT_EQ(outbox->newestOutcome(), Outcome::Sent);
+    EXPECT_EQ(outbox->newestNumber(), QStringLiteral("1207"));
+}
+
+TEST_F(ReaderOutbox, SettlesEachKindOfFailure) {
+    struct Case {
+        const char *what;
+        std::function<void()> setUp;
+        ResultState state;
+        int httpStatus;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"refused",
+         [&] { address.host = QStringLiteral("http://127.0.0.1:%1/r").arg(ReaderHttpServer::closedPort()); },
+         ResultState::Pending, 0, Outcome::WaitingToResend},
+        {"dropped", [&] { server.setMode(ReaderHttpServer::Mode::Drop); }, ResultState::Pending, 0,
+         Outcome::WaitingToResend},
+        {"stalled past the deadline",
+         [&] {
+             server.setMode(ReaderHttpServer::Mode::Hold);
+             poster->setDeadline(200);
+         },
+         ResultState::Pending, 0, Outcome::WaitingToResend},
+        {"HTTP 500", [&] { server.setAnswer(500, "Internal Server Error", "<p>x</p>"); },
+         ResultState::Pending, 500, Outcome::WaitingToResend},
+        {"HTTP 503", [&] { server.setAnswer(503, "Service Unavailable", "<p>x</p>"); }, ResultState::Pending,
+         503, Outcome::WaitingToResend},
+        {"HTTP 403", [&] { server.setAnswer(403, "Forbidden", "<p>bad digest</p>"); }, ResultState::Rejected,
+         403, Outcome::Rejected},
+        {"HTTP 404", [&] { server.setAnswer(404, "Not Found", "<p>x</p>"); }, ResultState::Rejected, 404,
+         Outcome::Rejected},
+        {"not a web address", [&] { address.host = QStringLiteral("ftp://127.0.0.1/r"); },
+         ResultState::Rejected, 0, Outcome::Rejected},
+    };
+    for (const Case &c : cases) {
+        server.setMode(ReaderHttpServer::Mode::Answer);
+        address.host = server.url();
+        poster->setDeadline(2000);
+        c.setUp();
+        const qint64 id = submit(QStringLiteral("7"));
+        ASSERT_TRUE(waitForState(id, c.state)) << c.what;
+        const KeptResult kept = *journal->result(id);
+        EXPECT_EQ(kept.httpStatus, c.httpStatus) << c.what;
+        EXPECT_FALSE(kept.lastError.isEmpty()) << c.what;
+        EXPECT_EQ(kept.attempts, 1) << c.what;
+        EXPECT_EQ(outbox->newestOutcome(), c.outcome) << c.what;
+        EXPECT_EQ(outbox->newestReason(), kept.lastError) << c.what;
+        EXPECT_FALSE(kept.lastError.contains(QStringLiteral("s3cret-pw"))) << c.what;
+    }
+}
+
+TEST_F(ReaderOutbox, HostDownThenUpEveryResultArrivesOnceInOrder) {
+    outbox->setResending(true);
+    server.stopListening();
+    std::vector<qint64> ids;
+    for (const char *number : {"1", "2", "3"}) {
+        ids.push_back(submit(QLatin1String(number)));
+        ASSERT_TRUE(waitForState(ids.back(), ResultState::Pending));
+    }
+    // The resends fail too, and each failure lengthens the pause up to its longest.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->result(ids[0])->attempts >= 5; }, 10000));
+    EXPECT_EQ(outbox->pauseMs(), 400);
+    EXPECT_EQ(journal->result(ids[1])->attempts, 1); // one at a time: the oldest waits at the head
+    EXPECT_TRUE(server.requests().empty());
+
+    ASSERT_TRUE(server.listenAgain());
+    for (qint64 id : ids)
+        ASSERT_TRUE(waitForState(id, ResultState::Sent));
+    EXPECT_EQ(requestedNumbers(), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(outbox->pauseMs(), 50);
+    EXPECT_EQ(journal->count(ResultState::Pending), 0);
+}
+
+TEST_F(ReaderOutbox, A5xxIsResentAtOnceAfterAnotherPostSucceeds) {
+    outbox->setPauses(60000, 120000); // no timer resend within the test: only the success triggers it
+    outbox->setResending(true);
+    failedThenTaken(QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(requestedNumbers(), QStringList({"1", "2", "1"}));
+}
+
+TEST_F(ReaderOutbox, RejectedWaitsForTheOperatorAndGoesToTheFixedSettings) {
+    outbox->setResending(true);
+    server.setAnswer(403, "Forbidden", "<p>wrong login</p>");
+    const qint64 first = submit(QStringLiteral("1"));
+    const qint64 second = submit(QStringLiteral("2"));
+    ASSERT_TRUE(waitForState(first, ResultState::Rejected));
+    ASSERT_TRUE(waitForState(second, ResultState::Rejected));
+    EXPECT_EQ(journal->result(first)->lastError, QStringLiteral("The host answered HTTP 403 Forbidden."));
+
+    // A post that succeeds sends what is pending at once, but a rejected result stays where it is.
+    server.setAnswer(200, "OK", "<p>ok</p>");
+    const qint64 third = submit(QStringLiteral("3"));
+    ASSERT_TRUE(waitForState(third, ResultState::Sent));
+    QTest::qWait(100);
+    EXPECT_EQ(server.requests().size(), 3u);
+
+    address.login = QStringLiteral("fixed");
+    address.password = QStringLiteral("new-pw");
+    outbox->sendAgain(first);
+    ASSERT_TRUE(waitForState(first, ResultState::Sent));
+    EXPECT_EQ(journal->result(second)->state, ResultState::Rejected);
+    outbox->sendAllAgain();
+    ASSERT_TRUE(waitForState(second, ResultState::Sent));
+    ASSERT_EQ(server.requests().size(), 5u);
+    EXPECT_EQ(requestedNumbers().mid(3), QStringList({"1", "2"}));
+    for (std::size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(server.requests()[i].body, bodyOf(QStringLiteral("fixed"), QStringLiteral("new-pw"),
+                                                    requestedNumbers()[static_cast<int>(i)]))
+            << i;
+    EXPECT_EQ(journal->result(first)->login, QStringLiteral("fixed"));
+    EXPECT_EQ(journal->result(first)->attempts, 2);
+}
+
+TEST_F(ReaderOutbox, AResendSignsWithThePasswordOfItsMoment) {
+    outbox->setResending(true);
+    server.stopListening();
+    const qint64 id = submit(QStringLiteral("5"));
+    ASSERT_TRUE(waitForState(id, ResultState::Pending));
+    address.password = QStringLiteral("changed-pw");
+    ASSERT_TRUE(server.listenAgain());
+    ASSERT_TRUE(waitForState(id, ResultState::Sent));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests().front().body,
+              bodyOf(QStringLiteral("club"), QStringLiteral("changed-pw"), QStringLiteral("5")));
+}
+
+TEST_F(ReaderOutbox, AResultIsNeverInFlightTwice) {
+    outbox->setResending(true);
+    server.setMode(ReaderHttpServer::Mode::Hold);
+    const qint64 id = submit(QStringLiteral("9"));
+    ASSERT_TRUE(waitForRequests(1));
+    outbox->sendAgain(id);
+    outbox->sendAllAgain();
+    outbox->setResending(true);
+    QTest::qWait(200);
+    EXPECT_EQ(server.requests().size(), 1u);
+    server.setAnswer(200, "OK", "<p>ok</p>");
+    server.answerHeld();
+    ASSERT_TRUE(waitForState(id, ResultState::Sent));
+    QTest::qWait(100);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(journal->result(id)->attempts, 1);
+}
+
+TEST_F(ReaderOutbox, PendingResultsOfAnEarlierRunAreSentOnceTheReaderRuns) {
+    server.stopListening();
+    const qint64 first = submit(QStringLiteral("11"));
+    const qint64 second = submit(QStringLiteral("12"));
+    ASSERT_TRUE(waitForState(first, ResultState::Pending));
+    ASSERT_TRUE(waitForState(second, ResultState::Pending));
+    closeProgram();
+
+    ASSERT_TRUE(server.listenAgain());
+    startProgram();
+    EXPECT_EQ(journal->count(ResultState::Pending), 2);
+    QTest::qWait(100);
+    EXPECT_TRUE(server.requests().empty()); // not before the reader runs or the operator asks
+    outbox->setResending(true);
+    ASSERT_TRUE(waitForState(second, ResultState::Sent));
+    EXPECT_EQ(journal->result(first)->state, ResultState::Sent);
+    EXPECT_EQ(requestedNumbers(), QStringList({"11", "12"}));
+}
+
+TEST_F(ReaderOutbox, TheDatabaseFilesNeverHoldThePassword) {
+    outbox->setResending(true);
+    failedThenTaken(QStringLiteral("21"), QStringLiteral("22"));
+    ASSERT_TRUE(server.requests().front().body.contains("s3cret-pw"));
+    closeProgram();
+
+    int files = 0;
+    QDirIterator entries(dir.path(), QDir::Files | QDir::Hidden);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains("s3cret-pw")) << qPrintable(file.fileName());
+        EXPECT_FALSE(bytes.contains(QStringLiteral("s3cret-pw").toUtf8().toBase64()))
+            << qPrintable(file.fileName());
+        ++files;
+    }
+    EXPECT_GE(files, 1);
+}
+
+TEST_F(ReaderOutbox, WithoutAJournalResultsArePostedAsTheyComeAndNothingIsKept) {
+    closeProgram();
+    QFile::remove(databasePath());
+    QFile junk(databasePath());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    startProgram();
+    ASSERT_FALSE(journal->isReady());
+
+    EXPECT_EQ(submit(QStringLiteral("31")), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->newestOutcome() == Outcome::Sent; }, 10000));
+    server.setAnswer(500, "Internal Server Error", "<p>x</p>");
+    submit(QStringLiteral("32"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->newestOutcome() == Outcome::NotSent; }, 10000));
+    EXPECT_EQ(outbox->newestReason(), QStringLiteral("The host answered HTTP 500 Internal Server Error."));
+    EXPECT_EQ(requestedNumbers(), QStringList({"31", "32"}));
+}
+
+} // namespace

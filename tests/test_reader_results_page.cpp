@@ -1,0 +1,246 @@
+// What the operator sees of the kept results on the reader page: the results line, the results list
+// with "Send again" and "Export", the settings kept between runs, and a database that cannot be used.
+#include "support/ReaderFixture.h"
+
+#include "app/PageControl.h"
+#include "app/Panel.h"
+#include "reader/ResultOutbox.h"
+#include "reader/ResultsListPage.h"
+#include "reader/ResultsStatus.h"
+#include "storage/Database.h"
+#include "storage/ResultsJournal.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class ReaderResults : public ReaderCycleFixture {
+protected:
+    void SetUp() override {
+        // Each test starts without a database, also when the tests of this file share a process.
+        removeDatabase();
+        ReaderCycleFixture::SetUp();
+    }
+
+    static void removeDatabase() {
+        for (const char *suffix : {"", "-wal", "-shm", ".lock"})
+            QFile::remove(Database::defaultFilePath() + QLatin1String(suffix));
+    }
+
+    // Closes the program and starts it again on the same database, on the reader page.
+    void restart() {
+        WindowFixture::TearDown();
+        WindowFixture::SetUp();
+        showAndLayOut();
+        form->ERopen->click();
+    }
+
+    // Reads card `number` (its only punch: Start 10:00:00) and confirms it.
+    void readCard(int number) {
+        master->layCard(CompetitorCard("0014000" + std::to_string(number),
+                                       "0" + std::to_string(number) + "000000", "05000000", {"F1100000"}));
+        form->ERnumFC->setChecked(true);
+        runCycle();
+    }
+
+    bool waitForLine(const QString &text) {
+        return QTest::qWaitFor([&] { return bar()->secondLine() == text; }, 10000);
+    }
+
+    ResultsBar *bar() const { return form->ERresultsBar; }
+    ResultsListPage *list() const { return form->ERresultsList; }
+};
+
+TEST_F(ReaderResults, TheResultsLineCountsAndTellsTheNewestCardsOutcome) {
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 0    Rejected: 0"));
+    EXPECT_EQ(bar()->secondLine(), QString());
+
+    server.setAnswer(403, "Forbidden", "<p>wrong login</p>");
+    readCard(1);
+    ASSERT_TRUE(waitForLine(QStringLiteral("No. 1: rejected (The host answered HTTP 403 Forbidden.)")));
+    EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 0    Rejected: 1"));
+
+    form->ERhost->setText(QStringLiteral("http://127.0.0.1:%1/result").arg(ReaderHttpServer::closedPort()));
+    readCard(2);
+    ASSERT_TRUE(waitForLine(QStringLiteral("No. 2: waiting to resend (The host refused the connection.)")));
+    EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 1    Rejected: 1"));
+
+    form->ERhost->setText(server.url());
+    server.setAnswer(200, "OK", "<p>Result stored</p>");
+    readCard(3);
+    ASSERT_TRUE(waitForLine(QStringLiteral("No. 3: sent")));
+
+    form->ERreturn->click();
+    EXPECT_FALSE(bar()->isVisible()); // the line belongs to the reader page
+}
+
+TEST_F(ReaderResults, TheResultsLineCoversNoControlOfThePage) {
+    form->ERshow->click();
+    for (QWidget *control : form->ExternalReaderPage->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control == list() || list()->isAncestorOf(control))
+            continue;
+        const QRect where(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+        const QRegion covered = bar()->mask().translated(bar()->mapTo(form.get(), QPoint(0, 0)));
+        EXPECT_FALSE(covered.intersects(where)) << qPrintable(control->objectName());
+    }
+    const QRect tabCaption = form->PageControl1->tabBar()->tabRect(form->PageControl1->currentIndex());
+    const int captionWidth =
+        form->PageControl1->tabBar()->fontMetrics().horizontalAdvance(QStringLiteral("External reader mode"));
+    const QRect caption(tabCaption.center().x() - captionWidth / 2, tabCaption.top(), captionWidth,
+                        tabCaption.height());
+    EXPECT_FALSE(bar()
+                     ->mask()
+                     .translated(bar()->pos())
+                     .intersects(caption.translated(form->PageControl1->tabBar()->pos())));
+}
+
+TEST_F(ReaderResults, UnsentResultsWaitForTheNextRunWhichSaysSoAndSendsThemOnceAsked) {
+    const QString downHost = QStringLiteral("http://127.0.0.1:%1/result").arg(ReaderHttpServer::closedPort());
+    form->ERhost->setText(downHost);
+    readCard(4);
+    ASSERT_TRUE(waitForLine(QStringLiteral("No. 4: waiting to resend (The host refused the connection.)")));
+    form->close();
+    restart();
+
+    EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 1    Rejected: 0"));
+    EXPECT_EQ(bar()->secondLine(), EarlierRunText(1));
+    // Once the reader runs, the result is sent again to the address it was kept with.
+    const KeptResult kept = form->resultsJournal().newest(1).front();
+    EXPECT_EQ(kept.host, downHost);
+    form->resultOutbox().setPauses(20, 40);
+    form->ERhide->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form->resultsJournal().result(kept.id)->attempts >= 3; }, 10000));
+    form->ERshow->click();
+
+    // The operator sends it again to the host of now.
+    form->ERhost->setText(server.url());
+    form->ERresultsBar->openButton()->click();
+    ASSERT_TRUE(list()->isVisible());
+    list()->sendAllButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar()->firstLine() == UnsentCountsText(0, 0); }, 10000));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(
+        server.requests().front().body.startsWith("Login=club&Password=&Number=4&Start=10:00:00&MD5="));
+}
+
+TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) {
+    server.setAnswer(403, "Forbidden", "<p>wrong login</p>");
+    readCard(5);
+    readCard(6);
+    ASSERT_TRUE(waitForLine(QStringLiteral("No. 6: rejected (The host answered HTTP 403 Forbidden.)")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar()->firstLine() == UnsentCountsText(0, 2); }, 10000));
+
+    form->ERresultsBar->openButton()->click();
+    ASSERT_TRUE(list()->isVisible());
+    EXPECT_EQ(list()->geometry(), form->ExternalReaderPage->rect());
+    QTableWidget *table = list()->table;
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("6"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("Start 10:00:00"));
+    EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("Rejected"));
+    EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("The host answered HTTP 403 Forbidden."));
+
+    list()->sendAgainButton->click(); // nothing chosen: nothing sent
+    form->ERlogin->setText(QStringLiteral("fixed"));
+    server.setAnswer(200, "OK", "<p>Result stored</p>");
+    table->selectRow(1);
+    list()->sendAgainButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->item(1, 3)->text() == QStringLiteral("Sent"); }, 10000));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("Rejected"));
+    ASSERT_EQ(server.requests().size(), 3u);
+    EXPECT_TRUE(server.requests()[2].body.startsWith("Login=fixed&Password=&Number=5&"));
+
+    const QString path =
+        QDir(QDir::tempPath())
+            .filePath(QStringLiteral("k7-results-%1.csv").arg(QCoreApplication::applicationPid()));
+    list()->exportButton->click();
+    ASSERT_NE(list()->exportDialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->exportDialog->isVisible(); }, 5000));
+    list()->exportDialog->selectFile(path);
+    static_cast<QDialog *>(list()->exportDialog)->accept();
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    csv.remove();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login\r");
+    EXPECT_TRUE(lines[1].contains(",6,Start 10:00:00,Rejected,1,The host answered HTTP 403 Forbidden.,403,"))
+        << lines[1].constData();
+    EXPECT_TRUE(lines[2].endsWith(",5,Start 10:00:00,Sent,2,,200," + server.url().toUtf8() + ",fixed\r"))
+        << lines[2].constData();
+    EXPECT_TRUE(list()->message->text().startsWith(QStringLiteral("2 results exported to ")));
+
+    list()->returnButton->click();
+    EXPECT_FALSE(list()->isVisible());
+}
+
+TEST_F(ReaderResults, ReaderSettingsAreKeptButNeverThePassword) {
+    form->ERhost->setText(QStringLiteral("http://results.example/k7"));
+    form->ERlogin->setText(QStringLiteral("Läufer"));
+    form->ERpassword->setText(QStringLiteral("s3cret-pw"));
+    form->ERnumFC->setChecked(false);
+    restart();
+    EXPECT_EQ(form->ERhost->text(), QStringLiteral("http://results.example/k7"));
+    EXPECT_EQ(form->ERlogin->text(), QStringLiteral("Läufer"));
+    EXPECT_EQ(form->ERpassword->text(), QString());
+    EXPECT_FALSE(form->ERnumFC->isChecked());
+    WindowFixture::TearDown();
+    for (const char *suffix : {"", "-wal"}) {
+        QFile file(Database::defaultFilePath() + QLatin1String(suffix));
+        if (file.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(file.readAll().contains("s3cret-pw")) << suffix;
+        }
+    }
+    WindowFixture::SetUp();
+}
+
+TEST_F(ReaderResults, ADatabaseThatCannotBeUsedIsShownAndPostingGoesOn) {
+    struct Case {
+        const char *what;
+        std::function<std::unique_ptr<Database>()> block; // holds what keeps the database from the program
+        const char *reasonPart;
+    };
+    const Case cases[] = {
+        {"in use by another copy", [] { return std::make_unique<Database>(); },
+         "in use by another running copy"},
+        {"a folder in its place",
+         [] {
+             QDir().mkpath(Database::defaultFilePath());
+             return std::unique_ptr<Database>();
+         },
+         "cannot be"},
+    };
+    for (const Case &c : cases) {
+        WindowFixture::TearDown();
+        removeDatabase();
+        const std::unique_ptr<Database> holder = c.block();
+        restart();
+        form->ERhost->setText(server.url());
+        form->ERlogin->setText(QStringLiteral("club"));
+
+        EXPECT_TRUE(bar()->firstLine().startsWith(QStringLiteral("Results are not being kept: "))) << c.what;
+        EXPECT_TRUE(bar()->firstLine().contains(QLatin1String(c.reasonPart))) << c.what;
+        EXPECT_FALSE(bar()->openButton()->isVisible()) << c.what;
+        EXPECT_TRUE(page().contains(bar()->firstLine())) << c.what;
+
+        const std::size_t before = server.requests().size();
+        readCard(7);
+        ASSERT_TRUE(waitForRequests(before + 1)) << c.what;
+        EXPECT_TRUE(waitForLine(QStringLiteral("No. 7: sent"))) << c.what;
+        QDir(Database::defaultFilePath()).removeRecursively();
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The results journal and the kept settings on a real SQLite file in a temporary folder.
+#include "storage/Database.h"
+#include "storage/KeptSettings.h"
+#include "storage/ResultsJournal.h"
+
+#include "support/QStringPrinter.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QDateTime ReadAt(QDate(2026, 5, 17), QTime(10, 42, 7, 250), Qt::UTC);
+const std::vector<ResultPunch> Punches = {{"Start", "10:00:00"}, {"31", "10:12:40"}, {"Finish", "10:42:05"}};
+
+class StorageResultsJournal : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("results.sqlite")); }
+    void reopen() {
+        journal.reset();
+        database.reset();
+        database = std::make_unique<Database>(path());
+        journal = std::make_unique<ResultsJournal>(*database);
+    }
+    qint64 add(const QString &number) {
+        return journal->add(ReadAt, number, Punches, QStringLiteral("http://127.0.0.1/r"),
+                            QStringLiteral("club"));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> database = std::make_unique<Database>(path());
+    std::unique_ptr<ResultsJournal> journal = std::make_unique<ResultsJournal>(*database);
+};
+
+TEST_F(StorageResultsJournal, KeepsAResultAsPendingWithEveryFieldAcrossAReopen) {
+    ASSERT_TRUE(journal->isReady()) << qPrintable(journal->error());
+    const qint64 id = journal->add(ReadAt, QStringLiteral("1207"), Punches, QStringLiteral("http://host/ü"),
+                                   QStringLiteral("Läufer"));
+    ASSERT_GT(id, 0);
+    reopen();
+    const auto kept = journal->result(id);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->readAt, ReadAt);
+    EXPECT_EQ(kept->number, QStringLiteral("1207"));
+    ASSERT_EQ(kept->punches.size(), Punches.size());
+    for (std::size_t i = 0; i < Punches.size(); ++i) {
+        EXPECT_EQ(kept->punches[i].station, Punches[i].station);
+        EXPECT_EQ(kept->punches[i].time, Punches[i].time);
+    }
+    EXPECT_EQ(kept->host, QStringLiteral("http://host/ü"));
+    EXPECT_EQ(kept->login, QStringLiteral("Läufer"));
+    EXPECT_EQ(kept->state, ResultState::Pending);
+    EXPECT_EQ(kept->attempts, 0);
+    EXPECT_EQ(kept->lastError, QString());
+    EXPECT_EQ(kept->httpStatus, 0);
+}
+
+TEST_F(StorageResultsJournal, RecordsAttemptsAndOutcomesAndCountsByState) {
+    const qint64 first = add(QStringLiteral("1"));
+    const qint64 second = add(QStringLiteral("2"));
+    const qint64 third = add(QStringLiteral("3"));
+    ASSERT_TRUE(journal->setOutcome(first, ResultState::Pending, QStringLiteral("refused"), 0))
+        << qPrintable(journal->error());
+    ASSERT_TRUE(journal->setOutcome(first, ResultState::Sent, QString(), 200));
+    ASSERT_TRUE(
+        journal->setOutcome(second, ResultState::Rejected, QStringLiteral("HTTP 403 Forbidden"), 403));
+
+    EXPECT_EQ(journal->result(first)->attempts, 2);
+    EXPECT_EQ(journal->result(first)->httpStatus, 200);
+    EXPECT_EQ(journal->result(second)->lastError, QStringLiteral("HTTP 403 Forbidden"));
+    EXPECT_EQ(journal->count(ResultState::Pending), 1);
+    EXPECT_EQ(journal->count(ResultState::Sent), 1);
+    EXPECT_EQ(journal->count(ResultState::Rejected), 1);
+    EXPECT_EQ(journal->oldestPending()->id, third);
+    ASSERT_EQ(journal->withState(ResultState::Rejected).size(), 1u);
+    EXPECT_EQ(journal->withState(ResultState::Rejected).front().id, second);
+}
+
+TEST_F(StorageResultsJournal, GivesTheOldestPendingNotSkippedAndTheNewestFirst) {
+    const qint64 first = add(QStringLiteral("1"));
+    const qint64 second = add(QStringLiteral("2"));
+    const qint64 third = add(QStringLiteral("3"));
+    EXPECT_EQ(journal->oldestPending()->id, first);
+    EXPECT_EQ(journal->oldestPending({first})->id, second);
+    EXPECT_FALSE(journal->oldestPending({first, second, third}).has_value());
+
+    const auto newest = journal->newest(2);
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0].id, third);
+    EXPECT_EQ(newest[1].id, second);
+}
+
+TEST_F(StorageResultsJournal, ReaddressesAnUnsentResultButNeverASentOne) {
+    const qint64 rejected = add(QStringLiteral("1"));
+    const qint64 sent = add(QStringLiteral("2"));
+    journal->setOutcome(rejected, ResultState::Rejected, QStringLiteral("HTTP 403"), 403);
+    journal->setOutcome(sent, ResultState::Sent, QString(), 200);
+
+    ASSERT_TRUE(journal->readdress(rejected, QStringLiteral("http://new/"), QStringLiteral("fixed")));
+    ASSERT_TRUE(journal->readdress(sent, QStringLiteral("http://new/"), QStringLiteral("fixed")));
+    EXPECT_EQ(journal->result(rejected)->state, ResultState::Pending);
+    EXPECT_EQ(journal->result(rejected)->login, QStringLiteral("fixed"));
+    EXPECT_EQ(journal->result(sent)->state, ResultState::Sent);
+    EXPECT_EQ(journal->result(sent)->login, QStringLiteral("club"));
+}
+
+TEST_F(StorageResultsJournal, OnADatabaseThatIsNotOpenKeepsNothingAndSaysWhy) {
+    QTemporaryDir other;
+    const QString blocked = other.filePath(QStringLiteral("results.sqlite"));
+    const Database holder(blocked);
+    Database unusable(blocked); // in use by the holder
+    ResultsJournal unready(unusable);
+    KeptSettings settings(unusable);
+    EXPECT_FALSE(unready.isReady());
+    EXPECT_TRUE(unready.error().contains(QStringLiteral("in use"))) << qPrintable(unready.error());
+    EXPECT_EQ(unready.add(ReadAt, QStringLiteral("1"), Punches, QString(), QString()), 0);
+    EXPECT_EQ(unready.count(ResultState::Pending), 0);
+    EXPECT_FALSE(settings.setValue(QStringLiteral("host"), QStringLiteral("http://x/")));
+    EXPECT_EQ(settings.value(QStringLiteral("host"), QStringLiteral("http://")), QStringLiteral("http://"));
+}
+
+TEST_F(StorageResultsJournal, KeepsSettingsAcrossAReopen) {
+    {
+        KeptSettings settings(*database);
+        ASSERT_TRUE(settings.isReady());
+        EXPECT_EQ(settings.value(QStringLiteral("reader/host"), QStringLiteral("http://")),
+                  QStringLiteral("http://"));
+        ASSERT_TRUE(settings.setValue(QStringLiteral("reader/host"), QStringLiteral("http://first/")));
+        ASSERT_TRUE(settings.setValue(QStringLiteral("reader/host"), QStringLiteral("http://second/")));
+    }
+    reopen();
+    const KeptSettings settings(*database);
+    EXPECT_EQ(settings.value(QStringLiteral("reader/host")), QStringLiteral("http://second/"));
+}
+
+} // namespace
