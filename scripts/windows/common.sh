@@ -23,10 +23,11 @@ K7_CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix cmake n
 K7_WIN64_CACHE=${K7_WIN64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tovra-k7-manager}
 K7_WIN64_PREFIX=$K7_WIN64_CACHE/win64
 
-# Configures and builds the project for Windows in the folder $1, with the extra CMake arguments after it.
+# Configures and builds the project for Windows in the folder $1 with the build type $2 and the extra
+# CMake arguments after them.
 k7_cross_build() {
-  local build=$1; shift
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  local build=$1 type=$2; shift 2
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
     -DCMAKE_TOOLCHAIN_FILE="$K7_WIN64_PREFIX/toolchain-mingw64-posix.cmake" -DQT_HOST_PATH=/usr \
     -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" "$@" >/dev/null
   cmake --build "$build"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
 bash scripts/windows/toolchain.sh >/dev/null
-k7_cross_build build-win64 -DK7_TESTS=OFF -DK7_BENCH=OFF
+k7_cross_build build-win64 Release -DK7_TESTS=OFF -DK7_BENCH=OFF
 rm -f build-win64/tovra-k7-manager-*-win64.zip
 (cd build-win64 && cpack -G ZIP >/dev/null)
 package=$(ls build-win64/tovra-k7-manager-*-win64.zip)
