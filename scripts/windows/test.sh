@@ -71,7 +71,8 @@ echo "test suite cross-built in $(seconds_since "$step") s"
 exclude="^($(IFS='|'; echo "${linux_only[*]//./\\.}"))\$"
 listed=$(ctest --test-dir build-win64-test -N | sed -n 's/^Total Tests: //p')
 step=$(date +%s)
-ctest --test-dir build-win64-test -j2 --timeout 300 --output-on-failure -E "$exclude"
+# One test at a time: each starts without the programs' data (see wine-run.sh).
+ctest --test-dir build-win64-test --timeout 300 --output-on-failure -E "$exclude"
 linux_files=$(ls tests/test_*_linux.cpp 2>/dev/null | wc -l)
 echo "tests under Wine: $(( listed - ${#linux_only[@]} )) of $listed passed, ${#linux_only[@]} left to Linux," \
      "in $(seconds_since "$step") s; $linux_files Linux-only test files not built"

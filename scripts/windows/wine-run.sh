@@ -16,4 +16,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine passes no variable named QT_*: WINEQT_X arrives as QT_X. QtTest prints to stderr, not to the
 # debugger channel; the offscreen platform reads the font files of one folder.
 export WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_QPA_FONTDIR="$(windows_path "$K7_WIN64_CACHE/fonts")"
+# Each program starts without the programs' data (their local databases), as each test program on Linux
+# gets a private data folder: Windows takes that folder from the user's profile, not from XDG_DATA_HOME.
+# So programs run under it must run one at a time.
+rm -rf "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Tovra"
 exec wine "$@"
