@@ -1,5 +1,9 @@
 # Install layout and the Debian package: the programs, the udev rule for the master station's hidraw
-# device, the desktop entries and the icon.
+# device, the desktop entries and the icon. On Windows, the ZIP package instead.
+if(WIN32)
+  include(packaging/WindowsPackage.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 
 set(K7_PROGRAMS tovra-k7-manager)

@@ -20,6 +20,9 @@ struct ResultPunch {
 QByteArray Windows1252Bytes(const QString &text);
 // The text as it comes back from Windows-1252: what the code page lacks reads '?'.
 QString Windows1252Text(const QString &text);
+// Windows-1252 bytes as text. Qt's converters know the code page only where Qt has ICU; this works on
+// every platform.
+QString Windows1252Decode(QByteArrayView bytes);
 
 // MD5 (RFC 1321) of the bytes as 32 lowercase hexadecimal digits.
 QString Md5Hex(QByteArrayView bytes);

@@ -2,6 +2,7 @@
 
 #include "reader/PostTransfer.h"
 #include "reader/ReplyPage.h"
+#include "reader/ResultBody.h"
 
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -31,7 +32,10 @@ QString replyPage(const QByteArray &contentType, const QByteArray &body) {
     const qsizetype at = type.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
     if (at >= 0) {
         QString name = type.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
-        QStringDecoder decoder(name.remove(QLatin1Char('"')).toLatin1().constData());
+        name.remove(QLatin1Char('"'));
+        if (name.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
+            return Windows1252Decode(body);
+        QStringDecoder decoder(name.toLatin1().constData());
         if (decoder.isValid())
             return decoder.decode(body);
     }

@@ -6,6 +6,7 @@
 #include "app/StringGrid.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -170,7 +171,7 @@ TEST_F(CardExport, UnwritablePathShowsTheErrorAndGoesOn) {
         AnswerSaveDialog(modal, path);
     });
     form->CopyCUgridClick(form->SaveCUgrid);
-    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(path))) << shown.toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(editorArguments().isEmpty());
 

@@ -108,6 +108,16 @@ TEST(ReaderBody, DigestCoversTheWindows1252Bytes) {
                          "&MD5=ff61a0679b1f516e68ab2cafa6ff587a"));
 }
 
+TEST(ReaderBody, Windows1252CodePageRowsEightAndNine) {
+    const QString row = QStringLiteral("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+    QByteArray bytes;
+    for (int byte = 0x80; byte <= 0x9F; ++byte)
+        bytes.append(char(byte));
+    ASSERT_EQ(row.size(), 32);
+    EXPECT_EQ(Windows1252Bytes(row), bytes);
+    EXPECT_EQ(Windows1252Text(row), row);
+}
+
 TEST(ReaderBody, Windows1252OneBytePerCharacter) {
     struct Case {
         QString text;

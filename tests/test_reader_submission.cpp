@@ -34,10 +34,10 @@ TEST_F(ReaderSubmission, PostsExactlyTheSignedBodyAsAForm) {
 TEST_F(ReaderSubmission, ReplyPageInItsOwnCharset) {
     server.setAnswer(200, "OK",
                      "<p>Ergebnis \xFC"
-                     "bernommen</p>",
+                     "bernommen, Geb\xFChr 5 \x80</p>",
                      "text/html; charset=windows-1252");
     form->SubmitResult();
-    EXPECT_TRUE(waitForPage(QStringLiteral("Ergebnis übernommen")));
+    EXPECT_TRUE(waitForPage(QStringLiteral("Ergebnis übernommen, Gebühr 5 €")));
 }
 
 TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
