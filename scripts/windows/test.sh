@@ -158,7 +158,7 @@ echo "start-up to window, median of $runs: Windows build under Wine ${wine_ms} m
 
 # 4. The trainer from the package: the main window and the station simulator beside it.
 start_and_wait "Tovra K7 manager" wine "$program_dir/tovra-k7-trainer.exe"
-wait_for_window "Station simulator"
+wait_for_window "Station simulator( - Tovra K7 manager)?" # Windows adds the program's name
 stop_program
 echo "the trainer from the package shows both its windows under Wine"
 echo "$package: $(du -h "$package" | cut -f1); scripts/windows/test.sh took $(seconds_since "$script_start") s"
