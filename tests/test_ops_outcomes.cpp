@@ -9,6 +9,7 @@
 #include "cards/OperationOutcome.h"
 #include "device/StationSession.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -260,7 +261,11 @@ TEST_F(OperationOutcomes, TheBeepTellsWhetherTheStationWasThere) {
 TEST_F(OperationOutcomes, AFailedJournalChangesNothingOfTheOperation) {
     kept.journal.reset();
     kept.database.reset();
-    Database unusable(kept.dir.filePath(QStringLiteral("no-such-folder/../../../../../../proc/k7.sqlite")));
+    // A folder cannot be made where a file stands, on any system.
+    QFile blocker(kept.dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Database unusable(kept.dir.filePath(QStringLiteral("blocker/k7.sqlite")));
     OperationJournal broken(unusable);
     ASSERT_FALSE(broken.isReady());
     form->UseOperationJournal(&broken);

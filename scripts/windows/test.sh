@@ -36,6 +36,8 @@ open_under_wine=(
   # Font-size check of the design layout: 54 px is not under a third of its field (54 px) with the
   # offscreen platform's fonts under Wine, where Arial is not mapped to Liberation Sans as fontconfig does.
   AppWindow.DesignSizeLayout
+  # The same font mapping: at the design size the outcome line's usual text comes out at 16 px, not 18.
+  DesignAndMaximized/OutcomeAreaAtSize.MovesAndCoversNoControl/994x572
   # An endless reply body: the host got 64 MiB out before the connection closed, against under 16 MiB on
   # Linux; Qt warns "QNetworkReplyImplPrivate::error: Internal problem". Whether Windows or only Wine
   # keeps taking data after the reply is aborted is not settled.
