@@ -83,7 +83,8 @@ k7_cross_build build-win64-test Debug -DK7_TESTS=ON -DK7_BENCH=OFF \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh"
 echo "test suite cross-built in $(seconds_since "$step") s"
 left_out=("${linux_only[@]}" "${open_under_wine[@]}")
-exclude="^($(IFS='|'; echo "${left_out[*]//./\\.}"))\$"
+# A parameterized test's CTest name goes on with "  # GetParam() = ...".
+exclude="^($(IFS='|'; echo "${left_out[*]//./\\.}"))( |\$)"
 listed=$(ctest --test-dir build-win64-test -N | sed -n 's/^Total Tests: //p')
 step=$(date +%s)
 # One test at a time: each starts without the programs' data (see wine-run.sh).
