@@ -47,6 +47,16 @@ Database::UnsyncedCommits::~UnsyncedCommits() {
     QSqlQuery(connection_).exec(QStringLiteral("PRAGMA synchronous = FULL"));
 }
 
+bool Database::keepSchemaVersion(QSqlQuery &query, const QString &family, int version) {
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
+                                   "family TEXT PRIMARY KEY, version INTEGER NOT NULL)")))
+        return false;
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO schema_versions VALUES (?, ?)"));
+    query.addBindValue(family);
+    query.addBindValue(version);
+    return query.exec();
+}
+
 QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <memory>
@@ -30,6 +31,10 @@ public:
     QString filePath() const { return filePath_; }
     // The connection for queries; valid only while isOpen().
     QSqlDatabase connection() const;
+
+    // Notes a table family's layout version in schema_versions, unless one is noted already. Runs on the
+    // journal's `query`, so a failure leaves its reason there. False when it failed.
+    static bool keepSchemaVersion(QSqlQuery &query, const QString &family, int version);
 
     // results.sqlite in the user's application-data folder.
     static QString defaultFilePath();

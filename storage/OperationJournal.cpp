@@ -79,10 +79,7 @@ OperationJournal::OperationJournal(Database &database) : database_(database) {
                                   "reason TEXT NOT NULL, outcome_text TEXT NOT NULL, "
                                   "duration_ms INTEGER NOT NULL)")) &&
         query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_day ON operations (day, id)")) &&
-        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
-                                  "family TEXT PRIMARY KEY, version INTEGER NOT NULL)")) &&
-        query.exec(QStringLiteral("INSERT OR IGNORE INTO schema_versions VALUES ('operations', %1)")
-                       .arg(SchemaVersion));
+        Database::keepSchemaVersion(query, QStringLiteral("operations"), SchemaVersion);
     if (!ready_)
         fail(QStringLiteral("the operation journal cannot be made"), query.lastError().text());
 }

@@ -67,10 +67,7 @@ ResultsJournal::ResultsJournal(Database &database) : database_(database) {
                                   "last_error TEXT NOT NULL DEFAULT '', "
                                   "http_status INTEGER NOT NULL DEFAULT 0)")) &&
         query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")) &&
-        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
-                                  "family TEXT PRIMARY KEY, version INTEGER NOT NULL)")) &&
-        query.exec(QStringLiteral("INSERT OR IGNORE INTO schema_versions VALUES ('results', %1)")
-                       .arg(SchemaVersion));
+        Database::keepSchemaVersion(query, QStringLiteral("results"), SchemaVersion);
     if (!ready_)
         fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
 }
