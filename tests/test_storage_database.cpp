@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,21 @@ TEST(StorageDatabase, KeepsWhatWasCommittedAcrossAReopen) {
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT value FROM kept")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toString(), QStringLiteral("first"));
+}
+
+TEST(StorageDatabase, KeepsTheFirstLayoutVersionNotedForEachFamily) {
+    QTemporaryDir dir;
+    Database database(dir.filePath(QStringLiteral("results.sqlite")));
+    ASSERT_TRUE(database.isOpen()) << qPrintable(database.error());
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(Database::keepSchemaVersion(query, QStringLiteral("results"), 1));
+    ASSERT_TRUE(Database::keepSchemaVersion(query, QStringLiteral("operations"), 1));
+    ASSERT_TRUE(Database::keepSchemaVersion(query, QStringLiteral("results"), 2)); // a layout not yet moved
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT family, version FROM schema_versions ORDER BY family")));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+    EXPECT_EQ(rows, QStringList({QStringLiteral("operations=1"), QStringLiteral("results=1")}));
 }
 
 TEST(StorageDatabase, ASecondUserIsToldTheDatabaseIsInUseUntilTheFirstCloses) {
