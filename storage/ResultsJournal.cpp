@@ -11,11 +11,11 @@
 
 namespace {
 
-// The results table's layout, kept in schema_versions under "results".
-constexpr int SchemaVersion = 1;
+// The results table's layout, kept in schema_versions under "results". Version 2 added the corrected number.
+constexpr int SchemaVersion = 2;
 
-const QString Columns =
-    QStringLiteral("id, read_at, number, punches, host, login, state, attempts, last_error, http_status");
+const QString Columns = QStringLiteral(
+    "id, read_at, number, punches, host, login, state, attempts, last_error, http_status, corrected_number");
 
 // The punches as a JSON array of [station, time] pairs, in grid order.
 QString punchesText(const std::vector<ResultPunch> &punches) {
@@ -39,7 +39,9 @@ KeptResult resultFromRow(const QSqlQuery &query) {
     KeptResult result;
     result.id = query.value(0).toLongLong();
     result.readAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
-    result.number = query.value(2).toString();
+    result.numberAsRead = query.value(2).toString();
+    const QString corrected = query.value(10).toString();
+    result.number = corrected.isEmpty() ? result.numberAsRead : corrected;
     result.punches = punchesFromText(query.value(3).toString());
     result.host = query.value(4).toString();
     result.login = query.value(5).toString();
@@ -58,18 +60,35 @@ ResultsJournal::ResultsJournal(Database &database) : database_(database) {
         return;
     }
     QSqlQuery query(database_.connection());
-    ready_ =
-        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS results ("
-                                  "id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT NULL, "
-                                  "number TEXT NOT NULL, punches TEXT NOT NULL, host TEXT NOT NULL, "
-                                  "login TEXT NOT NULL, state INTEGER NOT NULL, "
-                                  "attempts INTEGER NOT NULL DEFAULT 0, "
-                                  "last_error TEXT NOT NULL DEFAULT '', "
-                                  "http_status INTEGER NOT NULL DEFAULT 0)")) &&
-        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")) &&
-        Database::keepSchemaVersion(query, QStringLiteral("results"), SchemaVersion);
+    ready_ = makeTable(query);
     if (!ready_)
         fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
+}
+
+// Makes the table, or brings a table of version 1 to the present layout.
+bool ResultsJournal::makeTable(QSqlQuery &query) {
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS results ("
+                                   "id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT NULL, "
+                                   "number TEXT NOT NULL, punches TEXT NOT NULL, host TEXT NOT NULL, "
+                                   "login TEXT NOT NULL, state INTEGER NOT NULL, "
+                                   "attempts INTEGER NOT NULL DEFAULT 0, "
+                                   "last_error TEXT NOT NULL DEFAULT '', "
+                                   "http_status INTEGER NOT NULL DEFAULT 0, "
+                                   "corrected_number TEXT NOT NULL DEFAULT '')")) ||
+        !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")) ||
+        !query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('results') "
+                                   "WHERE name = 'corrected_number'")) ||
+        !query.next())
+        return false;
+    const bool corrections = query.value(0).toInt() > 0;
+    query.finish();
+    if (!corrections && !query.exec(QStringLiteral("ALTER TABLE results ADD COLUMN corrected_number TEXT "
+                                                   "NOT NULL DEFAULT ''")))
+        return false;
+    return Database::keepSchemaVersion(query, QStringLiteral("results"), SchemaVersion) &&
+           query.exec(QStringLiteral("UPDATE schema_versions SET version = %1 "
+                                     "WHERE family = 'results' AND version < %1")
+                          .arg(SchemaVersion));
 }
 
 bool ResultsJournal::fail(const QString &what, const QString &why) const {
@@ -79,7 +98,7 @@ bool ResultsJournal::fail(const QString &what, const QString &why) const {
 
 qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
                            const std::vector<ResultPunch> &punches, const QString &host,
-                           const QString &login) {
+                           const QString &login, ResultState state) {
     if (!ready_)
         return 0;
     // A null QString binds as NULL; the text columns take it as ''.
@@ -91,7 +110,7 @@ qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
     query.addBindValue(punchesText(punches));
     query.addBindValue(host);
     query.addBindValue(login);
-    query.addBindValue(static_cast<int>(ResultState::Pending));
+    query.addBindValue(static_cast<int>(state));
     if (!query.exec()) {
         fail(QStringLiteral("a result cannot be kept"), query.lastError().text());
         return 0;
@@ -139,6 +158,13 @@ bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &lo
                        "WHERE id = ? AND state <> ?"),
         {static_cast<int>(ResultState::Pending), host, login, id, static_cast<int>(ResultState::Sent)},
         QStringLiteral("a result cannot be readdressed"));
+}
+
+bool ResultsJournal::correctNumber(qint64 id, const QString &number) {
+    return update(QStringLiteral("UPDATE results SET corrected_number = COALESCE(?, '') "
+                                 "WHERE id = ? AND state <> ?"),
+                  {number, id, static_cast<int>(ResultState::Sent)},
+                  QStringLiteral("a number cannot be corrected"));
 }
 
 std::optional<KeptResult> ResultsJournal::result(qint64 id) const {

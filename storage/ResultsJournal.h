@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+class QSqlQuery;
+
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,7 @@ enum class ResultState {
     Pending = 0,  // not yet taken by the host: waits to be sent (again)
     Sent = 1,     // the host answered HTTP 2xx
     Rejected = 2, // the host said no (HTTP 4xx) or the address cannot take it: waits for the operator
+    Skipped = 3,  // the operator went on without confirming a number: kept, not posted, until sent by hand
 };
 
 // One confirmed reader result as the journal keeps it. The password is never part of it: a post signs
@@ -23,7 +26,8 @@ enum class ResultState {
 struct KeptResult {
     qint64 id = 0; // grows with each result: older results have smaller ids
     QDateTime readAt;
-    QString number;
+    QString number;       // the number it is posted with: the correction when there is one
+    QString numberAsRead; // as confirmed (or left empty) when the card was read; never changed
     std::vector<ResultPunch> punches; // in the order of the reader's grid
     QString host;
     QString login;
@@ -43,13 +47,15 @@ public:
     bool isReady() const { return ready_; }
     QString error() const { return error_; }
 
-    // Commits a new pending result; its id, or 0 when it could not be kept.
+    // Commits a new result, pending unless told otherwise; its id, or 0 when it could not be kept.
     qint64 add(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches,
-               const QString &host, const QString &login);
+               const QString &host, const QString &login, ResultState state = ResultState::Pending);
     // The outcome of a post of the result; counts the post as an attempt.
     bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus);
     // Makes a rejected or pending result pending again, to the given host and login.
     bool readdress(qint64 id, const QString &host, const QString &login);
+    // Gives a result not yet sent the number it is to be posted with; the number as read stays kept.
+    bool correctNumber(qint64 id, const QString &number);
 
     std::optional<KeptResult> result(qint64 id) const;
     // The oldest pending result whose id is not in `skip`.
@@ -61,6 +67,7 @@ public:
     int count(ResultState state) const;
 
 private:
+    bool makeTable(QSqlQuery &query);
     bool fail(const QString &what, const QString &why) const;
     // Runs an update of kept results with the values bound in order; `what` names it in error().
     bool update(const QString &statement, const QVariantList &values, const QString &what);

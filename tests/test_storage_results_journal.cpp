@@ -5,6 +5,7 @@
 
 #include "support/QStringPrinter.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,53 @@ TEST_F(StorageResultsJournal, ReaddressesAnUnsentResultButNeverASentOne) {
     EXPECT_EQ(journal->result(rejected)->login, QStringLiteral("fixed"));
     EXPECT_EQ(journal->result(sent)->state, ResultState::Sent);
     EXPECT_EQ(journal->result(sent)->login, QStringLiteral("club"));
+}
+
+TEST_F(StorageResultsJournal, KeepsTheNumberAsReadBesideItsCorrectionAndSkippedResultsApart) {
+    const qint64 skipped = journal->add(ReadAt, QString(), Punches, QString(), QString(), ResultState::Skipped);
+    const qint64 sent = add(QStringLiteral("12"));
+    ASSERT_TRUE(journal->setOutcome(sent, ResultState::Sent, QString(), 200));
+    EXPECT_EQ(journal->count(ResultState::Skipped), 1);
+    EXPECT_FALSE(journal->oldestPending().has_value()) << "a skipped result is not sent by itself";
+
+    ASSERT_TRUE(journal->correctNumber(skipped, QStringLiteral("55")));
+    journal->correctNumber(sent, QStringLiteral("13"));
+    reopen();
+    EXPECT_EQ(journal->result(skipped)->number, QStringLiteral("55"));
+    EXPECT_EQ(journal->result(skipped)->numberAsRead, QString());
+    EXPECT_EQ(journal->result(skipped)->state, ResultState::Skipped);
+    EXPECT_EQ(journal->result(sent)->number, QStringLiteral("12")) << "a sent result keeps what it was sent with";
+}
+
+TEST_F(StorageResultsJournal, BringsATableOfTheFirstLayoutToTheCorrectedNumber) {
+    journal.reset();
+    database.reset();
+    const QString old = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        Database first(old);
+        QSqlQuery query(first.connection());
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE results (id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT NULL, number TEXT "
+            "NOT NULL, punches TEXT NOT NULL, host TEXT NOT NULL, login TEXT NOT NULL, state INTEGER NOT NULL, "
+            "attempts INTEGER NOT NULL DEFAULT 0, last_error TEXT NOT NULL DEFAULT '', http_status INTEGER NOT "
+            "NULL DEFAULT 0)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO results (read_at, number, punches, host, login, "
+                                              "state) VALUES ('2026-05-17T10:42:07.250Z', '1207', '[]', "
+                                              "'http://h/', 'club', 0)")));
+        ASSERT_TRUE(Database::keepSchemaVersion(query, QStringLiteral("results"), 1));
+    }
+    database = std::make_unique<Database>(old);
+    journal = std::make_unique<ResultsJournal>(*database);
+    ASSERT_TRUE(journal->isReady()) << qPrintable(journal->error());
+    const KeptResult kept = journal->newest(1).front();
+    EXPECT_EQ(kept.number, QStringLiteral("1207"));
+    ASSERT_TRUE(journal->correctNumber(kept.id, QStringLiteral("1208")));
+    EXPECT_EQ(journal->result(kept.id)->number, QStringLiteral("1208"));
+    EXPECT_EQ(journal->result(kept.id)->numberAsRead, QStringLiteral("1207"));
+    QSqlQuery version(database->connection());
+    ASSERT_TRUE(version.exec(QStringLiteral("SELECT version FROM schema_versions WHERE family = 'results'")));
+    ASSERT_TRUE(version.next());
+    EXPECT_EQ(version.value(0).toInt(), 2);
 }
 
 TEST_F(StorageResultsJournal, OnADatabaseThatIsNotOpenKeepsNothingAndSaysWhy) {
