@@ -3,7 +3,6 @@
 #include "app/FormStyle.h"
 #include "app/Panel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,9 +26,8 @@ ButtonPanel *answerButton(QWidget *parent, const char *name) {
 
 } // namespace
 
-TouchQuestion::TouchQuestion(QWidget *window) : QWidget(window) {
+TouchQuestion::TouchQuestion(QWidget *window) : Overlay(window) {
     setObjectName(QStringLiteral("TouchQuestion"));
-    setVisible(false);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 20, 20, 20);
     card_ = new QWidget(this);
@@ -63,7 +61,6 @@ TouchQuestion::TouchQuestion(QWidget *window) : QWidget(window) {
     column->addLayout(buttons);
     connect(yes_, &ButtonPanel::clicked, this, [this] { answer(true); });
     connect(no_, &ButtonPanel::clicked, this, [this] { answer(false); });
-    window->installEventFilter(this);
 }
 
 void TouchQuestion::ask(const QString &text, const QString &yes, const QString &no,
@@ -74,9 +71,7 @@ void TouchQuestion::ask(const QString &text, const QString &yes, const QString &
     yes_->setCaption(yes);
     no_->setCaption(no);
     answer_ = std::move(answer);
-    setGeometry(parentWidget()->rect());
-    raise();
-    show();
+    cover();
     // Keys typed now must not reach a field behind the question.
     no_->setFocus();
 }
@@ -91,12 +86,6 @@ void TouchQuestion::answer(bool yes) {
 
 QString TouchQuestion::text() const {
     return text_->text();
-}
-
-bool TouchQuestion::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
 }
 
 void TouchQuestion::paintEvent(QPaintEvent *) {

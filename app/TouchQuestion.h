@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/Overlay.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -12,7 +13,7 @@ class QVBoxLayout;
 // A question over the whole window, answered with one of two big buttons: made for a finger, and
 // answered through a callback, so nothing waits in a loop of its own while it shows. Everything behind it
 // stays as it is but cannot be touched until it is answered.
-class TouchQuestion : public QWidget {
+class TouchQuestion : public Overlay {
     Q_OBJECT
 public:
     // Covers `window` (a top-level widget) and follows its size; hidden until asked.
@@ -32,7 +33,6 @@ public:
     QVBoxLayout *extraArea() const { return extra_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

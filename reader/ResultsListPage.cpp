@@ -2,9 +2,9 @@
 
 #include "app/FormStyle.h"
 #include "app/Panel.h"
+#include "reader/NumberCorrectionPanel.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,12 +57,43 @@ QString ResultStateText(ResultState state) {
         return QStringLiteral("Sent");
     case ResultState::Rejected:
         return QStringLiteral("Rejected");
+    case ResultState::Skipped:
+        return QStringLiteral("Skipped");
     }
     return QString();
 }
 
+namespace {
+
+// The number as posted, with the number as read beside it when it was corrected.
+QString numberText(const KeptResult &result) {
+    if (result.number == result.numberAsRead)
+        return result.number;
+    return QStringLiteral("%1 (read %2)")
+        .arg(result.number, result.numberAsRead.isEmpty() ? QStringLiteral("none") : result.numberAsRead);
+}
+
+QString refusalText(ResultOutbox::Refusal refusal) {
+    switch (refusal) {
+    case ResultOutbox::Refusal::None:
+        return QString();
+    case ResultOutbox::Refusal::NotFound:
+        return QStringLiteral("That result is no longer kept");
+    case ResultOutbox::Refusal::AlreadySent:
+        return QStringLiteral("That result was sent already");
+    case ResultOutbox::Refusal::InFlight:
+        return QStringLiteral("That result is being sent: wait for the answer");
+    case ResultOutbox::Refusal::NoNumber:
+        return QStringLiteral("A competitor number is needed first: \"Correct number\"");
+    }
+    return QString();
+}
+
+} // namespace
+
 QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
-    QString csv = QStringLiteral("Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login\r\n");
+    QString csv = QStringLiteral(
+        "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login,Number as read\r\n");
     for (const KeptResult &result : results) {
         const QStringList fields = {timeText(result.readAt),
                                     result.number,
@@ -72,7 +103,8 @@ QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
                                     result.lastError,
                                     result.httpStatus != 0 ? QString::number(result.httpStatus) : QString(),
                                     result.host,
-                                    result.login};
+                                    result.login,
+                                    result.numberAsRead};
         QStringList quoted;
         for (const QString &field : fields)
             quoted << csvField(field);
@@ -82,7 +114,7 @@ QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
 }
 
 ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
-    : QWidget(page), journal_(journal) {
+    : Overlay(page), journal_(journal) {
     setObjectName(QStringLiteral("ERresultsList"));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -123,10 +155,11 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     buttons->setSpacing(10);
     sendAgainButton = button(this, "ERresultsSendAgain", QStringLiteral("Send again"));
     sendAllButton = button(this, "ERresultsSendAll", QStringLiteral("Send all unsent"));
+    correctButton = button(this, "ERresultsCorrect", QStringLiteral("Correct number"));
     exportButton = button(this, "ERresultsExport", QStringLiteral("Export"));
     returnButton = button(this, "ERresultsReturn", QStringLiteral("Return"));
     returnButton->setRaised(true);
-    for (ButtonPanel *b : {sendAgainButton, sendAllButton, exportButton, returnButton})
+    for (ButtonPanel *b : {sendAgainButton, sendAllButton, correctButton, exportButton, returnButton})
         buttons->addWidget(b);
     column->addLayout(buttons);
 
@@ -137,22 +170,39 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     connect(sendAllButton, &ButtonPanel::clicked, this, &ResultsListPage::sendAllRequested);
     connect(exportButton, &ButtonPanel::clicked, this, &ResultsListPage::chooseExportFile);
     connect(returnButton, &ButtonPanel::clicked, this, &QWidget::hide);
-    page->installEventFilter(this);
-    hide();
-}
-
-bool ResultsListPage::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
+    correction = new NumberCorrectionPanel(this);
+    connect(correctButton, &ButtonPanel::clicked, this, &ResultsListPage::openCorrection);
+    connect(correction, &NumberCorrectionPanel::saved, this, &ResultsListPage::correctionRequested);
 }
 
 void ResultsListPage::open() {
-    setGeometry(parentWidget()->rect());
     message->clear();
+    correction->hide();
     refresh();
-    raise();
-    show();
+    cover();
+}
+
+void ResultsListPage::openCorrection() {
+    const auto result = journal_.result(chosenId());
+    if (!result) {
+        tell(QStringLiteral("Choose a result first"));
+        return;
+    }
+    if (result->state == ResultState::Sent) {
+        tellRefusal(ResultOutbox::Refusal::AlreadySent);
+        return;
+    }
+    correction->open(result->id, timeText(result->readAt), result->numberAsRead, result->number);
+}
+
+void ResultsListPage::tell(const QString &text) {
+    message->setText(text);
+}
+
+void ResultsListPage::tellRefusal(ResultOutbox::Refusal refusal) {
+    tell(refusalText(refusal));
+    if (refusal == ResultOutbox::Refusal::None)
+        correction->hide();
 }
 
 qint64 ResultsListPage::chosenId() const {
@@ -171,11 +221,11 @@ void ResultsListPage::refresh() {
     for (const KeptResult &result : results) {
         const int row = static_cast<int>(rowIds_.size());
         rowIds_.push_back(result.id);
-        const QStringList cells = {timeText(result.readAt), result.number, punchesText(result.punches),
+        const QStringList cells = {timeText(result.readAt), numberText(result), punchesText(result.punches),
                                    ResultStateText(result.state), result.lastError};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
-            if (result.state == ResultState::Rejected)
+            if (result.state == ResultState::Rejected || result.state == ResultState::Skipped)
                 item->setForeground(QColor(192, 0, 0));
             table->setItem(row, column, item);
         }

@@ -1,28 +1,30 @@
 #pragma once
 
+#include "app/Overlay.h"
+#include "reader/ResultOutbox.h"
 #include "storage/ResultsJournal.h"
 
 #include <QByteArray>
-#include <QWidget>
 
 #include <vector>
 
 class ButtonPanel;
 class QFileDialog;
 class QLabel;
+class NumberCorrectionPanel;
 class QTableWidget;
 
 // The kept results as CSV: a header row, then one row per result, in UTF-8. A field holding a comma,
 // a quote or a line break is quoted, its quotes doubled.
 QByteArray ResultsCsv(const std::vector<KeptResult> &results);
-// "Sent", "Waiting to resend" or "Rejected".
+// "Sent", "Waiting to resend", "Rejected" or "Skipped".
 QString ResultStateText(ResultState state);
 
 // The results list, opened from the reader page and lying over all of it: every kept result, newest
 // first (time, number, punches, state, last error), with "Send again" for the chosen result, "Send all
-// unsent", "Export" to a CSV file and "Return". Sized for touch; it asks the outbox for sends through
-// its signals.
-class ResultsListPage : public QWidget {
+// unsent", "Correct number" for the chosen result, "Export" to a CSV file and "Return". Sized for touch;
+// it asks the outbox for sends and corrections through its signals.
+class ResultsListPage : public Overlay {
     Q_OBJECT
 public:
     ResultsListPage(const ResultsJournal &journal, QWidget *page);
@@ -41,6 +43,8 @@ public:
     QTableWidget *table = nullptr;
     ButtonPanel *sendAgainButton = nullptr;
     ButtonPanel *sendAllButton = nullptr;
+    ButtonPanel *correctButton = nullptr;
+    NumberCorrectionPanel *correction = nullptr;
     ButtonPanel *exportButton = nullptr;
     ButtonPanel *returnButton = nullptr;
     QLabel *message = nullptr;
@@ -49,12 +53,17 @@ public:
 signals:
     void sendAgainRequested(qint64 id);
     void sendAllRequested();
+    void correctionRequested(qint64 id, const QString &number);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+public:
+    // Shows a message on the list's message line.
+    void tell(const QString &text);
+    // Tells why the operator's send or correction did not start; after a correction that did, closes it.
+    void tellRefusal(ResultOutbox::Refusal refusal);
 
 private:
     void chooseExportFile();
+    void openCorrection();
 
     const ResultsJournal &journal_;
     std::vector<qint64> rowIds_;
