@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -65,4 +66,11 @@ QByteArray ResultBodyBytes(const QString &login, const QString &password, const 
 
 QByteArray SignedBody(const QByteArray &body) {
     return body + "&MD5=" + Md5Hex(body).toLatin1();
+}
+
+bool IsCompetitorNumberGiven(const QString &number) {
+    const bool digits = !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    return digits && std::any_of(number.begin(), number.end(), [](QChar c) { return c != QLatin1Char('0'); });
 }

@@ -16,6 +16,9 @@ struct ResultPunch {
     QString time;
 };
 
+// A competitor number that someone can be given: decimal digits, not all zeros.
+bool IsCompetitorNumberGiven(const QString &number);
+
 // The text in Windows-1252, one byte per character; a character the code page lacks becomes '?'.
 QByteArray Windows1252Bytes(const QString &text);
 // The text as it comes back from Windows-1252: what the code page lacks reads '?'.

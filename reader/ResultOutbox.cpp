@@ -47,13 +47,28 @@ void ResultOutbox::submit(const QDateTime &readAt, const QString &number,
     result.punches = punches;
     result.host = address.host;
     result.login = address.login;
-    newestResultId_ = result.id;
-    newestPostId_ = 0;
-    newestOutcome_ = Outcome::Sending;
-    newestNumber_ = number;
-    newestReason_.clear();
-    emit changed();
+    becomeNewest(result.id, number, Outcome::Sending);
     post(result, false);
+}
+
+void ResultOutbox::keepSkipped(const QDateTime &readAt, const QString &number,
+                               const std::vector<ResultPunch> &punches) {
+    const ReaderAddress address = address_();
+    const qint64 id = journal_.add(readAt, number, punches, address.host, address.login, ResultState::Skipped);
+    if (id != 0)
+        becomeNewest(id, number, Outcome::Skipped);
+    else
+        becomeNewest(id, number, Outcome::NotSent, journal_.error());
+}
+
+void ResultOutbox::becomeNewest(qint64 resultId, const QString &number, Outcome outcome,
+                                const QString &reason) {
+    newestResultId_ = resultId;
+    newestPostId_ = 0;
+    newestOutcome_ = outcome;
+    newestNumber_ = number;
+    newestReason_ = reason;
+    emit changed();
 }
 
 void ResultOutbox::post(const KeptResult &result, bool inTurn) {
@@ -116,7 +131,13 @@ void ResultOutbox::settle(quint64 postId, const Flight &flight, ResultState stat
         continueInTurnSoon();
     else if (resending_ && state == ResultState::Pending && flight.resultId != 0 && !chainBusy_ &&
              !turnTimer_.isActive())
-        turnTimer_.start(pauseMs_);
+        resendAfterPause();
+}
+
+void ResultOutbox::resendAfterPause() {
+    nextTry_ = QDateTime::currentDateTime().addMSecs(pauseMs_);
+    turnTimer_.start(pauseMs_);
+    emit changed();
 }
 
 void ResultOutbox::continueInTurnSoon() {
@@ -134,6 +155,7 @@ void ResultOutbox::sendNextInTurn() {
         return;
     }
     post(*next, true);
+    emit changed(); // no next try is due while this one is under way
 }
 
 void ResultOutbox::setPauses(int firstMs, int longestMs) {
@@ -153,10 +175,16 @@ void ResultOutbox::setResending(bool on) {
     continueInTurnSoon();
 }
 
-void ResultOutbox::sendAgain(qint64 id) {
+ResultOutbox::Refusal ResultOutbox::sendAgain(qint64 id) {
     const auto result = journal_.result(id);
-    if (!result || result->state == ResultState::Sent || inFlight(id))
-        return;
+    if (!result)
+        return Refusal::NotFound;
+    if (result->state == ResultState::Sent)
+        return Refusal::AlreadySent;
+    if (inFlight(id))
+        return Refusal::InFlight;
+    if (!IsCompetitorNumberGiven(result->number))
+        return Refusal::NoNumber;
     const ReaderAddress address = address_();
     journal_.readdress(id, address.host, address.login);
     KeptResult readdressed = *result;
@@ -164,6 +192,29 @@ void ResultOutbox::sendAgain(qint64 id) {
     readdressed.login = address.login;
     emit changed();
     post(readdressed, false);
+    return Refusal::None;
+}
+
+ResultOutbox::Refusal ResultOutbox::correctNumber(qint64 id, const QString &number) {
+    const auto result = journal_.result(id);
+    if (!result)
+        return Refusal::NotFound;
+    if (result->state == ResultState::Sent)
+        return Refusal::AlreadySent;
+    if (inFlight(id))
+        return Refusal::InFlight;
+    if (!IsCompetitorNumberGiven(number))
+        return Refusal::NoNumber;
+    if (!journal_.correctNumber(id, number))
+        return Refusal::NotFound;
+    emit changed();
+    return Refusal::None;
+}
+
+int ResultOutbox::unsentCount() const {
+    const auto notKept = std::count_if(flights_.begin(), flights_.end(),
+                                       [](const auto &entry) { return entry.second.resultId == 0; });
+    return journal_.count(ResultState::Pending) + static_cast<int>(notKept);
 }
 
 void ResultOutbox::sendAllAgain() {

@@ -27,12 +27,14 @@ struct ReaderAddress {
 // address that cannot take it) rejected, kept for the operator to send again. Pending results are sent
 // again oldest first, one at a time, after a pause that grows from FirstPauseMs to LongestPauseMs, and at
 // once after a post succeeded. A result is never in flight twice. Without a ready journal each result is
-// posted as it comes and nothing is kept.
+// posted as it comes and nothing is kept. A skipped readout is kept without a post; once it has a number,
+// the operator sends it.
 class ResultOutbox : public QObject {
     Q_OBJECT
 public:
     static constexpr int FirstPauseMs = 5000;
-    static constexpr int LongestPauseMs = 120000;
+    // Short enough that results flow again within half a minute of the host coming back.
+    static constexpr int LongestPauseMs = 20000;
 
     // How the newest result of this run stands.
     enum class Outcome {
@@ -42,7 +44,11 @@ public:
         WaitingToResend,
         Rejected,
         NotSent, // failed while the journal could not keep it: nothing is left to send again
+        Skipped, // kept without a post, for the operator to give it a number and send it
     };
+
+    // Why a send or a correction the operator asked for did not start.
+    enum class Refusal { None, NotFound, AlreadySent, InFlight, NoNumber };
 
     // `address` gives the reader's host, login and password at the moment it is called.
     ResultOutbox(ResultsJournal &journal, ResultPoster &poster, std::function<ReaderAddress()> address,
@@ -50,14 +56,25 @@ public:
 
     // Keeps the confirmed result and posts it at once to the address of now.
     void submit(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches);
+    // Keeps a readout that the operator skipped, with the number typed so far (maybe none); posts nothing.
+    void keepSkipped(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches);
 
-    // Automatic resend runs while on (while the reader runs); posts under way finish either way.
+    // Automatic resend runs while on (once the password was given); posts under way finish either way.
     void setResending(bool on);
     bool resending() const { return resending_; }
-    // The operator's "Send again": the unsent result, or every unsent one oldest first, re-addressed to
-    // the host and login of now. A pass over every one ends at the first that stays pending.
-    void sendAgain(qint64 id);
+    // The operator's "Send again": the unsent result, or every pending and rejected one oldest first,
+    // re-addressed to the host and login of now. A pass over every one ends at the first that stays
+    // pending. A result without a competitor number is not sent.
+    Refusal sendAgain(qint64 id);
     void sendAllAgain();
+    // The operator's correction of the number of a result not yet sent and not in flight.
+    Refusal correctNumber(qint64 id, const QString &number);
+
+    // Results that would still go to the host: pending ones (those in flight among them) and posts in
+    // flight that the journal could not keep.
+    int unsentCount() const;
+    // When the next automatic resend is due; null when none is waiting for its time.
+    QDateTime nextTry() const { return turnTimer_.isActive() ? nextTry_ : QDateTime(); }
 
     // The pause before the next automatic resend after a failure: from `firstMs`, doubled after each
     // resend that fails, up to `longestMs`.
@@ -87,6 +104,8 @@ private:
     void finished(quint64 postId, const PostResult &result);
     void sendNextInTurn();
     void continueInTurnSoon();
+    void resendAfterPause();
+    void becomeNewest(qint64 resultId, const QString &number, Outcome outcome, const QString &reason = {});
     std::vector<qint64> idsInFlight() const;
 
     ResultsJournal &journal_;
@@ -94,6 +113,7 @@ private:
     std::function<ReaderAddress()> address_;
     std::map<quint64, Flight> flights_; // by post id
     QTimer turnTimer_;                  // single shot: the next resend in turn
+    QDateTime nextTry_;                 // when turnTimer_ fires
     bool resending_ = false;
     bool operatorPass_ = false; // "Send again" for all: go on through every pending result
     bool chainBusy_ = false;    // a resend in turn is in flight

@@ -18,10 +18,26 @@ QString withReason(const QString &text, const QString &reason) {
     return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
 }
 
+QString nextTryText(const QDateTime &nextTry) {
+    return nextTry.toString(QStringLiteral("HH:mm:ss"));
+}
+
 } // namespace
 
-QString UnsentCountsText(int unsent, int rejected) {
-    return QStringLiteral("Unsent: %1    Rejected: %2").arg(unsent).arg(rejected);
+QString UnsentCountsText(int unsent, int rejected, int skipped, const QDateTime &nextTry) {
+    QString text = QStringLiteral("Unsent: %1    Rejected: %2").arg(unsent).arg(rejected);
+    if (skipped > 0)
+        text += QStringLiteral("    Skipped: %1").arg(skipped);
+    if (nextTry.isValid() && unsent > 0)
+        text += QStringLiteral("    Next try %1").arg(nextTryText(nextTry));
+    return text;
+}
+
+QString UnsentShortText(int unsent, const QDateTime &nextTry) {
+    QString text = QStringLiteral("Unsent: %1").arg(unsent);
+    if (nextTry.isValid())
+        text += QStringLiteral(", next try %1").arg(nextTryText(nextTry));
+    return text;
 }
 
 QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, const QString &reason) {
@@ -39,12 +55,20 @@ QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, 
         return withReason(card + QStringLiteral("rejected"), reason);
     case ResultOutbox::Outcome::NotSent:
         return withReason(card + QStringLiteral("not sent"), reason);
+    case ResultOutbox::Outcome::Skipped:
+        return number.isEmpty() ? QStringLiteral("Card skipped: give it a number under \"Results\"")
+                                : card + QStringLiteral("skipped, not sent");
     }
     return QString();
 }
 
 QString EarlierRunText(int waiting) {
     return QStringLiteral("Results from an earlier run wait to be sent: %1").arg(waiting);
+}
+
+QString PasswordNeededText(int waiting) {
+    return QStringLiteral("%1 results wait for the password: \"Show settings\", type it, \"Hide\"")
+        .arg(waiting);
 }
 
 QString NotKeptText(const QString &reason) {

@@ -2,6 +2,7 @@
 
 #include "reader/ResultOutbox.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -9,12 +10,17 @@ class ButtonPanel;
 class QLabel;
 class QTabBar;
 
-// The texts of the reader page's results line.
-QString UnsentCountsText(int unsent, int rejected);
+// The texts of the results line. The skipped count and the time of the next try are told when there are
+// any.
+QString UnsentCountsText(int unsent, int rejected, int skipped = 0, const QDateTime &nextTry = {});
 // "No. 1207: rejected (The host answered HTTP 403 Forbidden.)"; empty for Outcome::None.
 QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, const QString &reason);
 QString EarlierRunText(int waiting);
+// Results wait while no password was given in this run: it is never kept.
+QString PasswordNeededText(int waiting);
 QString NotKeptText(const QString &reason);
+// The main page's short line: "Unsent: 3", with the time of the next try when one is due.
+QString UnsentShortText(int unsent, const QDateTime &nextTry);
 
 // The results line of the reader page: the counts of unsent and rejected results, the newest card's
 // outcome and the "Results" button that opens the results list. It lies over the empty ends of the page

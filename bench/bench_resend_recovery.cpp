@@ -1,0 +1,53 @@
+// How soon pending results flow again once the web host is back, with the outbox's own pauses: the host
+// refuses connections for a while (one result pending, tried again and again), then listens again; the
+// time from then to the first request it receives (goal: under 30 s). The outage lengths put the host's
+// return just after a failed try, the worst moment, once early (pause 10 s) and once at the longest pause.
+#include "reader/ResultOutbox.h"
+#include "reader/ResultPoster.h"
+#include "storage/Database.h"
+#include "storage/ResultsJournal.h"
+#include "support/ReaderHttpServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void HostBackToFirstResend(benchmark::State &state) {
+    const int outageMs = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        ReaderHttpServer server;
+        server.stopListening();
+        QTemporaryDir dir;
+        Database database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite")));
+        ResultsJournal journal(database);
+        QTextBrowser view;
+        ResultPoster poster(view);
+        ResultOutbox outbox(journal, poster, [&] {
+            return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
+        });
+        outbox.setResending(true);
+        outbox.submit(QDateTime::currentDateTime(), QStringLiteral("1207"), {{"Start", "10:00:00"}});
+        QTest::qWait(outageMs);
+        QElapsedTimer clock;
+        clock.start();
+        if (!server.listenAgain()) {
+            state.SkipWithError("the port could not be taken again");
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return !server.requests().empty(); }, 60000)) {
+            state.SkipWithError("no resend within 60 s");
+            return;
+        }
+        state.counters["host_back_to_resend_s"] = static_cast<double>(clock.elapsed()) / 1000.0;
+    }
+}
+// Tries at 0, 5, 15, 35 s: back at 15.2 s waits for the try at 35 s, back at 35.2 s for the one at 55 s.
+BENCHMARK(HostBackToFirstResend)->Arg(15200)->Arg(35200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
