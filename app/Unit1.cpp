@@ -7,8 +7,10 @@
 #include "app/Panel.h"
 #include "app/StationIndicator.h"
 #include "app/StringGrid.h"
+#include "app/TouchQuestion.h"
 #include "cards/OperationOutcome.h"
 #include "device/StationPresence.h"
+#include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "storage/Database.h"
 #include "storage/KeptSettings.h"
@@ -57,8 +59,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     bindEvents();
     stationPresence_ = new StationPresence([this] { return stationInUse_; }, this);
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
+    connect(stationPresence_, &StationPresence::changed, this, [this](std::optional<bool> present) {
+        ERstation->setPresent(present);
+        showReaderState();
+    });
+    Question = new TouchQuestion(this);
     openLocalStorage();
     openOperationJournal();
+    showReaderState();
     qApp->installEventFilter(this);
     FormCreate(this);
 }
@@ -116,6 +124,7 @@ void TForm1::bindEvents() {
     click(ERreturn, &TForm1::ERreturnClick);
     click(ERhide, &TForm1::ERhideClick);
     click(ERshow, &TForm1::ERshowClick);
+    click(ERskip, &TForm1::ERskipClick);
 }
 
 void TForm1::FormCreate(QObject *) {
@@ -200,8 +209,13 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
     if (Key == QChar(LineFeed)) {
         Key = QChar();
     } else if (Key == QChar(Enter)) {
-        if (focusWidget() == ERnumber)
-            ERnumY->setText(QStringLiteral("1"));
+        // A number nobody can be given (none, or 0) is not confirmed: the reader keeps waiting for one.
+        if (focusWidget() == ERnumber) {
+            if (IsCompetitorNumberGiven(ERnumber->text()))
+                ERnumY->setText(QStringLiteral("1"));
+            else if (waitingForNumber_)
+                showNumberNeeded();
+        }
         Key = QChar();
     }
 }
@@ -234,12 +248,31 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
+    // Results that would still go to the host are lost to it if the program ends now: ask first.
+    const int unsent = resultOutbox_ ? resultOutbox_->unsentCount()
+                                     : resultsJournal_->count(ResultState::Pending);
+    if (unsent > 0 && !exitConfirmed_) {
+        event->ignore();
+        askBeforeExit(unsent);
+        return;
+    }
     closing_ = true;
     QWidget::closeEvent(event);
     // Closing the main window ends the program, whatever other window shows (the countdown, a dialog):
     // those would keep it running with the main window gone. Without a running event loop it does
     // nothing.
     QCoreApplication::quit();
+}
+
+void TForm1::askBeforeExit(int unsent) {
+    const QString text = unsent == 1 ? QStringLiteral("1 result is not sent yet. Exit anyway?")
+                                     : QStringLiteral("%1 results are not sent yet. Exit anyway?").arg(unsent);
+    Question->ask(text, QStringLiteral("Exit anyway"), QStringLiteral("Stay"), [this](bool exit) {
+        if (!exit)
+            return;
+        exitConfirmed_ = true;
+        close();
+    });
 }
 
 void TForm1::showEvent(QShowEvent *event) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <hidapi.h>
 
@@ -44,6 +45,8 @@ class ResultsBar;
 class ResultsJournal;
 class ResultsListPage;
 class StringGrid;
+class TouchQuestion;
+struct ResultPunch;
 
 // The main window. Its controls are public members under their form names; handlers take the control
 // that raised the event as Sender, and a handler shared by several controls tells them apart by it.
@@ -122,6 +125,7 @@ public:
 
     // Below Set Card: whether a master station is plugged in, and how the latest operation ended
     StationIndicator *OPstation = nullptr;
+    QLabel *OPunsent = nullptr; // results not yet taken by the web host, while there are any
     OutcomeLine *OPoutcome = nullptr;
 
     // Keypad column
@@ -152,6 +156,12 @@ public:
     QLineEdit *ERnumY = nullptr;
     ResultsBar *ERresultsBar = nullptr; // over the tab strip: unsent and rejected counts, the newest card
     ResultsListPage *ERresultsList = nullptr; // over the reader page when opened: the kept results
+    StationIndicator *ERstation = nullptr;    // whether a master station is plugged in
+    QLabel *ERreaderState = nullptr;          // whether the reader runs, and what it waits for
+    ButtonPanel *ERskip = nullptr;            // "Skip card": ends the wait for the number without a post
+
+    // Asks over the whole window: before Exit with results unsent, before overwriting punches
+    TouchQuestion *Question = nullptr;
 
     // Components without a visible body
     QTimer *Timer1 = nullptr;
@@ -222,6 +232,7 @@ public:
     void ERtimerTimer(QObject *Sender);
     void ERhideClick(QObject *Sender);
     void ERshowClick(QObject *Sender);
+    void ERskipClick(QObject *Sender);
     void SubmitResult();
     QString MD5Hex(const uint8_t *Data, int Count) const;
     // Posts the results and shows the host's replies in CppWebBrowser1; made on first use.
@@ -272,14 +283,28 @@ private:
     CardReading readNewCard();
     bool readNumberFromCard();
     bool readPunches();
-    bool waitForConfirmation();
+    enum class Confirmation { Confirmed, Skipped, WindowClosed };
+    Confirmation waitForConfirmation();
+    std::vector<ResultPunch> listedPunches() const;
+    // Says on ERreaderState whether the reader runs or why not, and dims the status while it does not.
+    void showReaderState();
+    void showNumberNeeded();
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
+    bool waitingForNumber_ = false;        // the running cycle waits for the confirmation
+    bool skipRequested_ = false;           // "Skip card" was pressed during the wait
     ResultPoster *resultPoster_ = nullptr; // child of the window
 
     // ---- Kept results and settings (reader/) -----------------------------------------------------
     void openLocalStorage();
     void keepReaderSettings();
     void showResultsState();
+    // The password that posts are signed with: the field's, or while the settings are open the one they
+    // held at the last "Hide", never a half-typed one.
+    QString signingPassword() const;
+    void askBeforeExit(int unsent);
+    QString committedPassword_;  // the password field at the last "Hide"
+    bool passwordGiven_ = false; // "Hide" was pressed in this run: automatic resend may sign
+    bool exitConfirmed_ = false; // "Exit anyway" was answered
     std::unique_ptr<Database> database_;
     std::unique_ptr<ResultsJournal> resultsJournal_;
     std::unique_ptr<KeptSettings> keptSettings_;

@@ -9,6 +9,7 @@
 #include "app/StationIndicator.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "app/TouchQuestion.h"
 #include "reader/ReplyView.h"
 #include "reader/ResultsStatus.h"
 
@@ -103,6 +104,14 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption) {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
+}
+
+// A line of bold text that tells the operator how things stand.
+QLabel *noticeLine(QWidget *parent, const char *name) {
+    auto *line = label(parent, name, QString());
+    line->setFont(FormStyle::font(Arial, 15, true));
+    line->setWordWrap(true);
+    return line;
 }
 
 StringGrid *resultGrid(QWidget *parent, const char *name) {
@@ -322,6 +331,12 @@ void TForm1::buildOutcomeArea(QBoxLayout *column) {
     OPstation = new StationIndicator(SCpanel);
     OPstation->setObjectName(QStringLiteral("OPstation"));
     addWithMargins(column, OPstation, QMargins(10, 3, 10, 0));
+    OPunsent = noticeLine(SCpanel, "OPunsent");
+    OPunsent->setVisible(false);
+    QPalette p = OPunsent->palette();
+    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    OPunsent->setPalette(p);
+    addWithMargins(column, OPunsent, QMargins(10, 3, 10, 0));
     OPoutcome = new OutcomeLine(SCpanel);
     OPoutcome->setObjectName(QStringLiteral("OPoutcome"));
     OPoutcome->setMinimumHeight(OutcomeLineMinimumHeight);
@@ -409,6 +424,18 @@ void TForm1::buildExternalReaderPage() {
     CppWebBrowser1 = new ReplyView(Panel6);
     CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
     side->addWidget(CppWebBrowser1, 1);
+    // Below the reply: whether a station is plugged in and whether the reader runs; "Skip card" while the
+    // reader waits for a number.
+    ERstation = new StationIndicator(Panel6);
+    ERstation->setObjectName(QStringLiteral("ERstation"));
+    addWithMargins(side, ERstation, QMargins(10, 6, 10, 0));
+    ERreaderState = noticeLine(Panel6, "ERreaderState");
+    addWithMargins(side, ERreaderState, QMargins(10, 3, 10, 0));
+    ERskip = buttonPanel(Panel6, "ERskip", QStringLiteral("Skip card"), false);
+    ERskip->setFont(FormStyle::font(Arial, 23));
+    ERskip->setFixedHeight(60);
+    ERskip->setVisible(false);
+    addWithMargins(side, ERskip, QMargins(10, 10, 10, 0));
     ERreturn = buttonPanel(Panel6, "ERreturn", QStringLiteral("Return"), false);
     ERreturn->setRaised(true);
     ERreturn->setFont(FormStyle::font(Arial, 27));
@@ -426,11 +453,12 @@ void TForm1::buildExternalReaderPage() {
     ERnumY = edit(Panel6, "ERnumY", QStringLiteral("ERnumY"));
     ERnumY->setVisible(false);
 
-    // Over the empty ends of the tab strip, while the reader page shows.
+    // Over the empty ends of the tab strip on every page but Hardware Setup, whose outcome area has
+    // OPunsent.
     ERresultsBar = new ResultsBar(*PageControl1->tabBar(), PageControl1);
     ERresultsBar->setVisible(false);
     connect(PageControl1, &QTabWidget::currentChanged, ERresultsBar,
-            [this] { ERresultsBar->setVisible(PageControl1->currentWidget() == ExternalReaderPage); });
+            [this] { ERresultsBar->setVisible(PageControl1->currentWidget() != HardwareSetupPage); });
 }
 
 void TForm1::buildOperationLogPage() {

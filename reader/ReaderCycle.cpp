@@ -6,15 +6,18 @@
 #include "app/FormStyle.h"
 #include "app/PageControl.h"
 #include "app/Panel.h"
+#include "app/StationIndicator.h"
 #include "app/StringGrid.h"
 #include "cards/CardLayout.h"
 #include "cards/OperationRun.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
+#include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -62,14 +65,24 @@ void TForm1::ERhideClick(QObject *) {
     ERsettings->setVisible(false);
     ERshow->setVisible(true);
     ERtimer->start();
+    committedPassword_ = ERpassword->text();
+    passwordGiven_ = true;
+    // From now on unsent results are sent again whatever page shows, the settings page included.
     resultOutbox().setResending(true);
+    showReaderState();
+    showResultsState();
 }
 
 void TForm1::ERshowClick(QObject *) {
     ERsettings->setVisible(true);
     ERshow->setVisible(false);
     ERtimer->stop();
-    resultOutbox().setResending(false); // not while the settings, the password among them, are edited
+    showReaderState();
+}
+
+void TForm1::ERskipClick(QObject *) {
+    if (waitingForNumber_)
+        skipRequested_ = true;
 }
 
 void TForm1::ERtimerTimer(QObject *) {
@@ -88,6 +101,7 @@ void TForm1::ERtimerTimer(QObject *) {
     ERtimer->stop();
     ERnumY->clear();
     showReaderStatus(WaitingForCard);
+    showReaderState();
 
     const CardReading reading = readNewCard();
     if (reading != CardReading::NoNewCard) { // a cycle that found a card is an operation
@@ -96,10 +110,13 @@ void TForm1::ERtimerTimer(QObject *) {
             run.parameters().number = ERnumber->text().toLongLong();
         run.finish(reading == CardReading::Read);
     }
-    const bool accepted = reading == CardReading::Read && waitForConfirmation();
+    const Confirmation confirmation =
+        reading == CardReading::Read ? waitForConfirmation() : Confirmation::WindowClosed;
     session.close();
-    if (accepted)
+    if (reading == CardReading::Read && confirmation == Confirmation::Confirmed)
         SubmitResult();
+    else if (reading == CardReading::Read && confirmation == Confirmation::Skipped)
+        resultOutbox().keepSkipped(QDateTime::currentDateTime(), ERnumber->text(), listedPunches());
 
     if (reading == CardReading::Failed)
         ERstatus->setCaption(ReadFailedRetrying);
@@ -109,6 +126,7 @@ void TForm1::ERtimerTimer(QObject *) {
     ERnumY->clear();
     if (!IsClosing())
         ERtimer->start();
+    showReaderState();
 }
 
 void TForm1::showReaderStatus(ReaderStatus status) {
@@ -168,14 +186,61 @@ bool TForm1::readPunches() {
     return true;
 }
 
-// Waits, asleep between events, until the number is confirmed (Enter in ERnumber, or a number taken
-// from the card) or the window closes. False when the window closed.
-bool TForm1::waitForConfirmation() {
+// Waits, asleep between events, until the number is confirmed (Enter on a number in ERnumber, or a
+// number taken from the card), the operator skips the card, or the window closes.
+TForm1::Confirmation TForm1::waitForConfirmation() {
     setBaseColor(ERnumber, FormStyle::MoneyGreen);
     ERnumber->setFocus();
     showReaderStatus(InputNumber);
-    while (ERnumY->text() != Confirmed && !IsClosing())
+    const QScopedValueRollback waiting(waitingForNumber_, ERnumY->text() != Confirmed);
+    skipRequested_ = false;
+    ERskip->setVisible(waitingForNumber_);
+    showReaderState();
+    while (ERnumY->text() != Confirmed && !skipRequested_ && !IsClosing())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ERskip->setVisible(false);
     setBaseColor(ERnumber, Qt::white);
-    return !IsClosing();
+    if (IsClosing())
+        return Confirmation::WindowClosed;
+    return ERnumY->text() == Confirmed ? Confirmation::Confirmed : Confirmation::Skipped;
+}
+
+// The punches listed in ERsg, in row order.
+std::vector<ResultPunch> TForm1::listedPunches() const {
+    std::vector<ResultPunch> punches;
+    for (int row = 1; row < ERsg->RowCount(); ++row)
+        if (!ERsg->Cells(0, row).isEmpty())
+            punches.push_back({ERsg->Cells(0, row), ERsg->Cells(1, row)});
+    return punches;
+}
+
+void TForm1::showReaderState() {
+    const bool running = ERtimer->isActive() || readerCycleRunning_;
+    QString text;
+    QColor color(192, 0, 0);
+    if (waitingForNumber_) {
+        text = QStringLiteral("Type the number and press Enter, or \"Skip card\"");
+        color = Qt::black;
+    } else if (ERsettings->isVisible()) {
+        text = QStringLiteral("Reader stopped while the settings are open: \"Hide\" starts it");
+    } else if (!running) {
+        text = QStringLiteral("Reader stopped: \"Show settings\", then \"Hide\" starts it");
+    } else {
+        text = QStringLiteral("Reader running: cards are read as they come");
+        color = QColor(0, 128, 0);
+    }
+    ERreaderState->setText(text);
+    QPalette p = ERreaderState->palette();
+    p.setColor(QPalette::WindowText, color);
+    ERreaderState->setPalette(p);
+    // The status caption stays as it is, dimmed while it does not tell of a running reader with a station.
+    const bool live = running && ERstation->present().value_or(true);
+    ERstatus->setFontColor(live ? QColor(0, 128, 0) : QColor(150, 150, 150));
+}
+
+void TForm1::showNumberNeeded() {
+    ERreaderState->setText(QStringLiteral("A number is needed: type it, then Enter"));
+    QPalette p = ERreaderState->palette();
+    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    ERreaderState->setPalette(p);
 }

@@ -2,6 +2,7 @@
 // the password), the results journal with its outbox, and the reader page's results line and list.
 #include "app/Unit1.h"
 
+#include "app/PageControl.h"
 #include "app/Panel.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
@@ -12,6 +13,7 @@
 #include "storage/ResultsJournal.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 
@@ -30,11 +32,27 @@ void TForm1::openLocalStorage() {
     keepReaderSettings();
 
     ERresultsList = new ResultsListPage(*resultsJournal_, ExternalReaderPage);
-    connect(ERresultsBar->openButton(), &ButtonPanel::clicked, ERresultsList, &ResultsListPage::open);
-    connect(ERresultsList, &ResultsListPage::sendAgainRequested, this,
-            [this](qint64 id) { resultOutbox().sendAgain(id); });
-    connect(ERresultsList, &ResultsListPage::sendAllRequested, this,
-            [this] { resultOutbox().sendAllAgain(); });
+    connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
+        PageControl1->showOnly(ExternalReaderPage);
+        ERresultsList->open();
+    });
+    // The operator's sends are signed like every post: not before a password was given in this run.
+    connect(ERresultsList, &ResultsListPage::sendAgainRequested, this, [this](qint64 id) {
+        if (passwordGiven_)
+            ERresultsList->tellRefusal(resultOutbox().sendAgain(id));
+        else
+            ERresultsList->tell(PasswordNeededText(resultsJournal_->count(ResultState::Pending)));
+    });
+    connect(ERresultsList, &ResultsListPage::sendAllRequested, this, [this] {
+        if (passwordGiven_)
+            resultOutbox().sendAllAgain();
+        else
+            ERresultsList->tell(PasswordNeededText(resultsJournal_->count(ResultState::Pending)));
+    });
+    connect(ERresultsList, &ResultsListPage::correctionRequested, this,
+            [this](qint64 id, const QString &number) {
+                ERresultsList->tellRefusal(resultOutbox().correctNumber(id, number));
+            });
     if (!resultsJournal_->isReady())
         CppWebBrowser1->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>")
                                     .arg(NotKeptText(resultsJournal_->error()).toHtmlEscaped()));
@@ -61,11 +79,15 @@ void TForm1::keepReaderSettings() {
 ResultOutbox &TForm1::resultOutbox() {
     if (!resultOutbox_) {
         resultOutbox_ = std::make_unique<ResultOutbox>(*resultsJournal_, resultPoster(), [this] {
-            return ReaderAddress{ERhost->text(), ERlogin->text(), ERpassword->text()};
+            return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()};
         });
         connect(resultOutbox_.get(), &ResultOutbox::changed, this, &TForm1::showResultsState);
     }
     return *resultOutbox_;
+}
+
+QString TForm1::signingPassword() const {
+    return ERsettings->isVisible() ? committedPassword_ : ERpassword->text();
 }
 
 void TForm1::showResultsState() {
@@ -79,12 +101,20 @@ void TForm1::showResultsState() {
         ERresultsBar->setLines(NotKeptText(journal.error()), newest, true);
         return;
     }
-    const int unsent = journal.count(ResultState::Pending);
+    const int unsent = resultOutbox_ ? resultOutbox_->unsentCount() : journal.count(ResultState::Pending);
     const int rejected = journal.count(ResultState::Rejected);
-    // Until this run's first card, the line tells of results an earlier run left.
-    if (newest.isEmpty() && unsent + rejected > 0)
+    const int skipped = journal.count(ResultState::Skipped);
+    const QDateTime nextTry = resultOutbox_ ? resultOutbox_->nextTry() : QDateTime();
+    // Until this run's first card, the line tells of results an earlier run left, and that they wait for
+    // the password, which is never kept.
+    if (!passwordGiven_ && unsent > 0)
+        newest = PasswordNeededText(unsent);
+    else if (newest.isEmpty() && unsent + rejected > 0)
         newest = EarlierRunText(unsent + rejected);
-    ERresultsBar->setLines(UnsentCountsText(unsent, rejected), newest, rejected > 0);
+    ERresultsBar->setLines(UnsentCountsText(unsent, rejected, skipped, nextTry), newest,
+                           rejected > 0 || (!passwordGiven_ && unsent > 0));
+    OPunsent->setText(UnsentShortText(unsent, nextTry));
+    OPunsent->setVisible(unsent > 0);
     if (ERresultsList->isVisible())
         ERresultsList->refresh();
 }

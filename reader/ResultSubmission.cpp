@@ -14,12 +14,8 @@
 
 void TForm1::SubmitResult() {
     showReaderStatus(Sending);
-    std::vector<ResultPunch> punches;
-    for (int row = 1; row < ERsg->RowCount(); ++row)
-        if (!ERsg->Cells(0, row).isEmpty())
-            punches.push_back({ERsg->Cells(0, row), ERsg->Cells(1, row)});
     // Kept before it is posted; the outbox signs it with the password of the moment it goes out.
-    resultOutbox().submit(QDateTime::currentDateTime(), ERnumber->text(), punches);
+    resultOutbox().submit(QDateTime::currentDateTime(), ERnumber->text(), listedPunches());
 }
 
 QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {

@@ -56,3 +56,19 @@ import -window "$id" docs/outcome-failure.png && echo "wrote docs/outcome-failur
 click 128 467                     # Operation log
 import -window "$id" docs/operation-log.png && echo "wrote docs/operation-log.png"
 kill "$app"; wait "$app" 2>/dev/null || true
+
+# Exit with a result that the web host has not taken: the first start makes the database, a result is put
+# into it as an earlier run would have left it, and Exit asks (docs/exit-question.png).
+start tovra-k7-manager
+kill "$app"; wait "$app" 2>/dev/null || true
+python3 - "$XDG_DATA_HOME/Tovra/Tovra K7 manager/results.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO results (read_at, number, punches, host, login, state) VALUES "
+           "('2026-05-17T10:42:07.250Z', '1207', '[[\"Start\",\"10:00:00\"]]', 'http://127.0.0.1:9/', 'club', 0)")
+db.commit()
+PY
+start tovra-k7-manager
+click 870 480                     # Exit
+import -window "$id" docs/exit-question.png && echo "wrote docs/exit-question.png"
+kill "$app"; wait "$app" 2>/dev/null || true

@@ -1,11 +1,13 @@
 // Exit ends the program in every state. Each case starts this test program again as a child process that
 // runs the real start-up and event loop, brings the program into the state, and presses Exit: the child
-// must end on its own, with exit code 0.
+// must end on its own, with exit code 0. With a result unsent, Exit asks first.
 #include "app/Panel.h"
 #include "app/Startup.h"
+#include "app/TouchQuestion.h"
 #include "app/Unit1.h"
 #include "clock/StatSet.h"
 #include "sim/SimStation.h"
+#include "storage/ResultsJournal.h"
 #include "support/HeadlessEnvironment.h"
 #include "trainer/StationSimulatorWindow.h"
 
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr std::string_view ScenarioFlag = "--exit-scenario=";
+constexpr std::string_view QuestionFlag = "--exit-question";
 constexpr const char *Reached = "state reached";
 constexpr int ChildDeadlineMs = 60000; // a child that does not end by then never will
 
@@ -102,26 +105,61 @@ int runScenario(const Scenario &scenario, int &argc, char **argv) {
     });
 }
 
-class ExitEndsTheProgram : public ::testing::TestWithParam<Scenario> {};
+// The child with one result unsent: Exit asks; "Stay" keeps the program running; Exit again and
+// "Exit anyway" end it. It prints each step it saw.
+int runExitQuestion(int &argc, char **argv) {
+    return RunProgram(argc, argv, [](TForm1 &form) {
+        form.resultsJournal().add(QDateTime::currentDateTime(), QStringLiteral("17"), {}, QString(), QString());
+        QTimer::singleShot(0, &form, [&form] {
+            form.HWreturn->click();
+            std::printf("asked: %s\n", qPrintable(form.Question->text()));
+            form.Question->noButton()->click();
+            QTimer::singleShot(200, &form, [&form] {
+                std::printf("after Stay: %s\n", form.isVisible() ? "running" : "closed");
+                form.HWreturn->click();
+                std::printf("buttons: %s / %s\n", qPrintable(form.Question->yesButton()->Caption()),
+                            qPrintable(form.Question->noButton()->Caption()));
+                std::fflush(stdout);
+                form.Question->yesButton()->click();
+            });
+        });
+    });
+}
 
-TEST_P(ExitEndsTheProgram, InThisState) {
+// Runs this program as a child with `argument`; its output, or an empty text when it did not end by
+// itself with code 0 (the test has failed then).
+QByteArray runChild(const QString &argument) {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QString::fromLatin1(ScenarioFlag.data(), ScenarioFlag.size()) +
-                        QString::fromLatin1(GetParam().name)});
+    child.setArguments({argument});
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start();
-    ASSERT_TRUE(child.waitForStarted());
+    EXPECT_TRUE(child.waitForStarted());
     const bool ended = child.waitForFinished(ChildDeadlineMs);
     if (!ended) {
         child.kill();
         child.waitForFinished();
     }
     const QByteArray out = child.readAllStandardOutput();
-    EXPECT_TRUE(out.contains(Reached)) << "the state was not reached";
-    ASSERT_TRUE(ended) << "the program went on running after Exit";
+    EXPECT_TRUE(ended) << "the program went on running after Exit: " << out.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    return out;
+}
+
+class ExitEndsTheProgram : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(ExitEndsTheProgram, InThisState) {
+    const QByteArray out = runChild(QString::fromLatin1(ScenarioFlag.data(), ScenarioFlag.size()) +
+                                    QString::fromLatin1(GetParam().name));
+    EXPECT_TRUE(out.contains(Reached)) << "the state was not reached";
+}
+
+TEST(ExitWithAResultUnsent, AsksAndStaysUntilExitAnyway) {
+    const QByteArray out = runChild(QString::fromLatin1(QuestionFlag.data(), QuestionFlag.size()));
+    EXPECT_TRUE(out.contains("asked: 1 result is not sent yet. Exit anyway?\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("after Stay: running\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("buttons: Exit anyway / Stay\n")) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ExitEndsTheProgram, ::testing::ValuesIn(Scenarios),
@@ -137,6 +175,8 @@ int main(int argc, char **argv) {
             const Scenario *scenario = findScenario(argument.substr(ScenarioFlag.size()));
             return scenario ? runScenario(*scenario, argc, argv) : 2;
         }
+        if (argument == QuestionFlag)
+            return runExitQuestion(argc, argv);
     }
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(AppKeys, EnterInERnumberConfirmsAndReachesNoControl) {
     focus(form->ERnumber);
+    form->ERnumber->setText(QStringLiteral("17"));
     QSignalSpy returns(form->ERnumber, &QLineEdit::returnPressed);
     QTest::keyClick(form->ERnumber, Qt::Key_Return);
     EXPECT_EQ(form->ERnumY->text(), "1");

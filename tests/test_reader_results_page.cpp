@@ -29,6 +29,15 @@ protected:
         // Each test starts without a database, also when the tests of this file share a process.
         removeDatabase();
         ReaderCycleFixture::SetUp();
+        givePassword();
+    }
+
+    // "Hide" takes the (empty) password, which lets results be sent again; the tests run the cycles
+    // themselves.
+    void givePassword() {
+        form->ERshow->click();
+        form->ERhide->click();
+        form->ERtimer->stop();
     }
 
     static void removeDatabase() {
@@ -73,7 +82,8 @@ TEST_F(ReaderResults, TheResultsLineCountsAndTellsTheNewestCardsOutcome) {
     form->ERhost->setText(QStringLiteral("http://127.0.0.1:%1/result").arg(ReaderHttpServer::closedPort()));
     readCard(2);
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 2: waiting to resend (The host refused the connection.)")));
-    EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 1    Rejected: 1"));
+    EXPECT_TRUE(bar()->firstLine().startsWith(QStringLiteral("Unsent: 1    Rejected: 1    Next try ")))
+        << bar()->firstLine().toStdString();
 
     form->ERhost->setText(server.url());
     server.setAnswer(200, "OK", "<p>Result stored</p>");
@@ -81,7 +91,7 @@ TEST_F(ReaderResults, TheResultsLineCountsAndTellsTheNewestCardsOutcome) {
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 3: sent")));
 
     form->ERreturn->click();
-    EXPECT_FALSE(bar()->isVisible()); // the line belongs to the reader page
+    EXPECT_FALSE(bar()->isVisible()); // Hardware Setup tells the unsent count in its outcome area
 }
 
 TEST_F(ReaderResults, TheResultsLineCoversNoControlOfThePage) {
@@ -113,7 +123,7 @@ TEST_F(ReaderResults, UnsentResultsWaitForTheNextRunWhichSaysSoAndSendsThemOnceA
     restart();
 
     EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 1    Rejected: 0"));
-    EXPECT_EQ(bar()->secondLine(), EarlierRunText(1));
+    EXPECT_EQ(bar()->secondLine(), PasswordNeededText(1));
     // Once the reader runs, the result is sent again to the address it was kept with.
     const KeptResult kept = form->resultsJournal().newest(1).front();
     EXPECT_EQ(kept.host, downHost);
@@ -175,10 +185,10 @@ TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) 
     const QList<QByteArray> lines = csv.readAll().split('\n');
     csv.remove();
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login\r");
+    EXPECT_EQ(lines[0], "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login,Number as read\r");
     EXPECT_TRUE(lines[1].contains(",6,Start 10:00:00,Rejected,1,The host answered HTTP 403 Forbidden.,403,"))
         << lines[1].constData();
-    EXPECT_TRUE(lines[2].endsWith(",5,Start 10:00:00,Sent,2,,200," + server.url().toUtf8() + ",fixed\r"))
+    EXPECT_TRUE(lines[2].endsWith(",5,Start 10:00:00,Sent,2,,200," + server.url().toUtf8() + ",fixed,5\r"))
         << lines[2].constData();
     EXPECT_TRUE(list()->message->text().startsWith(QStringLiteral("2 results exported to ")));
 

@@ -3,6 +3,7 @@
 #include "app/NumPad.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "app/TouchQuestion.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -72,7 +73,10 @@ void ReaderCycleFixture::SetUp() {
 void ReaderCycleFixture::runCycle() {
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, form.get(), [this] { form->close(); });
+    QObject::connect(&watchdog, &QTimer::timeout, form.get(), [this] {
+        form->close();
+        form->Question->answer(true); // "Exit anyway", when results are unsent
+    });
     watchdog.start(10000);
     form->ERtimerTimer(form->ERtimer);
     ASSERT_FALSE(form->IsClosing()) << "the cycle waited for a confirmation that never came";

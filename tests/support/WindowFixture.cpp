@@ -4,6 +4,8 @@
 #include <QTimer>
 
 void WindowFixture::SetUp() {
+    ASSERT_TRUE(dataDir.isValid());
+    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
     form = std::make_unique<TForm1>();
     Form1 = form.get();
     countdown = std::make_unique<TForm2>();
@@ -15,6 +17,13 @@ void WindowFixture::TearDown() {
     countdown.reset();
     Form1 = nullptr;
     form.reset();
+}
+
+void WindowFixture::restartMainWindow() {
+    Form1 = nullptr;
+    form.reset();
+    form = std::make_unique<TForm1>();
+    Form1 = form.get();
 }
 
 void WindowFixture::showAndLayOut() {

@@ -3,11 +3,14 @@
 #include "app/Unit1.h"
 #include "clock/StatSet.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// The two windows of the program, created as start-up creates them, for one test.
+// The two windows of the program, created as start-up creates them, for one test, with a data folder
+// (the local database) of the test's own.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -16,6 +19,10 @@ protected:
     // Shows the main window and waits until the start-up layout has run.
     void showAndLayOut();
 
+    // Makes the main window again, as a new run of the program on the same data folder would.
+    void restartMainWindow();
+
+    QTemporaryDir dataDir;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> countdown;
 };

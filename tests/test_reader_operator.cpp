@@ -1,0 +1,253 @@
+// What an operator's ordinary actions do to results: leaving the reader page, opening the settings, an
+// empty Enter, "Skip card" and corrections. The real window offscreen, the simulated station and a real
+// HTTP server on 127.0.0.1.
+#include "support/ReaderFixture.h"
+
+#include "app/PageControl.h"
+#include "app/Panel.h"
+#include "app/StationIndicator.h"
+#include "reader/NumberCorrectionPanel.h"
+#include "reader/ResultOutbox.h"
+#include "reader/ResultsListPage.h"
+#include "reader/ResultsStatus.h"
+#include "storage/ResultsJournal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const std::vector<std::string> TwoPunches = {"F1100000", "1F100512"};
+
+class ReaderOperator : public ReaderCycleFixture {
+protected:
+    void SetUp() override {
+        ReaderCycleFixture::SetUp();
+        form->resultOutbox().setPauses(50, 200); // the same growth, in less time
+    }
+
+    void TearDown() override {
+        form->ERshow->click(); // the reader stops before the window goes
+        ReaderCycleFixture::TearDown();
+    }
+
+    // Starts the reader as the operator does, with this password.
+    void startReader(const QString &password) {
+        form->ERshow->click();
+        form->ERpassword->setText(password);
+        form->ERhide->click();
+    }
+
+    // Lays a card whose number the reader takes from it, and runs the cycle that posts it.
+    void readCardWithNumber(const std::string &writeTime) {
+        master->layCard(CompetitorCard(writeTime, "2A000000", "06000000", TwoPunches)); // No. 42
+        runCycle();
+    }
+
+    // Lays a card without a number and runs a cycle; `step` runs while it waits for one.
+    void readCardWaiting(const std::string &writeTime, std::function<void()> step) {
+        form->ERnumFC->setChecked(false);
+        master->layCard(CompetitorCard(writeTime, "00000000", "06000000", TwoPunches));
+        whenWaiting(std::move(step));
+        runCycle();
+    }
+
+    KeptResult newestResult() const {
+        const auto newest = form->resultsJournal().newest(1);
+        return newest.empty() ? KeptResult{} : newest.front();
+    }
+
+    bool waitForNewestState(ResultState state) {
+        return QTest::qWaitFor(
+            [&] {
+                const KeptResult result = newestResult();
+                return result.id != 0 && result.state == state && !form->resultOutbox().inFlight(result.id);
+            },
+            10000);
+    }
+
+    // Opens the results list with the newest result chosen.
+    ResultsListPage &listWithNewestChosen() {
+        form->ERresultsBar->openButton()->click();
+        ResultsListPage &list = *form->ERresultsList;
+        list.table->selectRow(0);
+        return list;
+    }
+
+    void correctChosenNumber(ResultsListPage &list, const QString &number) {
+        list.correctButton->click();
+        EXPECT_TRUE(list.correction->isVisible());
+        list.correction->number->setText(number);
+        list.correction->saveButton->click();
+    }
+};
+
+TEST_F(ReaderOperator, PendingResultsFlowOnTheMainPageOnceTheHostIsBack) {
+    startReader(QStringLiteral("pw"));
+    server.stopListening();
+    readCardWithNumber("00100000");
+    ASSERT_TRUE(waitForNewestState(ResultState::Pending));
+
+    form->ERreturn->click();
+    ASSERT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return form->OPunsent->isVisible() &&
+                   form->OPunsent->text().startsWith(QStringLiteral("Unsent: 1, next try "));
+        },
+        2000))
+        << form->OPunsent->text().toStdString();
+
+    ASSERT_TRUE(server.listenAgain());
+    ASSERT_TRUE(waitForNewestState(ResultState::Sent));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(server.requests().front().body.startsWith("Login=club&Password=pw&Number=42&"));
+    EXPECT_FALSE(form->OPunsent->isVisible());
+}
+
+TEST_F(ReaderOperator, WithTheSettingsOpenResendSignsWithThePasswordOfTheLastHide) {
+    startReader(QStringLiteral("right"));
+    server.stopListening();
+    readCardWithNumber("00100000");
+    ASSERT_TRUE(waitForNewestState(ResultState::Pending));
+
+    form->ERshow->click();
+    form->ERpassword->setText(QStringLiteral("half-typ"));
+    ASSERT_TRUE(server.listenAgain());
+    ASSERT_TRUE(waitForNewestState(ResultState::Sent));
+    EXPECT_TRUE(server.requests().back().body.contains("&Password=right&"));
+    EXPECT_TRUE(digestMatches(server.requests().back().body));
+}
+
+TEST_F(ReaderOperator, AfterARestartPendingResultsWaitForThePassword) {
+    form->resultsJournal().add(QDateTime::currentDateTime(), QStringLiteral("17"), {{"31", "10:05:12"}},
+                               server.url(), QStringLiteral("club"));
+    restartMainWindow();
+    form->ERopen->click();
+
+    EXPECT_EQ(form->ERresultsBar->secondLine(), PasswordNeededText(1));
+    EXPECT_EQ(form->OPunsent->text(), QStringLiteral("Unsent: 1"));
+    EXPECT_FALSE(form->OPunsent->isHidden());
+    form->ERresultsBar->openButton()->click();
+    form->ERresultsList->table->selectRow(0);
+    form->ERresultsList->sendAgainButton->click();
+    EXPECT_EQ(form->ERresultsList->message->text(), PasswordNeededText(1));
+    form->ERresultsList->returnButton->click();
+    EXPECT_TRUE(server.requests().empty());
+
+    form->resultOutbox().setPauses(50, 200);
+    startReader(QStringLiteral("pw"));
+    ASSERT_TRUE(waitForNewestState(ResultState::Sent));
+    EXPECT_TRUE(server.requests().front().body.startsWith("Login=club&Password=pw&Number=17&31=10:05:12&"));
+}
+
+TEST_F(ReaderOperator, TheReaderPageSaysWhetherTheReaderRunsAndWhetherAStationIsThere) {
+    EXPECT_TRUE(form->ERreaderState->text().startsWith(QStringLiteral("Reader stopped:")));
+    form->ERshow->click();
+    EXPECT_TRUE(form->ERreaderState->text().startsWith(QStringLiteral("Reader stopped while the settings")));
+    form->ERhide->click();
+    EXPECT_TRUE(form->ERreaderState->text().startsWith(QStringLiteral("Reader running")));
+    EXPECT_EQ(form->ERstatus->FontColor(), QColor(0, 128, 0));
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ERstation->present() == true; }, 5000));
+    bus().detach(*master);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ERstation->present() == false; }, 5000));
+    EXPECT_EQ(form->ERstation->text(), QStringLiteral("No station"));
+    EXPECT_TRUE(form->ERstation->isVisible());
+    EXPECT_NE(form->ERstatus->FontColor(), QColor(0, 128, 0)) << "a green status would say all is well";
+    bus().reattach(*master);
+}
+
+TEST_F(ReaderOperator, EnterWithoutANumberKeepsWaitingAndSaysSo) {
+    startReader(QString());
+    for (const QStringList &keys : {QStringList{"Enter"}, QStringList{"0", "Enter"}, QStringList{"0", "0", "Enter"}}) {
+        SCOPED_TRACE(keys.join(QLatin1Char(' ')).toStdString());
+        QString stateWhileRefused;
+        bool confirmedWhileRefused = true;
+        const std::string card = "0010000" + std::to_string(keys.size());
+        readCardWaiting(card, [&] {
+            tapKeys(keys);
+            QTest::qWait(50);
+            confirmedWhileRefused = form->ERnumY->text() == QLatin1String("1");
+            stateWhileRefused = form->ERreaderState->text();
+            form->ERnumber->clear();
+            tapKeys({"7", "Enter"});
+        });
+        EXPECT_FALSE(confirmedWhileRefused);
+        EXPECT_EQ(stateWhileRefused, QStringLiteral("A number is needed: type it, then Enter"));
+    }
+    ASSERT_TRUE(waitForRequests(3));
+    for (const RecordedRequest &request : server.requests())
+        EXPECT_TRUE(request.body.contains("&Number=7&")) << request.body.toStdString();
+}
+
+TEST_F(ReaderOperator, SkipCardKeepsTheReadoutToBeGivenANumberAndSentLater) {
+    startReader(QStringLiteral("pw"));
+    bool skipShown = false;
+    readCardWaiting("00100000", [&] {
+        skipShown = form->ERskip->isVisible();
+        form->ERskip->click();
+    });
+    EXPECT_TRUE(skipShown);
+    EXPECT_FALSE(form->ERskip->isVisible());
+    EXPECT_EQ(form->ERstatus->Caption(), QStringLiteral("Waiting for card"));
+    KeptResult skipped = newestResult();
+    EXPECT_EQ(skipped.state, ResultState::Skipped);
+    EXPECT_EQ(skipped.number, QString());
+    EXPECT_EQ(skipped.punches.size(), 2u);
+    EXPECT_EQ(form->ERresultsBar->secondLine(),
+              NewestOutcomeText(QString(), ResultOutbox::Outcome::Skipped, QString()));
+    runCycle(); // the card still lies there: it was read out, it is not read again
+    QTest::qWait(100);
+    EXPECT_TRUE(server.requests().empty());
+
+    ResultsListPage &list = listWithNewestChosen();
+    EXPECT_EQ(list.table->item(0, 3)->text(), QStringLiteral("Skipped"));
+    list.sendAgainButton->click();
+    EXPECT_EQ(list.message->text(), QStringLiteral("A competitor number is needed first: \"Correct number\""));
+    correctChosenNumber(list, QStringLiteral("55"));
+    EXPECT_FALSE(list.correction->isVisible());
+    EXPECT_EQ(list.table->item(0, 1)->text(), QStringLiteral("55 (read none)"));
+    list.table->selectRow(0);
+    list.sendAgainButton->click();
+
+    ASSERT_TRUE(waitForNewestState(ResultState::Sent));
+    EXPECT_TRUE(server.requests().front().body.startsWith("Login=club&Password=pw&Number=55&Start=10:00:00&"));
+    skipped = newestResult();
+    EXPECT_EQ(skipped.number, QStringLiteral("55"));
+    EXPECT_EQ(skipped.numberAsRead, QString());
+}
+
+TEST_F(ReaderOperator, ARejectedResultIsSentAgainWithItsCorrectedNumber) {
+    startReader(QStringLiteral("pw"));
+    server.setAnswer(403, "Forbidden", "<p>unknown competitor</p>");
+    readCardWithNumber("00100000");
+    ASSERT_TRUE(waitForNewestState(ResultState::Rejected));
+
+    ResultsListPage &list = listWithNewestChosen();
+    for (const QString &refused : {QString(), QStringLiteral("0")}) {
+        correctChosenNumber(list, refused);
+        EXPECT_TRUE(list.correction->isVisible()) << "a number nobody can be given is not taken";
+        list.correction->cancelButton->click();
+    }
+    correctChosenNumber(list, QStringLiteral("43"));
+    EXPECT_EQ(newestResult().number, QStringLiteral("43"));
+    EXPECT_EQ(newestResult().numberAsRead, QStringLiteral("42"));
+    EXPECT_EQ(newestResult().state, ResultState::Rejected) << "a correction sends nothing by itself";
+
+    server.setAnswer(200, "OK", "<p>stored</p>");
+    list.table->selectRow(0);
+    list.sendAgainButton->click();
+    ASSERT_TRUE(waitForNewestState(ResultState::Sent));
+    EXPECT_TRUE(server.requests().back().body.contains("&Number=43&"));
+    list.table->selectRow(0);
+    list.correctButton->click();
+    EXPECT_FALSE(list.correction->isVisible());
+    EXPECT_EQ(list.message->text(), QStringLiteral("That result was sent already"));
+    EXPECT_EQ(newestResult().number, QStringLiteral("43"));
+}
+
+} // namespace
