@@ -208,10 +208,11 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Key preview: a key typed into any control of this window reaches FormKeyPress first, once, on its
-    // way to the focused control.
+    // way to the focused control. The window's own focus widget, not the application's: a keypad types
+    // into its field while another window is active, and the application's focus is not here then.
     if (event->type() == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && widget == QApplication::focusWidget()) {
+        if (widget && widget->window() == this && widget == focusWidget()) {
             auto *keyEvent = static_cast<QKeyEvent *>(event);
             QChar key;
             if (!keyEvent->text().isEmpty())

@@ -334,6 +334,7 @@ void TForm1::buildKeypadColumn() {
     HWkeyb->setObjectName(QStringLiteral("HWkeyb"));
     HWkeyb->setBackground(FormStyle::WindowColor);
     HWkeyb->setFixedHeight(294);
+    HWkeyb->setPage(HardwareSetupPage);
     addWithMargins(layout, HWkeyb, QMargins(10, 10, 10, 10));
     HWreturn = buttonPanel(HWkeys, "HWreturn", QStringLiteral("Exit"), false);
     HWreturn->setRaised(true);
@@ -368,6 +369,8 @@ void TForm1::buildExternalReaderPage() {
     TouchKeyboard2 = new NumPad(ERkeys);
     TouchKeyboard2->setObjectName(QStringLiteral("TouchKeyboard2"));
     TouchKeyboard2->setBackground(FormStyle::WindowColor);
+    TouchKeyboard2->setPage(ExternalReaderPage);
+    TouchKeyboard2->setDefaultField(ERnumber);
     addWithMargins(keys, TouchKeyboard2, QMargins(5, 5, 5, 5), 1);
 
     auto *controls = columnLayout(ERcontrols);

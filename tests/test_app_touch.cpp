@@ -1,0 +1,113 @@
+// Touch entry: the keypads type into their page's number field whichever window is active, a tap selects
+// a number field's whole text, and the button panels serve the keyboard without taking a tap's focus.
+#include "support/WindowFixture.h"
+
+#include "app/NumPad.h"
+#include "app/PageControl.h"
+#include "app/Panel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+QToolButton *keypadKey(NumPad *pad, const QString &caption) {
+    return pad->findChild<QToolButton *>(QStringLiteral("NumPadKey_") + caption);
+}
+
+void tapKeys(NumPad *pad, const char *keys) {
+    for (const char *key = keys; *key; ++key)
+        QTest::mouseClick(keypadKey(pad, QString(QChar::fromLatin1(*key))), Qt::LeftButton);
+}
+
+class TouchEntry : public WindowFixture {
+protected:
+    void showActive() {
+        showAndLayOut();
+        activate(form.get());
+    }
+    static void activate(QWidget *window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // The page and column of `field` shown, the field focused.
+    void focus(QLineEdit *field) {
+        if (!field->isVisibleTo(form->HardwareSetupPage))
+            form->PageControl1->setCurrentWidget(form->ExternalReaderPage);
+        if (form->SUadvPanel->isAncestorOf(field))
+            form->SUadvanc->click();
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+    }
+    NumPad *keypadOf(const QLineEdit *field) const {
+        return form->ExternalReaderPage->isAncestorOf(field) ? form->TouchKeyboard2 : form->HWkeyb;
+    }
+    QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+};
+
+// ---- The keypad never loses a tap --------------------------------------------------------------------
+
+class KeypadWhileAnotherWindowIsActive : public TouchEntry, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(KeypadWhileAnotherWindowIsActive, TypesEveryTapIntoItsField) {
+    showActive();
+    QLineEdit *number = field(GetParam());
+    focus(number);
+    number->clear();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.resize(200, 100);
+    other.show();
+    activate(&other);
+    ASSERT_FALSE(form->isActiveWindow());
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+
+    tapKeys(keypadOf(number), "201");
+    EXPECT_EQ(number->text(), "201");
+    EXPECT_EQ(form->ERnumY->text(), "ERnumY");
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberFields, KeypadWhileAnotherWindowIsActive,
+                         ::testing::Values("ERnumber", "NumToWrite", "UNedit"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+TEST_F(TouchEntry, ReaderKeypadEnterConfirmsWhileAnotherWindowIsActive) {
+    showActive();
+    form->PageControl1->setCurrentWidget(form->ExternalReaderPage);
+    QWidget other;
+    other.show();
+    activate(&other);
+    // No field of the reader page has had the focus: the keypad types into ERnumber.
+    QSignalSpy returns(form->ERnumber, &QLineEdit::returnPressed);
+    tapKeys(form->TouchKeyboard2, "201");
+    QTest::mouseClick(keypadKey(form->TouchKeyboard2, QStringLiteral("Enter")), Qt::LeftButton);
+    EXPECT_EQ(form->ERnumber->text(), "201");
+    EXPECT_EQ(form->ERnumY->text(), "1");
+    EXPECT_EQ(returns.count(), 0) << "Enter reached the field";
+}
+
+TEST_F(TouchEntry, HardwareKeypadTypesIntoTheFieldLastFocusedOnItsPage) {
+    showActive();
+    tapKeys(form->HWkeyb, "7");
+    EXPECT_EQ(form->UNedit->text(), "31") << "no field has had the focus yet";
+    EXPECT_EQ(form->NumToWrite->text(), "1");
+
+    focus(form->UNedit);
+    form->UNedit->clear();
+    form->NumberWrite->setFocus(Qt::TabFocusReason); // the keyboard's focus moved on to a panel
+    ASSERT_TRUE(form->NumberWrite->hasFocus());
+    tapKeys(form->HWkeyb, "12");
+    EXPECT_EQ(form->UNedit->text(), "12");
+    EXPECT_EQ(form->NumToWrite->text(), "1");
+    EXPECT_TRUE(form->UNedit->hasFocus());
+}
+
+} // namespace
