@@ -110,4 +110,29 @@ TEST_F(TouchEntry, HardwareKeypadTypesIntoTheFieldLastFocusedOnItsPage) {
     EXPECT_TRUE(form->UNedit->hasFocus());
 }
 
+// ---- A tap selects the number ------------------------------------------------------------------------
+
+class TapIntoNumberField : public TouchEntry, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TapIntoNumberField, SelectsItSoTheNextDigitsReplaceIt) {
+    showActive();
+    QLineEdit *number = field(GetParam());
+    focus(number);
+    number->setText(QStringLiteral("31"));
+    number->setCursorPosition(1);
+    QTest::mouseClick(number, Qt::LeftButton, Qt::NoModifier, number->rect().center());
+    EXPECT_TRUE(number->hasFocus());
+    EXPECT_EQ(number->selectedText(), "31");
+    tapKeys(keypadOf(number), "21");
+    EXPECT_EQ(number->text(), "21");
+    QTest::mouseClick(number, Qt::LeftButton, Qt::NoModifier, number->rect().center());
+    QTest::keyClick(number, Qt::Key_5);
+    EXPECT_EQ(number->text(), "5") << "the keyboard replaces it too";
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberFields, TapIntoNumberField,
+                         ::testing::Values("UNedit", "NumToWrite", "ERnumber", "CellToRead", "CellToWrite",
+                                           "ValueToWrite"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
 } // namespace
