@@ -266,3 +266,16 @@ void TForm1::changeEvent(QEvent *event) {
     }
     QWidget::changeEvent(event);
 }
+
+bool TForm1::focusNextPrevChild(bool next) {
+    // Tab passes over what cannot be seen: the controls of a column collapsed to 1 pixel.
+    const QWidget *start = focusWidget();
+    while (QWidget::focusNextPrevChild(next)) {
+        const QWidget *now = focusWidget();
+        if (!now || now == start || !now->visibleRegion().isEmpty())
+            return true;
+        if (!start)
+            start = now;
+    }
+    return false;
+}

@@ -135,4 +135,65 @@ INSTANTIATE_TEST_SUITE_P(NumberFields, TapIntoNumberField,
                                            "ValueToWrite"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
+// ---- Button panels and the keyboard ------------------------------------------------------------------
+
+TEST_F(TouchEntry, TabReachesWriteAndSpacePressesIt) {
+    showActive();
+    focus(form->UNedit);
+    QSignalSpy clicks(form->NumberWrite, &ButtonPanel::clicked);
+    int tabs = 0;
+    std::vector<QWidget *> reached;
+    while (QApplication::focusWidget() != form->NumberWrite && tabs < 100) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget());
+        ++tabs;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), form->NumberWrite) << "after " << tabs << " tabs";
+    for (QWidget *panel : {form->SAclear, form->SAfinish, form->SUadvanc, form->CheckU, form->CopyCUgrid})
+        EXPECT_NE(std::find(reached.begin(), reached.end(), panel), reached.end()) << panel->objectName().toStdString();
+    for (const QWidget *w : reached)
+        EXPECT_FALSE(form->SUadvPanel->isAncestorOf(w)) << w->objectName().toStdString() << " is out of sight";
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::keyClick(form->NumberWrite, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 0) << "the window's key preview swallows Enter";
+    QTest::keyClick(form->NumberWrite, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(TouchEntry, EveryButtonPanelOfTheHardwareSetupPageTakesTheTabFocusButNoClickFocus) {
+    for (const ButtonPanel *panel : form->HardwareSetupPage->findChildren<ButtonPanel *>())
+        EXPECT_EQ(panel->focusPolicy(), Qt::TabFocus) << panel->objectName().toStdString();
+}
+
+TEST_F(TouchEntry, FocusedPanelShowsARing) {
+    showActive();
+    const QColor ring(ButtonPanel::FocusRingColor);
+    const QImage unfocused = form->NumberWrite->grab().toImage();
+    form->NumberWrite->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->NumberWrite->hasFocus());
+    const QImage focused = form->NumberWrite->grab().toImage();
+    const int w = focused.width(), h = focused.height();
+    for (const QPoint p : {QPoint(0, h / 2), QPoint(2, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0),
+                           QPoint(w / 2, h - 3)}) {
+        EXPECT_EQ(focused.pixelColor(p), ring) << p.x() << "," << p.y();
+        EXPECT_EQ(unfocused.pixelColor(p), QColor(ButtonPanel::DefaultColor)) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(focused.pixelColor(3, h / 2), QColor(ButtonPanel::DefaultColor)) << "3 pixels wide";
+}
+
+class TapOnPanel : public TouchEntry, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TapOnPanel, LeavesTheFocusInTheNumberField) {
+    showActive();
+    focus(form->NumToWrite);
+    auto *panel = form->findChild<ButtonPanel *>(QString::fromLatin1(GetParam()));
+    QSignalSpy clicks(panel, &ButtonPanel::clicked);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(form->NumToWrite->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TapOnPanel, ::testing::Values("SUadvanc", "NumberWrite", "CopyCUgrid"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
 } // namespace
