@@ -7,6 +7,7 @@
 #include "app/Panel.h"
 #include "app/StationIndicator.h"
 #include "app/StringGrid.h"
+#include "app/WindowSizing.h"
 #include "cards/OperationOutcome.h"
 #include "device/StationPresence.h"
 #include "reader/ResultOutbox.h"
@@ -41,7 +42,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     p.setColor(QPalette::Window, FormStyle::WindowColor);
     setPalette(p);
     setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
-    setFixedSize(DesignClientWidth, DesignClientHeight);
+    WindowSizing::startAtDesignSize(*this, {DesignClientWidth, DesignClientHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
@@ -254,16 +255,9 @@ void TForm1::hideEvent(QHideEvent *event) {
 }
 
 void TForm1::changeEvent(QEvent *event) {
-    // The window cannot be resized by dragging, but maximizing it (the natural state on a touch screen)
-    // lifts the fixed size and lays it out again.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else {
-            setFixedSize(DesignClientWidth, DesignClientHeight);
-        }
-    }
+    // Maximized (the natural state on a touch screen) or full screen, it is laid out again at that size.
+    if (event->type() == QEvent::WindowStateChange)
+        WindowSizing::followWindowState(*this, {DesignClientWidth, DesignClientHeight});
     QWidget::changeEvent(event);
 }
 
