@@ -62,6 +62,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     openOperationJournal();
     qApp->installEventFilter(this);
     FormCreate(this);
+    // The first field, not the first panel that Tab reaches: the window starts ready for a number.
+    UNedit->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() {

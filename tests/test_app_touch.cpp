@@ -94,20 +94,24 @@ TEST_F(TouchEntry, ReaderKeypadEnterConfirmsWhileAnotherWindowIsActive) {
     EXPECT_EQ(returns.count(), 0) << "Enter reached the field";
 }
 
+TEST_F(TouchEntry, WindowStartsWithTheControlNumberFocused) {
+    showActive();
+    EXPECT_TRUE(form->UNedit->hasFocus());
+    form->UNedit->selectAll();
+    tapKeys(form->HWkeyb, "7");
+    EXPECT_EQ(form->UNedit->text(), "7");
+}
+
 TEST_F(TouchEntry, HardwareKeypadTypesIntoTheFieldLastFocusedOnItsPage) {
     showActive();
-    tapKeys(form->HWkeyb, "7");
-    EXPECT_EQ(form->UNedit->text(), "31") << "no field has had the focus yet";
-    EXPECT_EQ(form->NumToWrite->text(), "1");
-
-    focus(form->UNedit);
-    form->UNedit->clear();
+    focus(form->NumToWrite);
+    form->NumToWrite->clear();
     form->NumberWrite->setFocus(Qt::TabFocusReason); // the keyboard's focus moved on to a panel
     ASSERT_TRUE(form->NumberWrite->hasFocus());
     tapKeys(form->HWkeyb, "12");
-    EXPECT_EQ(form->UNedit->text(), "12");
-    EXPECT_EQ(form->NumToWrite->text(), "1");
-    EXPECT_TRUE(form->UNedit->hasFocus());
+    EXPECT_EQ(form->NumToWrite->text(), "12");
+    EXPECT_EQ(form->UNedit->text(), "31");
+    EXPECT_TRUE(form->NumToWrite->hasFocus());
 }
 
 // ---- A tap selects the number ------------------------------------------------------------------------
