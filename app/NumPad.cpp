@@ -35,7 +35,8 @@ NumPad::NumPad(QWidget *parent) : QWidget(parent) {
     addKey(QString(QChar(0x2190)), 3, 1, Qt::Key_Backspace, QStringLiteral("\b"));
     addKey(QStringLiteral("Enter"), 3, 2, Qt::Key_Return, QStringLiteral("\r"));
 
-    // Only while the window is active; a field focused in an inactive window is found by targetField().
+    // The page's field that last had the focus. The application reports focus changes only while the
+    // window is active; targetField() finds a field focused while it was not.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (isPageField(now))
             lastField_ = static_cast<QLineEdit *>(now);
@@ -77,8 +78,8 @@ void NumPad::sendKey(int key, const QString &text) {
     if (!target)
         return;
     lastField_ = target;
-    // The field typed into is the window's focus widget, so that the key preview sees the key, and the
-    // Enter on ERnumber, as it sees a key typed on a keyboard.
+    // The field typed into becomes the window's focus widget, so that the key preview sees the key (and
+    // an Enter on ERnumber) as it sees one typed on a keyboard.
     if (window()->focusWidget() != target)
         target->setFocus(Qt::OtherFocusReason);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
