@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolButton>
 
 NumPad::NumPad(QWidget *parent) : QWidget(parent) {
@@ -33,6 +34,13 @@ NumPad::NumPad(QWidget *parent) : QWidget(parent) {
     addKey(QStringLiteral("0"), 3, 0, Qt::Key_0, QStringLiteral("0"));
     addKey(QString(QChar(0x2190)), 3, 1, Qt::Key_Backspace, QStringLiteral("\b"));
     addKey(QStringLiteral("Enter"), 3, 2, Qt::Key_Return, QStringLiteral("\r"));
+
+    // The page's field that last had the focus. The application reports focus changes only while the
+    // window is active; targetField() finds a field focused while it was not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (isPageField(now))
+            lastField_ = static_cast<QLineEdit *>(now);
+    });
 }
 
 void NumPad::setBackground(const QColor &color) {
@@ -41,10 +49,39 @@ void NumPad::setBackground(const QColor &color) {
     setPalette(p);
 }
 
+void NumPad::setPage(QWidget *page) {
+    page_ = page;
+    lastField_ = nullptr;
+}
+
+void NumPad::setDefaultField(QLineEdit *field) {
+    defaultField_ = field;
+}
+
+bool NumPad::isPageField(const QWidget *widget) const {
+    const auto *field = qobject_cast<const QLineEdit *>(widget);
+    return field && page_ && page_->isAncestorOf(field) && !field->isReadOnly() && field->isEnabled() &&
+           field->isVisibleTo(page_);
+}
+
+QLineEdit *NumPad::targetField() const {
+    QWidget *focused = window()->focusWidget();
+    if (isPageField(focused))
+        return static_cast<QLineEdit *>(focused);
+    if (isPageField(lastField_))
+        return lastField_;
+    return defaultField_;
+}
+
 void NumPad::sendKey(int key, const QString &text) {
-    QWidget *target = QApplication::focusWidget();
+    QLineEdit *target = targetField();
     if (!target)
         return;
+    lastField_ = target;
+    // The field typed into becomes the window's focus widget, so that the key preview sees the key (and
+    // an Enter on ERnumber) as it sees one typed on a keyboard.
+    if (window()->focusWidget() != target)
+        target->setFocus(Qt::OtherFocusReason);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);

@@ -1,6 +1,7 @@
 #include "app/Panel.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -73,6 +74,7 @@ ButtonPanel::ButtonPanel(const QString &caption, QWidget *parent) : Panel(captio
     setFixedHeight(50);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ButtonPanel::setRaised(bool raised) {
@@ -91,6 +93,20 @@ QColor ButtonPanel::backgroundForState() const {
     return Color();
 }
 
+void ButtonPanel::paintEvent(QPaintEvent *event) {
+    Panel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Along the inside of the edges, over the frame of a raised panel.
+    QPainter painter(this);
+    const QColor ring(FocusRingColor);
+    const int w = width(), h = height(), t = FocusRingWidth;
+    painter.fillRect(0, 0, w, t, ring);
+    painter.fillRect(0, h - t, w, t, ring);
+    painter.fillRect(0, 0, t, h, ring);
+    painter.fillRect(w - t, 0, t, h, ring);
+}
+
 void ButtonPanel::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
@@ -106,6 +122,37 @@ void ButtonPanel::mouseReleaseEvent(QMouseEvent *event) {
     event->accept();
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ButtonPanel::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Space) {
+        Panel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        pressed_ = true;
+        update();
+    }
+    event->accept();
+}
+
+void ButtonPanel::keyReleaseEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Space) {
+        Panel::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !pressed_)
+        return;
+    pressed_ = false;
+    update();
+    emit clicked();
+}
+
+void ButtonPanel::focusOutEvent(QFocusEvent *event) {
+    pressed_ = false; // a Space released elsewhere presses nothing
+    update();
+    Panel::focusOutEvent(event);
 }
 
 void ButtonPanel::enterEvent(QEnterEvent *event) {

@@ -46,11 +46,15 @@ public:
 };
 
 // A large panel that serves as a button on a touch screen: it darkens under the pointer and while
-// pressed, greys out when disabled, and emits clicked() when released over itself.
+// pressed, greys out when disabled, and emits clicked() when released over itself. Tab reaches it, a
+// ring shows it has the keyboard focus, and Space presses it; a tap leaves the focus where it is, in
+// the number field the keypad types into.
 class ButtonPanel : public Panel {
     Q_OBJECT
 public:
     static constexpr QRgb DefaultColor = qRgb(79, 112, 113);
+    static constexpr QRgb FocusRingColor = qRgb(255, 196, 0); // amber: stands out on the panel and the window
+    static constexpr int FocusRingWidth = 3;
 
     explicit ButtonPanel(const QString &caption = {}, QWidget *parent = nullptr);
 
@@ -63,8 +67,12 @@ signals:
 
 protected:
     QColor backgroundForState() const override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "app/WindowSizing.h"
 #include "clock/StatSet.h"
 
 #include <exception>
@@ -15,7 +16,10 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
         Form1 = mainWindow.get();
         auto countdown = std::make_unique<TForm2>();
         Form2 = countdown.get();
-        mainWindow->show();
+        if (app.arguments().contains(FullScreenOption))
+            WindowSizing::showFullScreen(*mainWindow);
+        else
+            mainWindow->show();
         if (withMainWindow)
             withMainWindow(*mainWindow);
         const int code = app.exec();

@@ -8,6 +8,7 @@
 #include "app/StationIndicator.h"
 #include "app/StringGrid.h"
 #include "app/TouchQuestion.h"
+#include "app/WindowSizing.h"
 #include "cards/OperationOutcome.h"
 #include "device/StationPresence.h"
 #include "reader/ResultBody.h"
@@ -43,7 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     p.setColor(QPalette::Window, FormStyle::WindowColor);
     setPalette(p);
     setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
-    setFixedSize(DesignClientWidth, DesignClientHeight);
+    WindowSizing::startAtDesignSize(*this, {DesignClientWidth, DesignClientHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
@@ -69,6 +70,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     showReaderState();
     qApp->installEventFilter(this);
     FormCreate(this);
+    // The first field, not the first panel that Tab reaches: the window starts ready for a number.
+    UNedit->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() {
@@ -222,10 +225,11 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Key preview: a key typed into any control of this window reaches FormKeyPress first, once, on its
-    // way to the focused control.
+    // way to the focused control. The window's own focus widget, not the application's: a keypad types
+    // into its field while another window is active, and the application's focus is not here then.
     if (event->type() == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && widget == QApplication::focusWidget()) {
+        if (widget && widget->window() == this && widget == focusWidget()) {
             auto *keyEvent = static_cast<QKeyEvent *>(event);
             QChar key;
             if (!keyEvent->text().isEmpty())
@@ -286,15 +290,21 @@ void TForm1::hideEvent(QHideEvent *event) {
 }
 
 void TForm1::changeEvent(QEvent *event) {
-    // The window cannot be resized by dragging, but maximizing it (the natural state on a touch screen)
-    // lifts the fixed size and lays it out again.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else {
-            setFixedSize(DesignClientWidth, DesignClientHeight);
-        }
-    }
+    // Maximized (the natural state on a touch screen) or full screen, it is laid out again at that size.
+    if (event->type() == QEvent::WindowStateChange)
+        WindowSizing::followWindowState(*this, {DesignClientWidth, DesignClientHeight});
     QWidget::changeEvent(event);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    // Tab passes over what cannot be seen: the controls of a column collapsed to 1 pixel.
+    const QWidget *start = focusWidget();
+    while (QWidget::focusNextPrevChild(next)) {
+        const QWidget *now = focusWidget();
+        if (!now || now == start || !now->visibleRegion().isEmpty())
+            return true;
+        if (!start)
+            start = now;
+    }
+    return false;
 }

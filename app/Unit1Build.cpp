@@ -9,6 +9,7 @@
 #include "app/StationIndicator.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
+#include "app/TapSelectsAll.h"
 #include "app/TouchQuestion.h"
 #include "reader/ReplyView.h"
 #include "reader/ResultsStatus.h"
@@ -67,13 +68,15 @@ QLineEdit *edit(QWidget *parent, const char *name, const QString &text = {}) {
     return e;
 }
 
-void digitsOnly(QLineEdit *e) {
+// A number typed on a keypad: digits only, and a tap selects it whole for the next number.
+void numberField(QLineEdit *e) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    selectAllOnTap(e);
 }
 
 QLineEdit *bigNumberEdit(QWidget *parent, const char *name, const QString &text) {
     auto *e = edit(parent, name, text);
-    digitsOnly(e);
+    numberField(e);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setFont(FormStyle::font(ArialNarrow, 96, true));
     e->setFixedHeight(116);
@@ -192,7 +195,7 @@ void TForm1::buildSetUnitColumn() {
     Panel2->setShowCaption(false);
     Panel2->setFixedWidth(71);
     UNedit = edit(Panel2, "UNedit", QStringLiteral("31"));
-    digitsOnly(UNedit);
+    numberField(UNedit);
     UNedit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     UNedit->setFrame(false);
     UNedit->setFont(FormStyle::font(Arial, 31));
@@ -260,6 +263,7 @@ void TForm1::buildAdvancedColumn() {
         l1->setGeometry(2, top + 6, 30, 21);
         cell = edit(Panel3, cellName);
         cell->setGeometry(34, top + 6, cellWidth, 21);
+        selectAllOnTap(cell);
         l2 = label(Panel3, valueLabel, QStringLiteral("Value"));
         l2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l2->setGeometry(34 + cellWidth, top + 6, 34, 21);
@@ -270,6 +274,7 @@ void TForm1::buildAdvancedColumn() {
     SimpleRead = speedButton(Panel3, "SimpleRead", QStringLiteral("Read"), 156, 22, 65);
     row(61, "Label7", "CellToWrite", 26, "Label8", "ValueToWrite", 59, Label7, CellToWrite, Label8,
         ValueToWrite);
+    selectAllOnTap(ValueToWrite);
     SimpleWrite = speedButton(Panel3, "SimpleWrite", QStringLiteral("Write"), 158, 61, 66);
     SpeedButton24 = speedButton(Panel3, "SpeedButton24", QStringLiteral("Beep"), 2, 100, 223);
 
@@ -349,6 +354,7 @@ void TForm1::buildKeypadColumn() {
     HWkeyb->setObjectName(QStringLiteral("HWkeyb"));
     HWkeyb->setBackground(FormStyle::WindowColor);
     HWkeyb->setFixedHeight(294);
+    HWkeyb->setPage(HardwareSetupPage);
     addWithMargins(layout, HWkeyb, QMargins(10, 10, 10, 10));
     HWreturn = buttonPanel(HWkeys, "HWreturn", QStringLiteral("Exit"), false);
     HWreturn->setRaised(true);
@@ -383,6 +389,8 @@ void TForm1::buildExternalReaderPage() {
     TouchKeyboard2 = new NumPad(ERkeys);
     TouchKeyboard2->setObjectName(QStringLiteral("TouchKeyboard2"));
     TouchKeyboard2->setBackground(FormStyle::WindowColor);
+    TouchKeyboard2->setPage(ExternalReaderPage);
+    TouchKeyboard2->setDefaultField(ERnumber);
     addWithMargins(keys, TouchKeyboard2, QMargins(5, 5, 5, 5), 1);
 
     auto *controls = columnLayout(ERcontrols);

@@ -63,6 +63,8 @@ NumberCorrectionPanel::NumberCorrectionPanel(QWidget *list) : Overlay(list) {
     keypad->setObjectName(QStringLiteral("ERresultsCorrectionKeypad"));
     keypad->setBackground(FormStyle::WindowColor);
     keypad->setFixedWidth(KeypadWidth);
+    keypad->setPage(this);
+    keypad->setDefaultField(number);
     columns->addWidget(keypad);
 
     connect(saveButton, &ButtonPanel::clicked, this, [this] { emit saved(id_, number->text()); });

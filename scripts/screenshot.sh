@@ -2,7 +2,9 @@
 # Remakes the README's screenshots under Xvfb: docs/main-window.png (the program's main window),
 # docs/trainer.png (the trainer: the main window with the station simulator beside it), and from the trainer
 # the outcome line after a success and after a failure and the operation log page
-# (docs/outcome-success.png, docs/outcome-failure.png, docs/operation-log.png).
+# (docs/outcome-success.png, docs/outcome-failure.png, docs/operation-log.png); on screens of other sizes,
+# the manager started with --full-screen on a 1024 x 600 screen (docs/fullscreen-1024x600.png) and resized
+# to fill a 1920 x 1080 screen, as maximizing does under a window manager (docs/maximized-1920x1080.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -15,17 +17,24 @@ cmake --build build-release --target tovra-k7-manager tovra-k7-trainer
 
 runtime_dir=$(mktemp -d); chmod 700 "$runtime_dir"
 # The programs keep their journal in a database of this run alone.
-export XDG_RUNTIME_DIR="$runtime_dir" XDG_DATA_HOME="$runtime_dir/data" DISPLAY=:97
-Xvfb :97 -screen 0 1400x800x24 -nolisten tcp -noreset &
-xvfb=$!
-app=
+export XDG_RUNTIME_DIR="$runtime_dir" XDG_DATA_HOME="$runtime_dir/data"
+app= xvfb=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$runtime_dir"' EXIT
-until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 
-# Starts a program and waits for its main window and the first layout and clock tick; `id` names the
-# window then.
+# Starts an X server with a screen of the given size (WIDTHxHEIGHT) on display :97, in place of the last.
+use_screen() {
+  if [ -n "$xvfb" ]; then kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; fi
+  export DISPLAY=:97
+  Xvfb :97 -screen 0 "$1x24" -nolisten tcp -noreset &
+  xvfb=$!
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
+}
+use_screen 1400x800
+
+# Starts a program with its arguments and waits for its main window and the first layout and clock tick;
+# `id` names the window then.
 start() {
-  "./build-release/$1" &
+  "./build-release/$1" "${@:2}" &
   app=$!
   until id=$(xdotool search --onlyvisible --name '^Tovra K7 manager$' 2>/dev/null | head -n1) && [ -n "$id" ]; do
     sleep 0.1
@@ -71,4 +80,17 @@ PY
 start tovra-k7-manager
 click 870 480                     # Exit
 import -window "$id" docs/exit-question.png && echo "wrote docs/exit-question.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# The operator's other screens. No window manager runs here: full screen sets the geometry itself, and the
+# resize stands in for the maximize button.
+use_screen 1024x600
+start tovra-k7-manager --full-screen
+import -window root docs/fullscreen-1024x600.png && echo "wrote docs/fullscreen-1024x600.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+use_screen 1920x1080
+start tovra-k7-manager
+xdotool windowmove "$id" 0 0 windowsize "$id" 1920 1080 mousemove 0 1079 # the pointer off the panels
+sleep 1.5
+import -window root docs/maximized-1920x1080.png && echo "wrote docs/maximized-1920x1080.png"
 kill "$app"; wait "$app" 2>/dev/null || true

@@ -2,15 +2,22 @@
 // the window keeps the place it has without them, at the design size and maximized.
 #include "support/WindowFixture.h"
 
+#include "app/NumPad.h"
 #include "app/OutcomeLine.h"
 #include "app/Panel.h"
 #include "app/StationIndicator.h"
+#include "app/StringGrid.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -99,11 +106,62 @@ TEST_P(OutcomeAreaAtSize, MovesAndCoversNoControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignAndMaximized, OutcomeAreaAtSize,
-                         ::testing::Values(QSize(994, 572), QSize(1920, 1080), QSize(1280, 720)),
+                         ::testing::Values(QSize(994, 572), QSize(1024, 600), QSize(1920, 1080),
+                                           QSize(1280, 720)),
                          [](const ::testing::TestParamInfo<QSize> &info) {
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
                          });
+
+// Named controls that show on the page: a column collapsed to 1 pixel shows none of its own.
+std::vector<QWidget *> shownControls(const TForm1 &form) {
+    std::vector<QWidget *> shown;
+    for (QWidget *w : form.HardwareSetupPage->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(&form))
+            continue;
+        bool inCollapsedColumn = false;
+        for (const QWidget *column : {form.SUpanel, form.SUadvPanel})
+            inCollapsedColumn = inCollapsedColumn || (column->width() == 1 && column->isAncestorOf(w));
+        if (!inCollapsedColumn)
+            shown.push_back(w);
+    }
+    return shown;
+}
+
+// Each control lies whole inside its parent and overlaps none of its named siblings; the keypad's keys,
+// the Set Unit column's check box in the gap below "   Control" and the speed buttons included.
+void expectEveryControlWholeAndApart(const TForm1 &form, std::initializer_list<const QWidget *> among) {
+    const std::vector<QWidget *> shown = shownControls(form);
+    for (const QWidget *w : among)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), w), shown.end()) << w->objectName().toStdString();
+    for (const QWidget *w : shown) {
+        const std::string name = w->objectName().toStdString();
+        EXPECT_FALSE(w->geometry().isEmpty()) << name;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name << " cut off";
+        for (const QWidget *other : shown)
+            if (other != w && other->parentWidget() == w->parentWidget()) {
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << name << " overlaps " << other->objectName().toStdString();
+            }
+    }
+}
+
+TEST_P(OutcomeAreaAtSize, EveryControlShowsWholeAndApart) {
+    showAndLayOut();
+    layOutAt(*form, GetParam());
+    {
+        SCOPED_TRACE("Set Unit shown");
+        expectEveryControlWholeAndApart(*form, {form->SAcont, form->UNedit, form->UNinc, form->SUadvanc,
+                                                form->Clock, form->CheckU, form->CUgrid, form->CopyCUgrid,
+                                                form->NumToWrite, form->NumberWrite, form->WrNumHist,
+                                                form->FormatCard, form->HWkeyb, form->HWreturn});
+    }
+    form->SUadvanc->click();
+    form->HardwareSetupPage->layout()->activate();
+    SCOPED_TRACE("Advanced Settings shown");
+    expectEveryControlWholeAndApart(*form, {form->SAactON, form->SUtest, form->Panel3, form->ValueToWrite,
+                                            form->SimpleWrite, form->SpeedButton24, form->SUadvClose});
+}
 
 TEST_F(OutcomeArea, LineColoursTellSuccessFailureAndRunning) {
     EXPECT_EQ(form->OPoutcome->state(), OutcomeLine::State::Empty);

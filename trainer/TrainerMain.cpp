@@ -4,6 +4,8 @@
 #include "sim/SimStation.h"
 #include "trainer/StationSimulatorWindow.h"
 
+#include <QScreen>
+
 int main(int argc, char **argv) {
     return RunProgram(
         argc, argv,
@@ -12,7 +14,13 @@ int main(int argc, char **argv) {
             station.layCard();
             // A window of its own, owned by the main window, so it closes with it.
             auto *simulator = new StationSimulatorWindow(station, &mainWindow);
-            simulator->move(mainWindow.frameGeometry().topRight() + QPoint(8, 0));
+            // Beside the main window, or at the screen's right edge over it when it fills the screen.
+            if (mainWindow.isFullScreen()) {
+                const QRect screen = mainWindow.screen()->geometry();
+                simulator->move(screen.right() + 1 - simulator->sizeHint().width(), screen.top());
+            } else {
+                simulator->move(mainWindow.frameGeometry().topRight() + QPoint(8, 0));
+            }
             simulator->show();
         },
         QStringLiteral("Tovra K7 trainer")); // practice results stay out of the manager's journal
