@@ -13,6 +13,7 @@
 #include "storage/Database.h"
 #include "storage/KeptSettings.h"
 #include "storage/OperationJournal.h"
+#include "storage/ReadOutCards.h"
 #include "storage/ResultsJournal.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     openLocalStorage();
     openOperationJournal();
+    buildOverwriteQuestion();
     qApp->installEventFilter(this);
     FormCreate(this);
 }

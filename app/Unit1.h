@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <hidapi.h>
@@ -31,6 +32,7 @@ class NumPad;
 class OutcomeLine;
 class PageControl;
 class Panel;
+class ReadOutCards;
 class ResultOutbox;
 class ResultPoster;
 class StationIndicator;
@@ -44,6 +46,7 @@ class ResultsBar;
 class ResultsJournal;
 class ResultsListPage;
 class StringGrid;
+class TouchQuestion;
 
 // The main window. Its controls are public members under their form names; handlers take the control
 // that raised the event as Sender, and a handler shared by several controls tells them apart by it.
@@ -123,6 +126,12 @@ public:
     // Below Set Card: whether a master station is plugged in, and how the latest operation ended
     StationIndicator *OPstation = nullptr;
     OutcomeLine *OPoutcome = nullptr;
+
+    // Before punches never read out are overwritten: the question over the window, its check box, and
+    // the same setting on the operation log page, where it can be turned on again
+    TouchQuestion *OPquestion = nullptr;
+    QCheckBox *OPquestionAsk = nullptr;
+    QCheckBox *OPaskOverwrite = nullptr;
 
     // Keypad column
     NumPad *HWkeyb = nullptr;
@@ -211,6 +220,14 @@ public:
     OperationJournal *operationJournal() const { return operationJournal_; }
     void OPlogClick(QObject *Sender);
 
+    // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
+    // "Ask before overwriting punches", kept between runs; on by default.
+    bool askBeforeOverwriting() const;
+    // Shows the question with "Overwrite" and "Cancel"; `answer` gets true for "Overwrite".
+    void AskOverwrite(const QString &text, std::function<void(bool)> answer);
+    // The cards this installation read out whole.
+    ReadOutCards &readOutCards() { return *readOutCards_; }
+
     // ---- Clock and countdown (clock/) ------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
     int TimeTextToMs(const QString &Text) const;
@@ -288,6 +305,10 @@ private:
     // ---- Operation journal (app/OperationReport.cpp) ----------------------------------------------
     void openOperationJournal();
     std::unique_ptr<OperationJournal> keptOperations_; // on the window's database
+    std::unique_ptr<ReadOutCards> readOutCards_;       // on the window's database
+
+    // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
+    void buildOverwriteQuestion();
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

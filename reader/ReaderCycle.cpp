@@ -12,6 +12,7 @@
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
 #include "reader/ResultOutbox.h"
+#include "storage/ReadOutCards.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -129,6 +130,7 @@ TForm1::CardReading TForm1::readNewCard() {
     if ((ERnumFC->isChecked() && !readNumberFromCard()) || !readPunches())
         return CardReading::Failed;
     LastCard = card;
+    readOutCards().record(card);
     return CardReading::Read;
 }
 
