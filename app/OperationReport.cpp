@@ -36,7 +36,7 @@ void TForm1::ReportOutcome(const OperationOutcome &outcome) {
         break;
     case Reason::StationBusy:
     case Reason::NumberOutOfRange:
-    case Reason::PunchesNotReadOut:
+    case Reason::PunchesUnread:
     case Reason::StationUnplugged:
         break;
     default:

@@ -99,7 +99,7 @@ OperationParameters parametersOf(const CardWrite &w) {
 void answered(TForm1 &form, const CardWrite &w, bool overwrite) {
     OperationRun run(form, operationOf(w), parametersOf(w));
     if (!overwrite)
-        return run.refuse(Reason::PunchesNotReadOut);
+        return run.refuse(Reason::PunchesUnread);
     StationSession session(form);
     if (!run.begin(session.active()))
         return;

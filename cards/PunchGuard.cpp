@@ -29,7 +29,8 @@ std::optional<CardOnStation> ReadCardOnStation(TForm1 &form, QObject *sender) {
 }
 
 QString OverwriteQuestionText(const CardOnStation &card) {
-    const QString whose = card.number ? QStringLiteral("Card %1").arg(*card.number) : QStringLiteral("This card");
+    const QString whose =
+        card.number ? QStringLiteral("Card %1").arg(*card.number) : QStringLiteral("This card");
     const QString punches = card.punches == 1 ? QStringLiteral("1 punch that was")
                                               : QStringLiteral("%1 punches that were").arg(card.punches);
     return QStringLiteral("%1 holds %2 not read out. Overwrite?").arg(whose, punches);

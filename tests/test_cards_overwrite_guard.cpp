@@ -36,8 +36,8 @@ struct Press {
     int lastCell;        // the last cell written
 };
 
-const Press Write{"Write", &TForm1::NumberWrite, "Not written: its punches were not read out", "Card 110 written",
-                  6};
+const Press Write{"Write", &TForm1::NumberWrite, "Not written: its punches were not read out",
+                  "Card 110 written", 6};
 const Press Format{"Format", &TForm1::FormatCard, "Not formatted: its punches were not read out",
                    "Card formatted", 63};
 
@@ -240,7 +240,8 @@ void PrintTo(const ReadFault &f, std::ostream *out) {
 
 const ReadFault ReadFaults[] = {
     {"NoCard", [](sim::Station &s) { s.removeCard(); }, &Write, "Not written: no card on the station"},
-    {"NoStation", [](sim::Station &s) { sim::Bus::instance().detach(s); }, &Write, "Not written: no station found"},
+    {"NoStation", [](sim::Station &s) { sim::Bus::instance().detach(s); }, &Write,
+     "Not written: no station found"},
     {"NoReplyAtCell1", [](sim::Station &s) { s.setFault(sim::Fault::NoReply, 1); }, &Write,
      "Not written: no card on the station"},
     {"NoReplyAtCell4", [](sim::Station &s) { s.setFault(sim::Fault::NoReply, 4); }, &Format,
