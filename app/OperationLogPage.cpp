@@ -122,6 +122,11 @@ OperationLogPage::OperationLogPage(QWidget *parent) : QWidget(parent) {
     connect(Return, &ButtonPanel::clicked, this, &OperationLogPage::returnClicked);
 }
 
+void OperationLogPage::addFooter(QWidget *widget) {
+    widget->setParent(this);
+    layout()->addWidget(widget);
+}
+
 void OperationLogPage::setJournal(OperationJournal *journal) {
     journal_ = journal;
     refresh();

@@ -24,6 +24,8 @@ public:
     // Writes what the filters show to `path`; an error text, or empty when written.
     QString exportTo(const QString &path) const;
     OperationFilter filter() const;
+    // Puts a control of the window's own below the table.
+    void addFooter(QWidget *widget);
 
     QComboBox *Day = nullptr;
     QComboBox *Outcome = nullptr;

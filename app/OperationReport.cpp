@@ -11,6 +11,7 @@
 #include "device/StationPresence.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
+#include "storage/ReadOutCards.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -35,6 +36,7 @@ void TForm1::ReportOutcome(const OperationOutcome &outcome) {
         break;
     case Reason::StationBusy:
     case Reason::NumberOutOfRange:
+    case Reason::PunchesUnread:
     case Reason::StationUnplugged:
         break;
     default:
@@ -62,6 +64,7 @@ void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TF
 
 void TForm1::openOperationJournal() {
     keptOperations_ = std::make_unique<OperationJournal>(*database_);
+    readOutCards_ = std::make_unique<ReadOutCards>(*database_);
     UseOperationJournal(keptOperations_.get());
 }
 

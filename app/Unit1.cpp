@@ -16,6 +16,7 @@
 #include "storage/Database.h"
 #include "storage/KeptSettings.h"
 #include "storage/OperationJournal.h"
+#include "storage/ReadOutCards.h"
 #include "storage/ResultsJournal.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     openLocalStorage();
     openOperationJournal();
     showReaderState();
+    buildOverwriteQuestion();
     qApp->installEventFilter(this);
     FormCreate(this);
     // The first field, not the first panel that Tab reaches: the window starts ready for a number.

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ class NumPad;
 class OutcomeLine;
 class PageControl;
 class Panel;
+class ReadOutCards;
 class ResultOutbox;
 class ResultPoster;
 class StationIndicator;
@@ -128,6 +130,12 @@ public:
     QLabel *OPunsent = nullptr; // results not yet taken by the web host, while there are any
     OutcomeLine *OPoutcome = nullptr;
 
+    // Before punches never read out are overwritten: the question over the window, its check box, and
+    // the same setting on the operation log page, where it can be turned on again
+    TouchQuestion *OPquestion = nullptr;
+    QCheckBox *OPquestionAsk = nullptr;
+    QCheckBox *OPaskOverwrite = nullptr;
+
     // Keypad column
     NumPad *HWkeyb = nullptr;
     ButtonPanel *HWreturn = nullptr;
@@ -220,6 +228,14 @@ public:
     void UseOperationJournal(OperationJournal *journal);
     OperationJournal *operationJournal() const { return operationJournal_; }
     void OPlogClick(QObject *Sender);
+
+    // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
+    // "Ask before overwriting punches", kept between runs; on by default.
+    bool askBeforeOverwriting() const;
+    // Shows the question with "Overwrite" and "Cancel"; `answer` gets true for "Overwrite".
+    void AskOverwrite(const QString &text, std::function<void(bool)> answer);
+    // The cards this installation read out whole.
+    ReadOutCards &readOutCards() { return *readOutCards_; }
 
     // ---- Clock and countdown (clock/) ------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
@@ -314,6 +330,10 @@ private:
     // ---- Operation journal (app/OperationReport.cpp) ----------------------------------------------
     void openOperationJournal();
     std::unique_ptr<OperationJournal> keptOperations_; // on the window's database
+    std::unique_ptr<ReadOutCards> readOutCards_;       // on the window's database
+
+    // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
+    void buildOverwriteQuestion();
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

@@ -1,5 +1,6 @@
-// "Format Card" (cells 1 to 63, a write and a read-back each: 126 exchanges) against the simulated station
-// with a 1 ms wire time per report, as a ratio to 126 full-speed round trips of 2 ms. The success beep's
+// "Format Card" (cells 1, 3 and 4 read first, then cells 1 to 63, a write and a read-back each: 129
+// exchanges) on a blank card against the simulated station with a 1 ms wire time per report, as a ratio to
+// 129 full-speed round trips of 2 ms. The success beep's
 // 500 ms wait is not part of the figure: the clock stops when the beep starts, and its wait is cut short.
 #include "app/Panel.h"
 #include "app/Unit1.h"
@@ -19,16 +20,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int FormatExchanges = 126;
+constexpr int FormatExchanges = 3 + 126;
 constexpr Seconds RoundTrip = std::chrono::milliseconds(2);
 constexpr std::chrono::microseconds WirePerReport{1000};
 
-// The mean time per iteration as a ratio to 126 round trips, and the time per exchange beyond `wire`.
+// The mean time per iteration as a ratio to 129 round trips, and the time per exchange beyond `wire`.
 void ReportRatio(benchmark::State &state, Seconds total, Seconds wire) {
     if (state.iterations() == 0)
         return;
     const Seconds mean = total / static_cast<double>(state.iterations());
-    state.counters["ratio_to_126x2ms"] = mean / (FormatExchanges * RoundTrip);
+    state.counters["ratio_to_129x2ms"] = mean / (FormatExchanges * RoundTrip);
     state.counters["beyond_wire_us_per_exchange"] = (mean - wire).count() / FormatExchanges * 1e6;
 }
 

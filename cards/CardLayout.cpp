@@ -49,6 +49,14 @@ QString SettingTimeValue(int roleCode, const QString &timeText) {
     return HexText(roleCode) + timeText.mid(0, 2) + timeText.mid(3, 2) + timeText.mid(6, 2);
 }
 
+int RecordEndIndex(const QString &indexValue) {
+    return CellByte(indexValue, 0);
+}
+
+int PunchCellsUpTo(int recordEndIndex) {
+    return recordEndIndex < FirstPunchCell ? 0 : recordEndIndex - FirstPunchCell + 1;
+}
+
 int PunchStationCode(const QString &value) {
     return CellByte(value, 0);
 }

@@ -67,6 +67,11 @@ QString WriteTimeValue(const QString &timeText);
 // Setting card cell 5: the role code as a byte, then the time digits. Codes above 255 do not fit.
 QString SettingTimeValue(int roleCode, const QString &timeText);
 
+// Cell 4 -> the record end index (byte 0).
+int RecordEndIndex(const QString &indexValue);
+// The punch record cells that the record end index spans (cells 5 up to it); 0 below cell 5.
+int PunchCellsUpTo(int recordEndIndex);
+
 // A punch record: byte 0 the station code, bytes 1-3 the time as BCD.
 int PunchStationCode(const QString &value);
 // Characters 3-4, ":", 5-6, ":", 7-8: the stored time's hexadecimal digits joined (a byte 0C stays 0C).

@@ -1,12 +1,15 @@
 // "Write" and "Format Card" of the Set Card panel: the competitor card's cells 1 to 6 (or 1 to 63), each
-// written and verified by reading it back before the next.
+// written and verified by reading it back before the next. A card holding punches that this installation
+// never read out is overwritten only once the operator agrees.
 #include "app/Unit1.h"
 
 #include "app/Panel.h"
 #include "cards/CardLayout.h"
 #include "cards/OperationRun.h"
+#include "cards/PunchGuard.h"
 #include "cards/VerifiedCells.h"
 #include "device/StationSession.h"
+#include "storage/ReadOutCards.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,37 +41,27 @@ private:
     QWidget *second_;
 };
 
-} // namespace
+// One press of "Write" or "Format Card", as read when it was pressed.
+struct CardWrite {
+    QObject *sender;
+    bool format;
+    int32_t number;
+};
 
-void TForm1::NumberWriteClick(QObject *Sender) {
-    const bool format = Sender == FormatCard;
-    // The number is read and checked once, before anything reaches the card: one that does not fit
-    // cell 3 would leave a wrong value there. Format Card writes no number.
-    const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
-    OperationRun run(*this, format ? Operation::CardFormat : Operation::NumberWrite);
-    if (!format && read)
-        run.parameters().number = *read;
-    if (!format && !(read && CardLayout::CompetitorNumberFits(*read)))
-        return run.refuse(Reason::NumberOutOfRange);
-    const int32_t number = read.value_or(0);
-
-    StationSession session(*this);
-    if (!run.begin(session.active()))
-        return;
-    ButtonsDisabled disabled(NumberWrite, FormatCard);
-
+// Cells 1 to 6 (or 63) inside the operation's connection; closes it, reports, and beeps on success.
+void writeCard(TForm1 &form, const CardWrite &w, OperationRun &run, StationSession &session) {
     bool written = true;
-    for (int cell = CardLayout::WriteTimeCell; cell < CellCount; ++cell) {
+    for (int cell = CardLayout::WriteTimeCell; cell < form.CellCount; ++cell) {
         QString value = CardLayout::EmptyValue;
         if (cell == CardLayout::WriteTimeCell)
-            value = CardLayout::WriteTimeValue(Clock->Caption());
+            value = CardLayout::WriteTimeValue(form.Clock->Caption());
         else if (cell == CardLayout::IndexCell)
             value = CardLayout::FreshIndexValue;
-        else if (cell == CardLayout::NumberCell && !format)
-            value = CardLayout::CompetitorNumberValue(number);
-        written = WriteVerifiedCell(*this, Sender, cell, value);
+        else if (cell == CardLayout::NumberCell && !w.format)
+            value = CardLayout::CompetitorNumberValue(w.number);
+        written = WriteVerifiedCell(form, w.sender, cell, value);
         // Without clearing, cells 5 and 6 are enough for a card check to see an empty card.
-        if (!written || (!format && !WriteNumberClear->isChecked() && cell >= LastCellWithoutClearing))
+        if (!written || (!w.format && !form.WriteNumberClear->isChecked() && cell >= LastCellWithoutClearing))
             break;
     }
     session.close();
@@ -76,11 +69,75 @@ void TForm1::NumberWriteClick(QObject *Sender) {
     if (!written)
         return;
 
-    StationBeep();
-    if (format)
+    form.StationBeep();
+    if (w.format)
         return;
-    WrNumHist->addItem(QString::number(number));
-    WrNumHist->setCurrentRow(WrNumHist->count() - 1);
-    if (IncNumToWrite->isChecked())
-        NumToWrite->setText(QString::number(number + 1));
+    form.WrNumHist->addItem(QString::number(w.number));
+    form.WrNumHist->setCurrentRow(form.WrNumHist->count() - 1);
+    if (form.IncNumToWrite->isChecked())
+        form.NumToWrite->setText(QString::number(w.number + 1));
+}
+
+// Whether the card holds punches that only a question may let go.
+bool holdsUnreadPunches(TForm1 &form, const CardOnStation &card) {
+    return card.punches > 0 && !form.readOutCards().contains(card.identity);
+}
+
+Operation operationOf(const CardWrite &w) {
+    return w.format ? Operation::CardFormat : Operation::NumberWrite;
+}
+
+OperationParameters parametersOf(const CardWrite &w) {
+    OperationParameters parameters;
+    if (!w.format)
+        parameters.number = w.number;
+    return parameters;
+}
+
+// The operator's answer to the question: the operation again on a new connection, without asking, or
+// its end with nothing written.
+void answered(TForm1 &form, const CardWrite &w, bool overwrite) {
+    OperationRun run(form, operationOf(w), parametersOf(w));
+    if (!overwrite)
+        return run.refuse(Reason::PunchesUnread);
+    StationSession session(form);
+    if (!run.begin(session.active()))
+        return;
+    ButtonsDisabled disabled(form.NumberWrite, form.FormatCard);
+    writeCard(form, w, run, session);
+}
+
+} // namespace
+
+void TForm1::NumberWriteClick(QObject *Sender) {
+    const bool format = Sender == FormatCard;
+    // The number is read and checked once, before anything reaches the card: one that does not fit
+    // cell 3 would leave a wrong value there. Format Card writes no number.
+    const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
+    const CardWrite w{Sender, format, read.value_or(0)};
+    OperationRun run(*this, operationOf(w));
+    if (!format && read)
+        run.parameters().number = *read;
+    if (!format && !(read && CardLayout::CompetitorNumberFits(*read)))
+        return run.refuse(Reason::NumberOutOfRange);
+
+    StationSession session(*this);
+    if (!run.begin(session.active()))
+        return;
+    ButtonsDisabled disabled(NumberWrite, FormatCard);
+
+    if (askBeforeOverwriting()) {
+        const std::optional<CardOnStation> card = ReadCardOnStation(*this, Sender);
+        if (!card) {
+            session.close();
+            return run.finish(false);
+        }
+        if (holdsUnreadPunches(*this, *card)) {
+            // Nothing holds the station or waits while the question shows; the answer reports.
+            session.close();
+            return AskOverwrite(OverwriteQuestionText(*card),
+                                [this, w](bool overwrite) { answered(*this, w, overwrite); });
+        }
+    }
+    writeCard(*this, w, run, session);
 }

@@ -223,6 +223,8 @@ QString ReasonText(const OperationOutcome &o) {
         if (!o.parameters.number)
             return QStringLiteral("number out of range") + rangeText(o.operation);
         return QStringLiteral("number %1 out of range").arg(*o.parameters.number) + rangeText(o.operation);
+    case Reason::PunchesUnread:
+        return QStringLiteral("its punches were not read out");
     }
     return {};
 }

@@ -38,6 +38,7 @@ enum class Reason {
     ReadBackDiffers,  // `cell` read back `readBack` instead of `expected`
     StationUnplugged, // a write or read on the station failed at `cell`
     NumberOutOfRange, // the number does not fit its cell; nothing was sent
+    PunchesUnread,    // the operator kept a card whose punches were never read out; nothing was written
 };
 
 // What the operation was asked to do; fields that do not apply stay empty.

@@ -14,6 +14,7 @@
 #include "device/StationSession.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
+#include "storage/ReadOutCards.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -147,6 +148,7 @@ TForm1::CardReading TForm1::readNewCard() {
     if ((ERnumFC->isChecked() && !readNumberFromCard()) || !readPunches())
         return CardReading::Failed;
     LastCard = card;
+    readOutCards().record(card);
     return CardReading::Read;
 }
 

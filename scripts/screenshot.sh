@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots under Xvfb: docs/main-window.png (the program's main window),
 # docs/trainer.png (the trainer: the main window with the station simulator beside it), and from the trainer
-# the outcome line after a success and after a failure and the operation log page
-# (docs/outcome-success.png, docs/outcome-failure.png, docs/operation-log.png); on screens of other sizes,
-# the manager started with --full-screen on a 1024 x 600 screen (docs/fullscreen-1024x600.png) and resized
-# to fill a 1920 x 1080 screen, as maximizing does under a window manager (docs/maximized-1920x1080.png).
+# the outcome line after a success and after a failure, the question before punches are overwritten and
+# the operation log page (docs/outcome-success.png, docs/overwrite-question.png, docs/outcome-failure.png,
+# docs/operation-log.png), the question at Exit with a result unsent (docs/exit-question.png); on screens of
+# other sizes, the manager started with --full-screen on a 1024 x 600 screen (docs/fullscreen-1024x600.png)
+# and resized to fill a 1920 x 1080 screen, as maximizing does under a window manager
+# (docs/maximized-1920x1080.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -59,6 +61,10 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep 1.5; }
 start tovra-k7-trainer
 click 623 256                     # Write
 import -window "$id" docs/outcome-success.png && echo "wrote docs/outcome-success.png"
+for _ in 1 2 3; do click 1170 202; done # Punch, three times at control 31
+click 623 256                     # Write: the question before the three punches are overwritten
+import -window "$id" docs/overwrite-question.png && echo "wrote docs/overwrite-question.png"
+click 680 356                     # Cancel
 click 1251 59                     # Take the card off
 click 623 256                     # Write
 import -window "$id" docs/outcome-failure.png && echo "wrote docs/outcome-failure.png"

@@ -25,8 +25,9 @@ struct Operation {
 
 const Operation Operations[] = {
     {"Check", &TForm1::CheckU, &TForm1::CheckUClick, 7, 3, true},
-    {"Write", &TForm1::NumberWrite, &TForm1::NumberWriteClick, 3, 5, true},
-    {"Format", &TForm1::FormatCard, &TForm1::NumberWriteClick, 40, 61, true},
+    // Write and Format read cells 1, 3 and 4 before their first write.
+    {"Write", &TForm1::NumberWrite, &TForm1::NumberWriteClick, 3, 8, true},
+    {"Format", &TForm1::FormatCard, &TForm1::NumberWriteClick, 40, 64, true},
     {"ActiveModeOn", &TForm1::SAactON, &TForm1::SAactONClick, 4, 1, true},
     {"SetControl", &TForm1::SAcont, &TForm1::SAcontClick, 5, 3, false},
 };
@@ -46,7 +47,11 @@ protected:
         form->NumToWrite->setText(QStringLiteral("12345"));
     }
 
-    void run(const Operation &op) { (form.get()->*op.handler)(form.get()->*op.panel); }
+    // The card's records were never read out: asked whether to overwrite them, the operator agrees.
+    void run(const Operation &op) {
+        (form.get()->*op.handler)(form.get()->*op.panel);
+        OverwriteIfAsked(*form);
+    }
 };
 
 TEST_P(CardFaults, FailsWithoutBeepOrTraceAndSucceedsOnceTheFaultIsGone) {

@@ -12,6 +12,12 @@ namespace {
 
 class NumberWriting : public CardsStation {
 protected:
+    void SetUp() override {
+        CardsStation::SetUp();
+        // No punch records (index 0), so nothing to ask before writing; the other cells keep the marker.
+        setCells({{4, "00A5A5A5"}});
+    }
+
     void write() { form->NumberWriteClick(form->NumberWrite); }
     void format() { form->NumberWriteClick(form->FormatCard); }
 
@@ -62,7 +68,7 @@ TEST_F(NumberWriting, WriteWithClearingWritesCellsOneTo63) {
     expectCompetitorCard("913D0000");
     expectCellsFrom7("00000000");
     EXPECT_EQ(written(), CellRange(1, 63));
-    EXPECT_EQ(station().stats().exchanges, 126);
+    EXPECT_EQ(station().stats().exchanges, 3 + 126) << "cells 1, 3 and 4 read first";
     EXPECT_EQ(beeps(), 1);
 }
 

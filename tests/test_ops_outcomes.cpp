@@ -24,8 +24,15 @@ struct Operation {
 };
 
 const Operation Check{"Check", [](TForm1 &f) { f.CheckU->click(); }};
-const Operation Write{"Write", [](TForm1 &f) { f.NumberWrite->click(); }};
-const Operation Format{"Format", [](TForm1 &f) { f.FormatCard->click(); }};
+// The card's records were never read out: asked whether to overwrite them, the operator agrees.
+const Operation Write{"Write", [](TForm1 &f) {
+                          f.NumberWrite->click();
+                          OverwriteIfAsked(f);
+                      }};
+const Operation Format{"Format", [](TForm1 &f) {
+                           f.FormatCard->click();
+                           OverwriteIfAsked(f);
+                       }};
 const Operation ActiveModeOn{"ActiveModeOn", [](TForm1 &f) { f.SAactON->click(); }};
 const Operation SetControl{"SetControl", [](TForm1 &f) { f.SAcont->click(); }};
 const Operation SimpleRead{"SimpleRead", [](TForm1 &f) {
@@ -89,17 +96,18 @@ const FaultCase FaultCases[] = {
     {&Write, "NoStation", NoStation, "Not written: no station found"},
     {&Write, "OpenFails", OpenFails, nullptr},
     {&Write, "NoCard", NoCard, "Not written: no card on the station"},
-    {&Write, "CardRemoved", removedAfter(5), "Not written: card taken away at cell 3"},
-    {&Write, "Unplugged", unpluggedAfter(5), "Not written: station unplugged at cell 3"},
+    {&Write, "CardRemoved", removedAfter(8), "Not written: card taken away at cell 3"},
+    {&Write, "Unplugged", unpluggedAfter(8), "Not written: station unplugged at cell 3"},
     {&Write, "NoReply", atCell(sim::Fault::NoReply, 3), "Not written: card taken away at cell 3"},
     {&Write, "ShortReply", atCell(sim::Fault::ShortReply, 3), "Not written: a reply that did not belong at cell 3"},
     {&Write, "WrongEcho", atCell(sim::Fault::WrongEcho, 3), "Not written: a reply that did not belong at cell 3"},
     {&Write, "WriteIgnored", atCell(sim::Fault::WriteIgnored, 3),
      "Not written: read back A5A5A5A5 instead of 913D0000 at cell 3"},
-    {&Write, "WriteUnanswered", writeUnanswered(3), "Not written: no reply at cell 3"},
+    // Cell 2, which no read before the first write touches.
+    {&Write, "WriteUnanswered", writeUnanswered(2), "Not written: no reply at cell 2"},
 
     {&Format, "NoCard", NoCard, "Not formatted: no card on the station"},
-    {&Format, "CardRemoved", removedAfter(61), "Not formatted: card taken away at cell 31"},
+    {&Format, "CardRemoved", removedAfter(64), "Not formatted: card taken away at cell 31"},
     {&Format, "WriteIgnored", atCell(sim::Fault::WriteIgnored, 40),
      "Not formatted: read back A5A5A5A5 instead of 00000000 at cell 40"},
 
@@ -269,7 +277,7 @@ TEST_F(OperationOutcomes, AFailedJournalChangesNothingOfTheOperation) {
     OperationJournal broken(unusable);
     ASSERT_FALSE(broken.isReady());
     form->UseOperationJournal(&broken);
-    form->NumberWrite->click();
+    Write.run(*form);
     EXPECT_EQ(form->OPoutcome->text(), "Card 12345 written");
     EXPECT_EQ(beeps(), 1);
     EXPECT_FALSE(broken.record({}));

@@ -1,6 +1,7 @@
 #include "support/CardsStation.h"
 
 #include "app/Panel.h"
+#include "app/TouchQuestion.h"
 
 #include <QTimer>
 
@@ -19,6 +20,11 @@ void CardsStation::SetUp() {
 void CardsStation::setCells(const std::map<int, std::string> &cells) {
     for (const auto &[index, hex] : cells)
         master->card().set(index, hex);
+}
+
+void OverwriteIfAsked(TForm1 &form) {
+    if (form.OPquestion->isAsking())
+        form.OPquestion->yesButton()->click();
 }
 
 std::vector<int> CellRange(int first, int last) {

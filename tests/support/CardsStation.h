@@ -24,5 +24,9 @@ protected:
     std::vector<int> written() const { return master->writtenCells(); }
 };
 
+// Answers "Overwrite" when "Write" or "Format Card" asks before overwriting punches: for tests of what
+// happens to the card once the operator agrees.
+void OverwriteIfAsked(TForm1 &form);
+
 // Cells first..last, in order.
 std::vector<int> CellRange(int first, int last);

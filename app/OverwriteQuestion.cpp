@@ -1,0 +1,57 @@
+// The question "Write" and "Format Card" ask before they overwrite punches this installation never read
+// out, and its setting "Ask before overwriting punches": a check box in the question, which turns it off,
+// and one on the operation log page, which turns it on again. The setting is kept in the database.
+#include "app/Unit1.h"
+
+#include "app/FormStyle.h"
+#include "app/OperationLogPage.h"
+#include "app/TouchQuestion.h"
+#include "storage/KeptSettings.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+const QString AskSetting = QStringLiteral("cards/askBeforeOverwritingPunches");
+const QString AskCaption = QStringLiteral("Ask before overwriting punches");
+const QString On = QStringLiteral("1");
+const QString Off = QStringLiteral("0");
+
+QCheckBox *askBox(QWidget *parent, const char *name, int pixelSize) {
+    auto *box = new QCheckBox(AskCaption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(FormStyle::font(QStringLiteral("Arial"), pixelSize, true));
+    return box;
+}
+
+} // namespace
+
+void TForm1::buildOverwriteQuestion() {
+    OPquestion = new TouchQuestion(this);
+    OPquestionAsk = askBox(OPquestion, "OPquestionAsk", 22);
+    OPquestion->extraArea()->addWidget(OPquestionAsk, 0, Qt::AlignHCenter);
+    OPaskOverwrite = askBox(OperationLog, "OPaskOverwrite", 17);
+    OperationLog->addFooter(OPaskOverwrite);
+
+    OPaskOverwrite->setChecked(keptSettings_->value(AskSetting, On) == On);
+    connect(OPaskOverwrite, &QCheckBox::toggled, this,
+            [this](bool on) { keptSettings_->setValue(AskSetting, on ? On : Off); });
+}
+
+bool TForm1::askBeforeOverwriting() const {
+    return OPaskOverwrite->isChecked();
+}
+
+void TForm1::AskOverwrite(const QString &text, std::function<void(bool)> answer) {
+    OPquestionAsk->setChecked(true);
+    OPquestion->ask(text, QStringLiteral("Overwrite"), QStringLiteral("Cancel"),
+                    [this, answer = std::move(answer)](bool overwrite) {
+                        // Unticked in the question, the setting stays off whatever the answer.
+                        if (!OPquestionAsk->isChecked())
+                            OPaskOverwrite->setChecked(false);
+                        answer(overwrite);
+                    });
+}

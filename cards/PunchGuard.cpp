@@ -1,0 +1,37 @@
+#include "cards/PunchGuard.h"
+
+#include "cards/CardLayout.h"
+#include "cards/VerifiedCells.h"
+
+using namespace CardLayout;
+
+std::optional<CardOnStation> ReadCardOnStation(TForm1 &form, QObject *sender) {
+    CardOnStation card;
+    card.identity = ReadCardCell(form, sender, WriteTimeCell);
+    if (!IsCellValue(card.identity))
+        return std::nullopt;
+    const QString number = ReadCardCell(form, sender, NumberCell);
+    if (!IsCellValue(number))
+        return std::nullopt;
+    if (const int32_t n = CompetitorNumberFromValue(number); n > 0)
+        card.number = n;
+    const QString index = ReadCardCell(form, sender, IndexCell);
+    if (!IsCellValue(index))
+        return std::nullopt;
+    card.punches = PunchCellsUpTo(RecordEndIndex(index));
+    if (card.punches == 1) {
+        const QString first = ReadCardCell(form, sender, FirstPunchCell);
+        if (!IsCellValue(first))
+            return std::nullopt;
+        card.punches = PunchStationCode(first) == EmptyCode ? 0 : 1;
+    }
+    return card;
+}
+
+QString OverwriteQuestionText(const CardOnStation &card) {
+    const QString whose =
+        card.number ? QStringLiteral("Card %1").arg(*card.number) : QStringLiteral("This card");
+    const QString punches = card.punches == 1 ? QStringLiteral("1 punch that was")
+                                              : QStringLiteral("%1 punches that were").arg(card.punches);
+    return QStringLiteral("%1 holds %2 not read out. Overwrite?").arg(whose, punches);
+}
