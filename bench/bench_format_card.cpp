@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "clock/StatSet.h"
 #include "sim/SimStation.h"
+#include "support/BeepWaitSkipper.h"
 
 #include <QBindable>
 #include <QTimer>
@@ -50,13 +51,7 @@ void BM_FormatCard(benchmark::State &state) {
     const std::chrono::microseconds perReport(state.range(1));
     station.setLatency(perReport);
 
-    Clock::time_point beepStarted;
-    QPropertyNotifier beepWatch = form.WaitTimer->bindableActive().addNotifier([&] {
-        if (!form.WaitTimer->isActive())
-            return;
-        beepStarted = Clock::now();
-        QTimer::singleShot(0, &form, [&form] { form.WaitTimerTimer(form.WaitTimer); });
-    });
+    const BeepWaitSkipper beep(form);
 
     Seconds total{0};
     for (auto _ : state) {
@@ -68,7 +63,7 @@ void BM_FormatCard(benchmark::State &state) {
             state.SkipWithError("Format Card did not succeed");
             break;
         }
-        const Seconds elapsed = beepStarted - start;
+        const Seconds elapsed = beep.started() - start;
         state.SetIterationTime(elapsed.count());
         total += elapsed;
     }

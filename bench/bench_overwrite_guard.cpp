@@ -9,6 +9,7 @@
 #include "sim/SimStation.h"
 #include "storage/Database.h"
 #include "storage/ReadOutCards.h"
+#include "support/BeepWaitSkipper.h"
 
 #include <QBindable>
 #include <QCheckBox>
@@ -58,13 +59,7 @@ void BM_Write(benchmark::State &state) {
     sim::Station &station = sim::Bus::instance().attach();
     station.setLatency(WirePerReport);
 
-    Clock::time_point beepStarted;
-    QPropertyNotifier beepWatch = form.WaitTimer->bindableActive().addNotifier([&] {
-        if (!form.WaitTimer->isActive())
-            return;
-        beepStarted = Clock::now();
-        QTimer::singleShot(0, &form, [&form] { form.WaitTimerTimer(form.WaitTimer); });
-    });
+    const BeepWaitSkipper beep(form);
 
     Seconds total{0};
     int exchanges = 0;
@@ -78,7 +73,7 @@ void BM_Write(benchmark::State &state) {
             state.SkipWithError("Write did not succeed");
             break;
         }
-        const Seconds elapsed = beepStarted - start;
+        const Seconds elapsed = beep.started() - start;
         state.SetIterationTime(elapsed.count());
         total += elapsed;
         exchanges = station.stats().exchanges - exchangesBefore;

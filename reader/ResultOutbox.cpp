@@ -175,16 +175,24 @@ void ResultOutbox::setResending(bool on) {
     continueInTurnSoon();
 }
 
-ResultOutbox::Refusal ResultOutbox::sendAgain(qint64 id) {
-    const auto result = journal_.result(id);
+// Why the operator cannot act on the result now; None when it is kept, unsent, not in flight and has (or
+// is to get) a competitor number.
+ResultOutbox::Refusal ResultOutbox::refusalFor(const std::optional<KeptResult> &result,
+                                               const QString &number) const {
     if (!result)
         return Refusal::NotFound;
     if (result->state == ResultState::Sent)
         return Refusal::AlreadySent;
-    if (inFlight(id))
+    if (inFlight(result->id))
         return Refusal::InFlight;
-    if (!IsCompetitorNumberGiven(result->number))
-        return Refusal::NoNumber;
+    return IsCompetitorNumberGiven(number) ? Refusal::None : Refusal::NoNumber;
+}
+
+ResultOutbox::Refusal ResultOutbox::sendAgain(qint64 id) {
+    const auto result = journal_.result(id);
+    if (const Refusal refusal = refusalFor(result, result ? result->number : QString());
+        refusal != Refusal::None)
+        return refusal;
     const ReaderAddress address = address_();
     journal_.readdress(id, address.host, address.login);
     KeptResult readdressed = *result;
@@ -196,15 +204,8 @@ ResultOutbox::Refusal ResultOutbox::sendAgain(qint64 id) {
 }
 
 ResultOutbox::Refusal ResultOutbox::correctNumber(qint64 id, const QString &number) {
-    const auto result = journal_.result(id);
-    if (!result)
-        return Refusal::NotFound;
-    if (result->state == ResultState::Sent)
-        return Refusal::AlreadySent;
-    if (inFlight(id))
-        return Refusal::InFlight;
-    if (!IsCompetitorNumberGiven(number))
-        return Refusal::NoNumber;
+    if (const Refusal refusal = refusalFor(journal_.result(id), number); refusal != Refusal::None)
+        return refusal;
     if (!journal_.correctNumber(id, number))
         return Refusal::NotFound;
     emit changed();

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class ResultPoster;
@@ -104,6 +105,7 @@ private:
     void finished(quint64 postId, const PostResult &result);
     void sendNextInTurn();
     void continueInTurnSoon();
+    Refusal refusalFor(const std::optional<KeptResult> &result, const QString &number) const;
     void resendAfterPause();
     void becomeNewest(qint64 resultId, const QString &number, Outcome outcome, const QString &reason = {});
     std::vector<qint64> idsInFlight() const;
