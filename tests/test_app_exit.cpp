@@ -140,7 +140,7 @@ QByteArray runChild(const QString &argument) {
         child.kill();
         child.waitForFinished();
     }
-    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray out = child.readAllStandardOutput().replace("\r\n", "\n"); // Windows ends lines so
     EXPECT_TRUE(ended) << "the program went on running after Exit: " << out.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();

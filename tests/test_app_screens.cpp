@@ -100,8 +100,10 @@ TEST_P(MainWindowOnScreen, FillsItAsAskedAndIsLaidOutAtThatSize) {
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    // A path relative to the child's folder: the platform argument is split at colons, as in "C:\".
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=screen.json"));
     child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(dir.path());
     child.setProgram(QCoreApplication::applicationFilePath());
     QStringList arguments{QString::fromLatin1(CaseFlag.data(), CaseFlag.size()) +
                           QString::fromLatin1(screenCase.name)};
