@@ -1,19 +1,43 @@
 #include "app/Startup.h"
 
 #include "app/Application.h"
+#include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "app/WindowSizing.h"
 #include "clock/StatSet.h"
+#include "storage/Database.h"
+
+#include <QFileInfo>
 
 #include <exception>
 #include <memory>
 
+namespace {
+
+// In front of the other windows and active; a minimized window comes back as it was (maximized and
+// full screen stay so).
+void bringForward(QWidget &window) {
+    if (window.isMinimized())
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
 int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow,
                const QString &dataName) {
     Application app(argc, argv, dataName);
+    // Before the window and the database: a second start only brings the running copy's window forward.
+    SingleInstance instance(QFileInfo(Database::defaultFilePath()).absolutePath());
+    if (!instance.isFirst())
+        return 0;
     try {
         auto mainWindow = std::make_unique<TForm1>();
         Form1 = mainWindow.get();
+        QObject::connect(&instance, &SingleInstance::raiseAsked, mainWindow.get(),
+                         [window = mainWindow.get()] { bringForward(*window); });
         auto countdown = std::make_unique<TForm2>();
         Form2 = countdown.get();
         if (app.arguments().contains(FullScreenOption))

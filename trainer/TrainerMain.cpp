@@ -23,5 +23,5 @@ int main(int argc, char **argv) {
             }
             simulator->show();
         },
-        QStringLiteral("Tovra K7 trainer")); // practice results stay out of the manager's journal
+        Application::TrainerName);
 }

@@ -28,6 +28,9 @@ linux_only=(
   # It takes the stand-in editor off PATH; Windows finds Notepad.exe in its system folder whatever PATH
   # holds, so the test would start the real Notepad instead of finding no editor.
   CardExport.MissingEditorLeavesTheFileSaved
+  # Its second copy gets another data folder through XDG_DATA_HOME; Windows takes the data folder from the
+  # user's profile whatever that variable holds, so both copies would share one folder.
+  AnotherDataFolder.RunsAlongside
 )
 
 # Tests that fail under Wine for a reason not yet found; not a Linux-only facility. They are left out so

@@ -1,0 +1,286 @@
+// One copy at a time for each data folder. Each case starts this test program again as child processes
+// that run the real start-up: a second start with the same data folder brings the running window forward
+// and ends at once with code 0; two starts at once leave one copy running; a killed copy does not stop the
+// next start; another data folder, and the trainer's beside the manager's, run side by side.
+#include "app/Application.h"
+#include "app/Panel.h"
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "support/HeadlessEnvironment.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view EndsWhenFlag = "--copy-ends-when="; // a child: ends once this file exists
+constexpr std::string_view TrainerFlag = "--trainer-data";     // a child with the trainer's data folder
+const QByteArray Shown = QByteArrayLiteral("window shown\n");
+const QByteArray Behind = QByteArrayLiteral("window behind another\n"); // from then on it can be raised
+constexpr int DeadlineMs = 60000; // a child that shows nothing or does not end by then never will
+
+const char *stateName(const QWidget &window) {
+    if (window.isMinimized())
+        return "minimized";
+    if (window.isFullScreen())
+        return "full screen";
+    return window.isMaximized() ? "maximized" : "normal";
+}
+
+void say(const QByteArray &line) {
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
+}
+
+// Prints "raised: <state>" each time the window becomes the active one.
+class ActivationReport : public QObject {
+public:
+    explicit ActivationReport(QWidget &window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowActivate)
+            say(QByteArray("raised: ") + stateName(window_) + '\n');
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
+// A child: the program as start-up runs it. It says when its window shows; then the window is minimized
+// behind another active window, the child says so and from then on reports each activation of the window.
+// It presses Exit once `endFile` exists.
+int runCopy(const QString &endFile, const QString &dataName, int &argc, char **argv) {
+    return RunProgram(
+        argc, argv,
+        [endFile](TForm1 &form) {
+            say(Shown);
+            auto *other = new QWidget(&form, Qt::Window);
+            other->setWindowTitle(QStringLiteral("Another window"));
+            other->show();
+            other->activateWindow();
+            form.showMinimized();
+            auto *poll = new QTimer(&form);
+            QObject::connect(poll, &QTimer::timeout, &form, [&form, other, endFile, poll, behind = false]() mutable {
+                if (!behind && form.isMinimized() && QApplication::activeWindow() == other) {
+                    behind = true;
+                    new ActivationReport(form);
+                    say(Behind);
+                }
+                if (QFile::exists(endFile)) {
+                    poll->stop();
+                    form.HWreturn->click();
+                }
+            });
+            poll->start(10);
+        },
+        dataName);
+}
+
+// One copy of the program started as a child, with `dataHome` as its XDG_DATA_HOME. A copy still running
+// when the test ends is killed.
+class Copy {
+public:
+    explicit Copy(const QString &dataHome, const QStringList &options = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        process_.setProcessEnvironment(environment);
+        process_.setProgram(QCoreApplication::applicationFilePath());
+        process_.setArguments(QStringList{QString::fromLatin1(EndsWhenFlag.data(), EndsWhenFlag.size()) +
+                                          endFile()} +
+                              options);
+        process_.start();
+        EXPECT_TRUE(process_.waitForStarted());
+    }
+
+    ~Copy() {
+        if (process_.state() != QProcess::NotRunning)
+            kill();
+    }
+
+    Copy(const Copy &) = delete;
+    Copy &operator=(const Copy &) = delete;
+
+    // True once the copy's output holds `text`; false when it ended or the deadline passed without it.
+    bool waitFor(const QByteArray &text) {
+        const QDeadlineTimer deadline(DeadlineMs);
+        for (;;) {
+            output_ += process_.readAllStandardOutput(); // what an earlier wait has read in already
+            if (output_.contains(text))
+                return true;
+            if (!process_.waitForReadyRead(int(deadline.remainingTime())) &&
+                (process_.state() == QProcess::NotRunning || deadline.hasExpired())) {
+                output_ += process_.readAllStandardOutput();
+                return output_.contains(text);
+            }
+        }
+    }
+
+    // True when the copy ended by itself, within the deadline, with exit code 0.
+    bool endsWithCodeZero(int deadlineMs = DeadlineMs) {
+        if (process_.state() != QProcess::NotRunning)
+            process_.waitForFinished(deadlineMs);
+        output_ += process_.readAllStandardOutput();
+        errors_ += process_.readAllStandardError();
+        return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+    // Asks the copy to press Exit; true when it then ends with exit code 0.
+    bool exit() {
+        QFile file(endFile());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        return endsWithCodeZero();
+    }
+
+    void kill() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    // True when the copy has ended, or ends within `ms`.
+    bool endsWithin(int ms) {
+        if (process_.state() != QProcess::NotRunning)
+            process_.waitForFinished(ms);
+        return process_.state() == QProcess::NotRunning;
+    }
+    // What the copy printed so far, and its errors once it ended, for a failure's message.
+    std::string said() const { return (output_ + errors_).toStdString(); }
+    QByteArray output() const { return output_; }
+
+private:
+    QString endFile() const { return control_.filePath(QStringLiteral("end")); }
+
+    QTemporaryDir control_;
+    QProcess process_;
+    QByteArray output_;
+    QByteArray errors_;
+};
+
+QByteArray raisedAs(const char *state) {
+    return QByteArray("raised: ") + state + '\n';
+}
+
+struct RaiseCase {
+    const char *name;
+    QStringList options;
+    const char *state; // the window's state once raised
+};
+
+void PrintTo(const RaiseCase &raiseCase, std::ostream *out) {
+    *out << raiseCase.name;
+}
+
+const RaiseCase RaiseCases[] = {
+    {"Manager", {}, "normal"},
+    {"ManagerFullScreen", {FullScreenOption}, "full screen"},
+    {"Trainer", {QString::fromLatin1(TrainerFlag.data(), TrainerFlag.size())}, "normal"},
+};
+
+class SecondStart : public ::testing::TestWithParam<RaiseCase> {};
+
+TEST_P(SecondStart, BringsTheRunningWindowForwardAndEnds) {
+    const RaiseCase &raiseCase = GetParam();
+    QTemporaryDir data;
+    Copy first(data.path(), raiseCase.options);
+    ASSERT_TRUE(first.waitFor(Behind)) << first.said();
+
+    Copy second(data.path(), raiseCase.options);
+    EXPECT_TRUE(second.endsWithCodeZero()) << second.said();
+    EXPECT_FALSE(second.output().contains(Shown)) << "the second copy made its window";
+
+    EXPECT_TRUE(first.waitFor(raisedAs(raiseCase.state))) << first.said();
+    EXPECT_TRUE(first.exit()) << first.said();
+}
+
+INSTANTIATE_TEST_SUITE_P(ManagerAndTrainer, SecondStart, ::testing::ValuesIn(RaiseCases),
+                         [](const ::testing::TestParamInfo<RaiseCase> &info) { return info.param.name; });
+
+TEST(TwoStartsAtOnce, LeaveOneCopyRunning) {
+    QTemporaryDir data;
+    Copy one(data.path());
+    Copy other(data.path());
+    // The one that ends first is the second start; the other runs on.
+    const QDeadlineTimer deadline(DeadlineMs);
+    while (!one.endsWithin(10) && !other.endsWithin(10) && !deadline.hasExpired()) {
+    }
+    const bool oneEnded = one.endsWithin(0);
+    Copy &ended = oneEnded ? one : other;
+    Copy &runs = oneEnded ? other : one;
+    EXPECT_TRUE(ended.endsWithCodeZero(0)) << ended.said();
+    EXPECT_FALSE(ended.output().contains(Shown)) << "both copies made their windows";
+    ASSERT_TRUE(runs.waitFor(Shown)) << runs.said();
+    EXPECT_TRUE(runs.exit()) << runs.said();
+}
+
+TEST(KilledCopy, DoesNotStopTheNextStart) {
+    QTemporaryDir data;
+    {
+        Copy killed(data.path());
+        ASSERT_TRUE(killed.waitFor(Behind)) << killed.said();
+        killed.kill();
+    }
+    Copy next(data.path());
+    ASSERT_TRUE(next.waitFor(Behind)) << next.said();
+    // The next copy took the killed one's place: a start after it brings its window forward.
+    Copy third(data.path());
+    EXPECT_TRUE(third.endsWithCodeZero()) << third.said();
+    EXPECT_TRUE(next.waitFor(raisedAs("normal"))) << next.said();
+    EXPECT_TRUE(next.exit()) << next.said();
+}
+
+// Starts a copy with `firstHome`, then one with `secondHome` and `secondOptions`: both show their
+// windows, neither is raised, and both end with code 0.
+void expectBothRun(const QString &firstHome, const QString &secondHome, const QStringList &secondOptions) {
+    Copy first(firstHome);
+    ASSERT_TRUE(first.waitFor(Shown)) << first.said();
+    Copy second(secondHome, secondOptions);
+    ASSERT_TRUE(second.waitFor(Shown)) << second.said();
+    EXPECT_TRUE(second.exit()) << second.said();
+    EXPECT_TRUE(first.exit()) << first.said();
+    EXPECT_FALSE(first.output().contains("raised")) << first.said();
+}
+
+TEST(AnotherDataFolder, RunsAlongside) {
+    QTemporaryDir data;
+    QTemporaryDir otherData;
+    expectBothRun(data.path(), otherData.path(), {});
+}
+
+TEST(TheTrainer, RunsAlongsideTheManager) {
+    QTemporaryDir data;
+    expectBothRun(data.path(), data.path(), {QString::fromLatin1(TrainerFlag.data(), TrainerFlag.size())});
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // A child inherits the test program's offscreen settings and gets its data folder from the test.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (!argument.starts_with(EndsWhenFlag))
+            continue;
+        const QString endFile = QString::fromLocal8Bit(argument.substr(EndsWhenFlag.size()));
+        bool trainer = false;
+        for (int j = 1; j < argc; ++j)
+            trainer = trainer || argv[j] == TrainerFlag;
+        return runCopy(endFile, trainer ? Application::TrainerName : Application::ManagerName, argc, argv);
+    }
+    HeadlessEnvironment headless;
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
