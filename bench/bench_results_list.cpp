@@ -8,6 +8,7 @@
 #include "clock/StatSet.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultsListPage.h"
+#include "reader/ResultsStatus.h"
 #include "sim/SimStation.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
