@@ -49,6 +49,7 @@ class ResultsListPage;
 class StringGrid;
 class TouchQuestion;
 struct ResultPunch;
+struct KeptResult;
 
 // The main window. Its controls are public members under their form names; handlers take the control
 // that raised the event as Sender, and a handler shared by several controls tells them apart by it.
@@ -156,6 +157,7 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *ERpassword = nullptr;
     ButtonPanel *ERhide = nullptr;
+    QLabel *ERsettingsNotKept = nullptr; // in ERsettings: the settings are used in this run but not kept
     ButtonPanel *ERshow = nullptr;
     ButtonPanel *ERreturn = nullptr;
     QTextBrowser *CppWebBrowser1 = nullptr;
@@ -309,11 +311,18 @@ private:
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
     bool waitingForNumber_ = false;        // the running cycle waits for the confirmation
     bool skipRequested_ = false;           // "Skip card" was pressed during the wait
+    // The newest result kept before this run, while its card may still lie on the station since the start:
+    // that card, found with the same punches, counts as read. Gone once a cycle found no card or read one.
+    std::unique_ptr<KeptResult> keptBeforeStart_;
+    bool isKeptBeforeStart(const QString &card) const;
     ResultPoster *resultPoster_ = nullptr; // child of the window
 
     // ---- Kept results and settings (reader/) -----------------------------------------------------
     void openLocalStorage();
     void keepReaderSettings();
+    // Keeps the host and login as they are now; says in ERsettings when they cannot be kept.
+    void keepReaderAddress();
+    void showSettingsKept();
     void showResultsState();
     // The password that posts are signed with: the field's, or while the settings are open the one they
     // held at the last "Hide", never a half-typed one.

@@ -422,6 +422,13 @@ void TForm1::buildExternalReaderPage() {
     field("Label3", QStringLiteral("Password"), "ERpassword", QString(), Label3, ERpassword);
     ERpassword->setEchoMode(QLineEdit::Password);
     settings->addStretch(1);
+    // Shown only when the settings cannot be kept for the next run; it takes room of the stretch above.
+    ERsettingsNotKept = noticeLine(ERsettings, "ERsettingsNotKept");
+    ERsettingsNotKept->setVisible(false);
+    QPalette notKept = ERsettingsNotKept->palette();
+    notKept.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    ERsettingsNotKept->setPalette(notKept);
+    addWithMargins(settings, ERsettingsNotKept, QMargins(10, 0, 10, 0));
     ERhide = buttonPanel(ERsettings, "ERhide", QStringLiteral("Hide"), false);
     ERhide->setFont(FormStyle::font(Arial, 23));
     addWithMargins(settings, ERhide, QMargins(10, 10, 10, 10));

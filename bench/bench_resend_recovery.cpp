@@ -32,7 +32,7 @@ void HostBackToFirstResend(benchmark::State &state) {
             return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
         });
         outbox.setResending(true);
-        outbox.submit(QDateTime::currentDateTime(), QStringLiteral("1207"), {{"Start", "10:00:00"}});
+        outbox.submit(QDateTime::currentDateTime(), QString(), QStringLiteral("1207"), {{"Start", "10:00:00"}});
         QTest::qWait(outageMs);
         QElapsedTimer clock;
         clock.start();

@@ -58,7 +58,7 @@ void JournalCostPerResult(benchmark::State &state) {
         };
         for (int i = 0; i < Results; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            const qint64 id = journal.add(QDateTime::currentDateTime(), QString::number(i + 1), Punches,
+            const qint64 id = journal.add(QDateTime::currentDateTime(), QString(), QString::number(i + 1), Punches,
                                           QStringLiteral("http://127.0.0.1/result"), QStringLiteral("club"));
             commitMicros.push_back(since(start));
             journal.setOutcome(id, ResultState::Sent, QString(), 200);
@@ -111,7 +111,7 @@ void Resend(benchmark::State &state) {
         Database database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite")));
         ResultsJournal journal(database);
         for (int i = 0; i < Results; ++i)
-            journal.add(QDateTime::currentDateTime(), QString::number(i + 1), Punches, server.url(),
+            journal.add(QDateTime::currentDateTime(), QString(), QString::number(i + 1), Punches, server.url(),
                         QStringLiteral("club"));
         ResultOutbox outbox(journal, poster, [&] {
             return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};

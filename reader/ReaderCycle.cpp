@@ -15,6 +15,7 @@
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "storage/ReadOutCards.h"
+#include "storage/ResultsJournal.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ void TForm1::ERreturnClick(QObject *Sender) {
 }
 
 void TForm1::ERhideClick(QObject *) {
+    keepReaderAddress();
     ERsettings->setVisible(false);
     ERshow->setVisible(true);
     ERtimer->start();
@@ -117,7 +119,8 @@ void TForm1::ERtimerTimer(QObject *) {
     if (reading == CardReading::Read && confirmation == Confirmation::Confirmed)
         SubmitResult();
     else if (reading == CardReading::Read && confirmation == Confirmation::Skipped)
-        resultOutbox().keepSkipped(QDateTime::currentDateTime(), ERnumber->text(), listedPunches());
+        resultOutbox().keepSkipped(QDateTime::currentDateTime(), LastCard, ERnumber->text(),
+                                  listedPunches());
 
     if (reading == CardReading::Failed)
         ERstatus->setCaption(ReadFailedRetrying);
@@ -140,6 +143,7 @@ TForm1::CardReading TForm1::readNewCard() {
     const QString card = ReadCardCell(*this, ERtimer, WriteTimeCell);
     if (!IsCellValue(card)) {
         LastCard = NoCard; // the card was taken away: the next one is new, even if it is the same
+        keptBeforeStart_.reset();
         return CardReading::NoNewCard;
     }
     if (card == LastCard)
@@ -148,8 +152,17 @@ TForm1::CardReading TForm1::readNewCard() {
     if ((ERnumFC->isChecked() && !readNumberFromCard()) || !readPunches())
         return CardReading::Failed;
     LastCard = card;
+    const bool keptBefore = isKeptBeforeStart(card);
+    keptBeforeStart_.reset();
+    if (keptBefore) // its result was kept by an earlier run: it is not posted again
+        return CardReading::NoNewCard;
     readOutCards().record(card);
     return CardReading::Read;
+}
+
+// The card is the one of the newest result kept before this run and holds the same punches.
+bool TForm1::isKeptBeforeStart(const QString &card) const {
+    return keptBeforeStart_ && keptBeforeStart_->card == card && keptBeforeStart_->punches == listedPunches();
 }
 
 bool TForm1::readNumberFromCard() {

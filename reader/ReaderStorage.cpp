@@ -30,6 +30,8 @@ void TForm1::openLocalStorage() {
     resultsJournal_ = std::make_unique<ResultsJournal>(*database_);
     keptSettings_ = std::make_unique<KeptSettings>(*database_);
     keepReaderSettings();
+    if (const auto newest = resultsJournal_->newest(1); !newest.empty() && !newest.front().card.isEmpty())
+        keptBeforeStart_ = std::make_unique<KeptResult>(newest.front());
 
     ERresultsList = new ResultsListPage(*resultsJournal_, ExternalReaderPage);
     connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
@@ -59,7 +61,8 @@ void TForm1::openLocalStorage() {
     showResultsState();
 }
 
-// The fields take their kept values and keep each change at once.
+// The fields take their kept values. The host and login are kept when their editing ends (or at "Hide"),
+// the check box at each change; posts use the fields as they are, kept or not.
 void TForm1::keepReaderSettings() {
     ERhost->setText(keptSettings_->value(HostSetting, ERhost->text()));
     ERlogin->setText(keptSettings_->value(LoginSetting, ERlogin->text()));
@@ -67,13 +70,26 @@ void TForm1::keepReaderSettings() {
                                                                         ? QStringLiteral("1")
                                                                         : QStringLiteral("0")) ==
                         QLatin1String("1"));
-    connect(ERhost, &QLineEdit::textChanged, this,
-            [this](const QString &text) { keptSettings_->setValue(HostSetting, text); });
-    connect(ERlogin, &QLineEdit::textChanged, this,
-            [this](const QString &text) { keptSettings_->setValue(LoginSetting, text); });
+    connect(ERhost, &QLineEdit::editingFinished, this, &TForm1::keepReaderAddress);
+    connect(ERlogin, &QLineEdit::editingFinished, this, &TForm1::keepReaderAddress);
     connect(ERnumFC, &QCheckBox::toggled, this, [this](bool on) {
         keptSettings_->setValue(NumberFromCardSetting, on ? QStringLiteral("1") : QStringLiteral("0"));
+        showSettingsKept();
     });
+    showSettingsKept();
+}
+
+void TForm1::keepReaderAddress() {
+    keptSettings_->setValue(HostSetting, ERhost->text());
+    keptSettings_->setValue(LoginSetting, ERlogin->text());
+    showSettingsKept();
+}
+
+void TForm1::showSettingsKept() {
+    const bool kept = keptSettings_->allKept();
+    ERsettingsNotKept->setText(kept ? QString() : QStringLiteral("Used in this run, not kept for the next"));
+    ERsettingsNotKept->setToolTip(kept ? QString() : keptSettings_->error());
+    ERsettingsNotKept->setVisible(!kept);
 }
 
 ResultOutbox &TForm1::resultOutbox() {
@@ -82,6 +98,8 @@ ResultOutbox &TForm1::resultOutbox() {
             return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()};
         });
         connect(resultOutbox_.get(), &ResultOutbox::changed, this, &TForm1::showResultsState);
+        connect(resultOutbox_.get(), &ResultOutbox::resultChanged, ERresultsList,
+                &ResultsListPage::resultChanged);
     }
     return *resultOutbox_;
 }
@@ -115,6 +133,4 @@ void TForm1::showResultsState() {
                            rejected > 0 || (!passwordGiven_ && unsent > 0));
     OPunsent->setText(UnsentShortText(unsent, nextTry));
     OPunsent->setVisible(unsent > 0);
-    if (ERresultsList->isVisible())
-        ERresultsList->refresh();
 }

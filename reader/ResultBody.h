@@ -14,6 +14,8 @@
 struct ResultPunch {
     QString station;
     QString time;
+
+    bool operator==(const ResultPunch &) const = default;
 };
 
 // A competitor number that someone can be given: decimal digits, not all zeros.

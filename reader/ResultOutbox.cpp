@@ -37,12 +37,13 @@ ResultOutbox::ResultOutbox(ResultsJournal &journal, ResultPoster &poster,
     connect(&poster_, &ResultPoster::postFinished, this, &ResultOutbox::finished);
 }
 
-void ResultOutbox::submit(const QDateTime &readAt, const QString &number,
+void ResultOutbox::submit(const QDateTime &readAt, const QString &card, const QString &number,
                           const std::vector<ResultPunch> &punches) {
     const ReaderAddress address = address_();
     KeptResult result;
-    result.id = journal_.add(readAt, number, punches, address.host, address.login);
+    result.id = journal_.add(readAt, card, number, punches, address.host, address.login);
     result.readAt = readAt;
+    result.card = card;
     result.number = number;
     result.punches = punches;
     result.host = address.host;
@@ -51,10 +52,11 @@ void ResultOutbox::submit(const QDateTime &readAt, const QString &number,
     post(result, false);
 }
 
-void ResultOutbox::keepSkipped(const QDateTime &readAt, const QString &number,
+void ResultOutbox::keepSkipped(const QDateTime &readAt, const QString &card, const QString &number,
                                const std::vector<ResultPunch> &punches) {
     const ReaderAddress address = address_();
-    const qint64 id = journal_.add(readAt, number, punches, address.host, address.login, ResultState::Skipped);
+    const qint64 id =
+        journal_.add(readAt, card, number, punches, address.host, address.login, ResultState::Skipped);
     if (id != 0)
         becomeNewest(id, number, Outcome::Skipped);
     else
@@ -68,6 +70,8 @@ void ResultOutbox::becomeNewest(qint64 resultId, const QString &number, Outcome 
     newestOutcome_ = outcome;
     newestNumber_ = number;
     newestReason_ = reason;
+    if (resultId != 0)
+        emit resultChanged(resultId);
     emit changed();
 }
 
@@ -104,8 +108,8 @@ void ResultOutbox::finished(quint64 postId, const PostResult &result) {
 
 void ResultOutbox::settle(quint64 postId, const Flight &flight, ResultState state, const QString &reason,
                           int httpStatus) {
-    if (flight.resultId != 0)
-        journal_.setOutcome(flight.resultId, state, reason, httpStatus);
+    if (flight.resultId != 0 && journal_.setOutcome(flight.resultId, state, reason, httpStatus))
+        emit resultChanged(flight.resultId);
     // A post not kept is the newest while no newer result came (a bad address settles with id 0 at once).
     const bool newest = flight.resultId != 0 ? flight.resultId == newestResultId_ : postId == newestPostId_;
     if (newest) {
@@ -198,6 +202,7 @@ ResultOutbox::Refusal ResultOutbox::sendAgain(qint64 id) {
     KeptResult readdressed = *result;
     readdressed.host = address.host;
     readdressed.login = address.login;
+    emit resultChanged(id);
     emit changed();
     post(readdressed, false);
     return Refusal::None;
@@ -208,6 +213,7 @@ ResultOutbox::Refusal ResultOutbox::correctNumber(qint64 id, const QString &numb
         return refusal;
     if (!journal_.correctNumber(id, number))
         return Refusal::NotFound;
+    emit resultChanged(id);
     emit changed();
     return Refusal::None;
 }
@@ -223,7 +229,8 @@ void ResultOutbox::sendAllAgain() {
     const ReaderAddress address = address_();
     for (ResultState state : {ResultState::Rejected, ResultState::Pending})
         for (const KeptResult &result : journal_.withState(state))
-            journal_.readdress(result.id, address.host, address.login);
+            if (journal_.readdress(result.id, address.host, address.login))
+                emit resultChanged(result.id);
     operatorPass_ = true;
     pauseMs_ = firstPauseMs_;
     emit changed();

@@ -55,10 +55,13 @@ public:
     ResultOutbox(ResultsJournal &journal, ResultPoster &poster, std::function<ReaderAddress()> address,
                  QObject *parent = nullptr);
 
-    // Keeps the confirmed result and posts it at once to the address of now.
-    void submit(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches);
+    // Keeps the confirmed result of `card` (its identity, as the journal keeps it) and posts it at once to
+    // the address of now.
+    void submit(const QDateTime &readAt, const QString &card, const QString &number,
+                const std::vector<ResultPunch> &punches);
     // Keeps a readout that the operator skipped, with the number typed so far (maybe none); posts nothing.
-    void keepSkipped(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches);
+    void keepSkipped(const QDateTime &readAt, const QString &card, const QString &number,
+                     const std::vector<ResultPunch> &punches);
 
     // Automatic resend runs while on (once the password was given); posts under way finish either way.
     void setResending(bool on);
@@ -91,6 +94,8 @@ public:
 signals:
     // A result was kept, sent, re-addressed or settled: counts and the newest outcome may have changed.
     void changed();
+    // The kept result `id` was added or changed (state, address, number); changed() follows.
+    void resultChanged(qint64 id);
 
 private:
     struct Flight {

@@ -15,7 +15,7 @@
 void TForm1::SubmitResult() {
     showReaderStatus(Sending);
     // Kept before it is posted; the outbox signs it with the password of the moment it goes out.
-    resultOutbox().submit(QDateTime::currentDateTime(), ERnumber->text(), listedPunches());
+    resultOutbox().submit(QDateTime::currentDateTime(), LastCard, ERnumber->text(), listedPunches());
 }
 
 QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {

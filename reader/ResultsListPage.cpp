@@ -11,24 +11,14 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QStringList>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int RowHeight = 44;
 constexpr int ButtonHeight = 56;
-
-QString timeText(const QDateTime &readAt) {
-    return readAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString punchesText(const std::vector<ResultPunch> &punches) {
-    QStringList pairs;
-    for (const ResultPunch &punch : punches)
-        pairs << punch.station + QLatin1Char(' ') + punch.time;
-    return pairs.join(QStringLiteral(", "));
-}
 
 QString csvField(const QString &text) {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
@@ -49,29 +39,7 @@ ButtonPanel *button(QWidget *parent, const char *name, const QString &caption) {
 
 } // namespace
 
-QString ResultStateText(ResultState state) {
-    switch (state) {
-    case ResultState::Pending:
-        return QStringLiteral("Waiting to resend");
-    case ResultState::Sent:
-        return QStringLiteral("Sent");
-    case ResultState::Rejected:
-        return QStringLiteral("Rejected");
-    case ResultState::Skipped:
-        return QStringLiteral("Skipped");
-    }
-    return QString();
-}
-
 namespace {
-
-// The number as posted, with the number as read beside it when it was corrected.
-QString numberText(const KeptResult &result) {
-    if (result.number == result.numberAsRead)
-        return result.number;
-    return QStringLiteral("%1 (read %2)")
-        .arg(result.number, result.numberAsRead.isEmpty() ? QStringLiteral("none") : result.numberAsRead);
-}
 
 QString refusalText(ResultOutbox::Refusal refusal) {
     switch (refusal) {
@@ -95,9 +63,9 @@ QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
     QString csv = QStringLiteral(
         "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login,Number as read\r\n");
     for (const KeptResult &result : results) {
-        const QStringList fields = {timeText(result.readAt),
+        const QStringList fields = {ResultTimeText(result.readAt),
                                     result.number,
-                                    punchesText(result.punches),
+                                    ResultPunchesText(result.punches),
                                     ResultStateText(result.state),
                                     QString::number(result.attempts),
                                     result.lastError,
@@ -125,11 +93,10 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
 
-    table = new QTableWidget(0, 5, this);
+    rows = new ResultsTableModel(journal_, this);
+    table = new QTableView(this);
     table->setObjectName(QStringLiteral("ERresultsTable"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Number"),
-                                      QStringLiteral("Punches"), QStringLiteral("State"),
-                                      QStringLiteral("Last error")});
+    table->setModel(rows);
     table->setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -192,7 +159,7 @@ void ResultsListPage::openCorrection() {
         tellRefusal(ResultOutbox::Refusal::AlreadySent);
         return;
     }
-    correction->open(result->id, timeText(result->readAt), result->numberAsRead, result->number);
+    correction->open(result->id, ResultTimeText(result->readAt), result->numberAsRead, result->number);
 }
 
 void ResultsListPage::tell(const QString &text) {
@@ -206,32 +173,20 @@ void ResultsListPage::tellRefusal(ResultOutbox::Refusal refusal) {
 }
 
 qint64 ResultsListPage::chosenId() const {
-    const int row = table->currentRow();
-    return row >= 0 && row < static_cast<int>(rowIds_.size()) && table->item(row, 0)->isSelected()
-               ? rowIds_[row]
-               : 0;
+    const QModelIndexList chosen = table->selectionModel()->selectedRows();
+    return chosen.isEmpty() ? 0 : rows->idAt(chosen.front().row());
 }
 
 void ResultsListPage::refresh() {
     const qint64 chosen = chosenId();
-    const std::vector<KeptResult> results = journal_.newest(-1);
-    table->clearSelection();
-    table->setRowCount(static_cast<int>(results.size()));
-    rowIds_.clear();
-    for (const KeptResult &result : results) {
-        const int row = static_cast<int>(rowIds_.size());
-        rowIds_.push_back(result.id);
-        const QStringList cells = {timeText(result.readAt), numberText(result), punchesText(result.punches),
-                                   ResultStateText(result.state), result.lastError};
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            if (result.state == ResultState::Rejected || result.state == ResultState::Skipped)
-                item->setForeground(QColor(192, 0, 0));
-            table->setItem(row, column, item);
-        }
-        if (result.id == chosen)
-            table->selectRow(row);
-    }
+    rows->reload();
+    if (const int row = rows->rowOf(chosen); chosen != 0 && row >= 0)
+        table->selectRow(row);
+}
+
+void ResultsListPage::resultChanged(qint64 id) {
+    if (isVisible())
+        rows->resultChanged(id);
 }
 
 void ResultsListPage::chooseExportFile() {

@@ -2,6 +2,7 @@
 
 #include "app/Overlay.h"
 #include "reader/ResultOutbox.h"
+#include "reader/ResultsTableModel.h"
 #include "storage/ResultsJournal.h"
 
 #include <QByteArray>
@@ -12,18 +13,17 @@ class ButtonPanel;
 class QFileDialog;
 class QLabel;
 class NumberCorrectionPanel;
-class QTableWidget;
+class QTableView;
 
 // The kept results as CSV: a header row, then one row per result, in UTF-8. A field holding a comma,
 // a quote or a line break is quoted, its quotes doubled.
 QByteArray ResultsCsv(const std::vector<KeptResult> &results);
-// "Sent", "Waiting to resend", "Rejected" or "Skipped".
-QString ResultStateText(ResultState state);
 
 // The results list, opened from the reader page and lying over all of it: every kept result, newest
 // first (time, number, punches, state, last error), with "Send again" for the chosen result, "Send all
 // unsent", "Correct number" for the chosen result, "Export" to a CSV file and "Return". Sized for touch;
-// it asks the outbox for sends and corrections through its signals.
+// it asks the outbox for sends and corrections through its signals. Rows come a page at a time as the
+// list scrolls, and a change of one result updates its row alone.
 class ResultsListPage : public Overlay {
     Q_OBJECT
 public:
@@ -33,14 +33,15 @@ public:
     void open();
     // Loads the rows again, keeping the chosen result chosen.
     void refresh();
+    // The result `id` was kept or changed: its row shows it as it is now, while the list is open.
+    void resultChanged(qint64 id);
     // Writes every kept result to `path` as CSV; false with the reason shown when it fails.
     bool exportTo(const QString &path);
 
-    // The kept result in each row, top to bottom.
-    const std::vector<qint64> &rowIds() const { return rowIds_; }
     qint64 chosenId() const;
 
-    QTableWidget *table = nullptr;
+    ResultsTableModel *rows = nullptr;
+    QTableView *table = nullptr;
     ButtonPanel *sendAgainButton = nullptr;
     ButtonPanel *sendAllButton = nullptr;
     ButtonPanel *correctButton = nullptr;
@@ -66,5 +67,4 @@ private:
     void openCorrection();
 
     const ResultsJournal &journal_;
-    std::vector<qint64> rowIds_;
 };

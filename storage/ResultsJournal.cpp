@@ -11,11 +11,23 @@
 
 namespace {
 
-// The results table's layout, kept in schema_versions under "results". Version 2 added the corrected number.
-constexpr int SchemaVersion = 2;
+// The results table's layout, kept in schema_versions under "results". Version 2 added the corrected
+// number, version 3 the card each result was read from.
+constexpr int SchemaVersion = 3;
 
-const QString Columns = QStringLiteral(
-    "id, read_at, number, punches, host, login, state, attempts, last_error, http_status, corrected_number");
+const QString Columns =
+    QStringLiteral("id, read_at, number, punches, host, login, state, attempts, last_error, "
+                   "http_status, corrected_number, card");
+
+// The columns added since version 1, in the order of their versions: an older table gains them.
+struct AddedColumn {
+    const char *name;
+    const char *definition;
+};
+constexpr AddedColumn AddedColumns[] = {
+    {"corrected_number", "TEXT NOT NULL DEFAULT ''"},
+    {"card", "TEXT NOT NULL DEFAULT ''"},
+};
 
 // The punches as a JSON array of [station, time] pairs, in grid order.
 QString punchesText(const std::vector<ResultPunch> &punches) {
@@ -49,6 +61,7 @@ KeptResult resultFromRow(const QSqlQuery &query) {
     result.attempts = query.value(7).toInt();
     result.lastError = query.value(8).toString();
     result.httpStatus = query.value(9).toInt();
+    result.card = query.value(11).toString();
     return result;
 }
 
@@ -65,7 +78,7 @@ ResultsJournal::ResultsJournal(Database &database) : database_(database) {
         fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
 }
 
-// Makes the table, or brings a table of version 1 to the present layout.
+// Makes the table, or brings a table of an older version to the present layout.
 bool ResultsJournal::makeTable(QSqlQuery &query) {
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS results ("
                                    "id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT NULL, "
@@ -74,17 +87,21 @@ bool ResultsJournal::makeTable(QSqlQuery &query) {
                                    "attempts INTEGER NOT NULL DEFAULT 0, "
                                    "last_error TEXT NOT NULL DEFAULT '', "
                                    "http_status INTEGER NOT NULL DEFAULT 0, "
-                                   "corrected_number TEXT NOT NULL DEFAULT '')")) ||
-        !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")) ||
-        !query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('results') "
-                                   "WHERE name = 'corrected_number'")) ||
-        !query.next())
+                                   "corrected_number TEXT NOT NULL DEFAULT '', "
+                                   "card TEXT NOT NULL DEFAULT '')")) ||
+        !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")))
         return false;
-    const bool corrections = query.value(0).toInt() > 0;
-    query.finish();
-    if (!corrections && !query.exec(QStringLiteral("ALTER TABLE results ADD COLUMN corrected_number TEXT "
-                                                   "NOT NULL DEFAULT ''")))
-        return false;
+    for (const AddedColumn &column : AddedColumns) {
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('results') WHERE name = '%1'")
+                            .arg(QLatin1String(column.name))) ||
+            !query.next())
+            return false;
+        const bool present = query.value(0).toInt() > 0;
+        query.finish();
+        if (!present && !query.exec(QStringLiteral("ALTER TABLE results ADD COLUMN %1 %2")
+                                        .arg(QLatin1String(column.name), QLatin1String(column.definition))))
+            return false;
+    }
     return Database::keepSchemaVersion(query, QStringLiteral("results"), SchemaVersion) &&
            query.exec(QStringLiteral("UPDATE schema_versions SET version = %1 "
                                      "WHERE family = 'results' AND version < %1")
@@ -96,16 +113,18 @@ bool ResultsJournal::fail(const QString &what, const QString &why) const {
     return false;
 }
 
-qint64 ResultsJournal::add(const QDateTime &readAt, const QString &number,
-                           const std::vector<ResultPunch> &punches, const QString &host,
-                           const QString &login, ResultState state) {
+qint64 ResultsJournal::add(const QDateTime &readAt, const QString &card, const QString &number,
+                           const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+                           ResultState state) {
     if (!ready_)
         return 0;
     // A null QString binds as NULL; the text columns take it as ''.
     QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("INSERT INTO results (read_at, number, punches, host, login, state) "
-                                 "VALUES (?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''), ?)"));
+    query.prepare(QStringLiteral(
+        "INSERT INTO results (read_at, card, number, punches, host, login, state) "
+        "VALUES (?, COALESCE(?, ''), COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''), ?)"));
     query.addBindValue(readAt.toUTC().toString(Qt::ISODateWithMs));
+    query.addBindValue(card);
     query.addBindValue(number);
     query.addBindValue(punchesText(punches));
     query.addBindValue(host);
@@ -188,6 +207,14 @@ std::vector<KeptResult> ResultsJournal::withState(ResultState state) const {
 
 std::vector<KeptResult> ResultsJournal::newest(int limit) const {
     return select(QStringLiteral("ORDER BY id DESC LIMIT ?"), {limit});
+}
+
+std::vector<KeptResult> ResultsJournal::olderThan(qint64 id, int limit) const {
+    return select(QStringLiteral("WHERE id < ? ORDER BY id DESC LIMIT ?"), {id, limit});
+}
+
+std::vector<KeptResult> ResultsJournal::newerThan(qint64 id) const {
+    return select(QStringLiteral("WHERE id > ? ORDER BY id DESC"), {id});
 }
 
 int ResultsJournal::count(ResultState state) const {

@@ -26,6 +26,7 @@ enum class ResultState {
 struct KeptResult {
     qint64 id = 0; // grows with each result: older results have smaller ids
     QDateTime readAt;
+    QString card;         // the card's identity (its cell 01 value) when it was read from one
     QString number;       // the number it is posted with: the correction when there is one
     QString numberAsRead; // as confirmed (or left empty) when the card was read; never changed
     std::vector<ResultPunch> punches; // in the order of the reader's grid
@@ -48,8 +49,9 @@ public:
     QString error() const { return error_; }
 
     // Commits a new result, pending unless told otherwise; its id, or 0 when it could not be kept.
-    qint64 add(const QDateTime &readAt, const QString &number, const std::vector<ResultPunch> &punches,
-               const QString &host, const QString &login, ResultState state = ResultState::Pending);
+    qint64 add(const QDateTime &readAt, const QString &card, const QString &number,
+               const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+               ResultState state = ResultState::Pending);
     // The outcome of a post of the result; counts the post as an attempt.
     bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus);
     // Makes a rejected or pending result pending again, to the given host and login.
@@ -64,6 +66,10 @@ public:
     std::vector<KeptResult> withState(ResultState state) const;
     // The newest `limit` results (all when it is negative), newest first.
     std::vector<KeptResult> newest(int limit) const;
+    // The newest `limit` results older than result `id`, newest first.
+    std::vector<KeptResult> olderThan(qint64 id, int limit) const;
+    // The results newer than result `id`, newest first.
+    std::vector<KeptResult> newerThan(qint64 id) const;
     int count(ResultState state) const;
 
 private:

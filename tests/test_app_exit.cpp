@@ -109,7 +109,7 @@ int runScenario(const Scenario &scenario, int &argc, char **argv) {
 // "Exit anyway" end it. It prints each step it saw.
 int runExitQuestion(int &argc, char **argv) {
     return RunProgram(argc, argv, [](TForm1 &form) {
-        form.resultsJournal().add(QDateTime::currentDateTime(), QStringLiteral("17"), {}, QString(), QString());
+        form.resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {}, QString(), QString());
         QTimer::singleShot(0, &form, [&form] {
             form.HWreturn->click();
             std::printf("asked: %s\n", qPrintable(form.Question->text()));

@@ -15,7 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(ReaderOperator, WithTheSettingsOpenResendSignsWithThePasswordOfTheLastHid
 }
 
 TEST_F(ReaderOperator, AfterARestartPendingResultsWaitForThePassword) {
-    form->resultsJournal().add(QDateTime::currentDateTime(), QStringLiteral("17"), {{"31", "10:05:12"}},
+    form->resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {{"31", "10:05:12"}},
                                server.url(), QStringLiteral("club"));
     restartMainWindow();
     form->ERopen->click();
@@ -205,12 +205,12 @@ TEST_F(ReaderOperator, SkipCardKeepsTheReadoutToBeGivenANumberAndSentLater) {
     EXPECT_TRUE(server.requests().empty());
 
     ResultsListPage &list = listWithNewestChosen();
-    EXPECT_EQ(list.table->item(0, 3)->text(), QStringLiteral("Skipped"));
+    EXPECT_EQ(list.rows->index(0, ResultsTableModel::State).data().toString(), QStringLiteral("Skipped"));
     list.sendAgainButton->click();
     EXPECT_EQ(list.message->text(), QStringLiteral("A competitor number is needed first: \"Correct number\""));
     correctChosenNumber(list, QStringLiteral("55"));
     EXPECT_FALSE(list.correction->isVisible());
-    EXPECT_EQ(list.table->item(0, 1)->text(), QStringLiteral("55 (read none)"));
+    EXPECT_EQ(list.rows->index(0, ResultsTableModel::Number).data().toString(), QStringLiteral("55 (read none)"));
     list.table->selectRow(0);
     list.sendAgainButton->click();
 

@@ -17,7 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QColor>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -154,21 +155,25 @@ TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) 
     form->ERresultsBar->openButton()->click();
     ASSERT_TRUE(list()->isVisible());
     EXPECT_EQ(list()->geometry(), form->ExternalReaderPage->rect());
-    QTableWidget *table = list()->table;
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("6"));
-    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("5"));
-    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("Start 10:00:00"));
-    EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("Rejected"));
-    EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("The host answered HTTP 403 Forbidden."));
+    const ResultsTableModel &rows = *list()->rows;
+    const auto cell = [&](int row, int column) { return rows.index(row, column).data().toString(); };
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(cell(0, ResultsTableModel::Number), QStringLiteral("6"));
+    EXPECT_EQ(cell(1, ResultsTableModel::Number), QStringLiteral("5"));
+    EXPECT_EQ(cell(1, ResultsTableModel::Punches), QStringLiteral("Start 10:00:00"));
+    EXPECT_EQ(cell(1, ResultsTableModel::State), QStringLiteral("Rejected"));
+    EXPECT_EQ(cell(1, ResultsTableModel::LastError), QStringLiteral("The host answered HTTP 403 Forbidden."));
+    EXPECT_EQ(rows.index(1, ResultsTableModel::State).data(Qt::ForegroundRole).value<QColor>(), QColor(192, 0, 0));
 
     list()->sendAgainButton->click(); // nothing chosen: nothing sent
     form->ERlogin->setText(QStringLiteral("fixed"));
     server.setAnswer(200, "OK", "<p>Result stored</p>");
-    table->selectRow(1);
+    list()->table->selectRow(1);
     list()->sendAgainButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->item(1, 3)->text() == QStringLiteral("Sent"); }, 10000));
-    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("Rejected"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return cell(1, ResultsTableModel::State) == QStringLiteral("Sent"); }, 10000));
+    EXPECT_EQ(cell(0, ResultsTableModel::State), QStringLiteral("Rejected"));
+    EXPECT_FALSE(rows.index(1, ResultsTableModel::State).data(Qt::ForegroundRole).isValid());
     ASSERT_EQ(server.requests().size(), 3u);
     EXPECT_TRUE(server.requests()[2].body.startsWith("Login=fixed&Password=&Number=5&"));
 
@@ -201,6 +206,7 @@ TEST_F(ReaderResults, ReaderSettingsAreKeptButNeverThePassword) {
     form->ERlogin->setText(QStringLiteral("Läufer"));
     form->ERpassword->setText(QStringLiteral("s3cret-pw"));
     form->ERnumFC->setChecked(false);
+    givePassword(); // "Hide" keeps the host and login as they are
     restart();
     EXPECT_EQ(form->ERhost->text(), QStringLiteral("http://results.example/k7"));
     EXPECT_EQ(form->ERlogin->text(), QStringLiteral("Läufer"));

@@ -30,7 +30,7 @@ void runChild(const QByteArray &task) {
     const ReaderAddress address{QString::fromUtf8(parts.value(1)), QStringLiteral("club"),
                                 QStringLiteral("pw")};
     ResultOutbox outbox(journal, poster, [&] { return address; });
-    outbox.submit(QDateTime::currentDateTime(), QStringLiteral("1207"), {{"Start", "10:00:00"}});
+    outbox.submit(QDateTime::currentDateTime(), QString(), QStringLiteral("1207"), {{"Start", "10:00:00"}});
     QEventLoop().exec();
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 const QDateTime ReadAt(QDate(2026, 5, 17), QTime(10, 42, 7, 250), Qt::UTC);
 const std::vector<ResultPunch> Punches = {{"Start", "10:00:00"}, {"31", "10:12:40"}, {"Finish", "10:42:05"}};
+const QString Card = QStringLiteral("0014A2C1");
 
 class StorageResultsJournal : public ::testing::Test {
 protected:
@@ -27,7 +28,7 @@ protected:
         journal = std::make_unique<ResultsJournal>(*database);
     }
     qint64 add(const QString &number) {
-        return journal->add(ReadAt, number, Punches, QStringLiteral("http://127.0.0.1/r"),
+        return journal->add(ReadAt, Card, number, Punches, QStringLiteral("http://127.0.0.1/r"),
                             QStringLiteral("club"));
     }
 
@@ -38,13 +39,14 @@ protected:
 
 TEST_F(StorageResultsJournal, KeepsAResultAsPendingWithEveryFieldAcrossAReopen) {
     ASSERT_TRUE(journal->isReady()) << qPrintable(journal->error());
-    const qint64 id = journal->add(ReadAt, QStringLiteral("1207"), Punches, QStringLiteral("http://host/ü"),
-                                   QStringLiteral("Läufer"));
+    const qint64 id = journal->add(ReadAt, Card, QStringLiteral("1207"), Punches,
+                                   QStringLiteral("http://host/ü"), QStringLiteral("Läufer"));
     ASSERT_GT(id, 0);
     reopen();
     const auto kept = journal->result(id);
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->readAt, ReadAt);
+    EXPECT_EQ(kept->card, Card);
     EXPECT_EQ(kept->number, QStringLiteral("1207"));
     ASSERT_EQ(kept->punches.size(), Punches.size());
     for (std::size_t i = 0; i < Punches.size(); ++i) {
@@ -109,7 +111,8 @@ TEST_F(StorageResultsJournal, ReaddressesAnUnsentResultButNeverASentOne) {
 }
 
 TEST_F(StorageResultsJournal, KeepsTheNumberAsReadBesideItsCorrectionAndSkippedResultsApart) {
-    const qint64 skipped = journal->add(ReadAt, QString(), Punches, QString(), QString(), ResultState::Skipped);
+    const qint64 skipped = journal->add(ReadAt, Card, QString(), Punches, QString(), QString(),
+                                         ResultState::Skipped);
     const qint64 sent = add(QStringLiteral("12"));
     ASSERT_TRUE(journal->setOutcome(sent, ResultState::Sent, QString(), 200));
     EXPECT_EQ(journal->count(ResultState::Skipped), 1);
@@ -124,35 +127,46 @@ TEST_F(StorageResultsJournal, KeepsTheNumberAsReadBesideItsCorrectionAndSkippedR
     EXPECT_EQ(journal->result(sent)->number, QStringLiteral("12")) << "a sent result keeps what it was sent with";
 }
 
-TEST_F(StorageResultsJournal, BringsATableOfTheFirstLayoutToTheCorrectedNumber) {
+TEST_F(StorageResultsJournal, BringsATableOfAnOlderLayoutToThePresentOne) {
+    struct Case {
+        int version;
+        const char *columnsAdded; // to the first layout
+    };
+    const Case cases[] = {{1, ""}, {2, ", corrected_number TEXT NOT NULL DEFAULT ''"}};
     journal.reset();
     database.reset();
-    const QString old = dir.filePath(QStringLiteral("old.sqlite"));
-    {
-        Database first(old);
-        QSqlQuery query(first.connection());
-        ASSERT_TRUE(query.exec(QStringLiteral(
-            "CREATE TABLE results (id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT NULL, number TEXT "
-            "NOT NULL, punches TEXT NOT NULL, host TEXT NOT NULL, login TEXT NOT NULL, state INTEGER NOT NULL, "
-            "attempts INTEGER NOT NULL DEFAULT 0, last_error TEXT NOT NULL DEFAULT '', http_status INTEGER NOT "
-            "NULL DEFAULT 0)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO results (read_at, number, punches, host, login, "
-                                              "state) VALUES ('2026-05-17T10:42:07.250Z', '1207', '[]', "
-                                              "'http://h/', 'club', 0)")));
-        ASSERT_TRUE(Database::keepSchemaVersion(query, QStringLiteral("results"), 1));
+    for (const Case &c : cases) {
+        const QString old = dir.filePath(QStringLiteral("version%1.sqlite").arg(c.version));
+        {
+            Database first(old);
+            QSqlQuery query(first.connection());
+            ASSERT_TRUE(query.exec(
+                QStringLiteral("CREATE TABLE results (id INTEGER PRIMARY KEY AUTOINCREMENT, read_at TEXT NOT "
+                               "NULL, number TEXT NOT NULL, punches TEXT NOT NULL, host TEXT NOT NULL, login "
+                               "TEXT NOT NULL, state INTEGER NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, "
+                               "last_error TEXT NOT NULL DEFAULT '', http_status INTEGER NOT NULL DEFAULT 0%1)")
+                    .arg(QLatin1String(c.columnsAdded))));
+            ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO results (read_at, number, punches, host, login, "
+                                                  "state) VALUES ('2026-05-17T10:42:07.250Z', '1207', '[]', "
+                                                  "'http://h/', 'club', 0)")));
+            ASSERT_TRUE(Database::keepSchemaVersion(query, QStringLiteral("results"), c.version));
+        }
+        Database reopened(old);
+        ResultsJournal upgraded(reopened);
+        ASSERT_TRUE(upgraded.isReady()) << c.version << qPrintable(upgraded.error());
+        const KeptResult kept = upgraded.newest(1).front();
+        EXPECT_EQ(kept.number, QStringLiteral("1207")) << c.version;
+        EXPECT_EQ(kept.card, QString()) << c.version;
+        ASSERT_TRUE(upgraded.correctNumber(kept.id, QStringLiteral("1208"))) << c.version;
+        EXPECT_EQ(upgraded.result(kept.id)->number, QStringLiteral("1208")) << c.version;
+        EXPECT_EQ(upgraded.result(kept.id)->numberAsRead, QStringLiteral("1207")) << c.version;
+        const qint64 added = upgraded.add(ReadAt, Card, QStringLiteral("3"), Punches, QString(), QString());
+        EXPECT_EQ(upgraded.result(added)->card, Card) << c.version;
+        QSqlQuery version(reopened.connection());
+        ASSERT_TRUE(version.exec(QStringLiteral("SELECT version FROM schema_versions WHERE family = 'results'")));
+        ASSERT_TRUE(version.next());
+        EXPECT_EQ(version.value(0).toInt(), 3) << c.version;
     }
-    database = std::make_unique<Database>(old);
-    journal = std::make_unique<ResultsJournal>(*database);
-    ASSERT_TRUE(journal->isReady()) << qPrintable(journal->error());
-    const KeptResult kept = journal->newest(1).front();
-    EXPECT_EQ(kept.number, QStringLiteral("1207"));
-    ASSERT_TRUE(journal->correctNumber(kept.id, QStringLiteral("1208")));
-    EXPECT_EQ(journal->result(kept.id)->number, QStringLiteral("1208"));
-    EXPECT_EQ(journal->result(kept.id)->numberAsRead, QStringLiteral("1207"));
-    QSqlQuery version(database->connection());
-    ASSERT_TRUE(version.exec(QStringLiteral("SELECT version FROM schema_versions WHERE family = 'results'")));
-    ASSERT_TRUE(version.next());
-    EXPECT_EQ(version.value(0).toInt(), 2);
 }
 
 TEST_F(StorageResultsJournal, OnADatabaseThatIsNotOpenKeepsNothingAndSaysWhy) {
@@ -164,7 +178,7 @@ TEST_F(StorageResultsJournal, OnADatabaseThatIsNotOpenKeepsNothingAndSaysWhy) {
     KeptSettings settings(unusable);
     EXPECT_FALSE(unready.isReady());
     EXPECT_TRUE(unready.error().contains(QStringLiteral("in use"))) << qPrintable(unready.error());
-    EXPECT_EQ(unready.add(ReadAt, QStringLiteral("1"), Punches, QString(), QString()), 0);
+    EXPECT_EQ(unready.add(ReadAt, Card, QStringLiteral("1"), Punches, QString(), QString()), 0);
     EXPECT_EQ(unready.count(ResultState::Pending), 0);
     EXPECT_FALSE(settings.setValue(QStringLiteral("host"), QStringLiteral("http://x/")));
     EXPECT_EQ(settings.value(QStringLiteral("host"), QStringLiteral("http://")), QStringLiteral("http://"));

@@ -30,7 +30,7 @@ void OutboxFixture::closeProgram() {
 }
 
 qint64 OutboxFixture::submit(const QString &number) {
-    outbox->submit(QDateTime::currentDateTime(), number, {{"Start", "10:00:00"}, {"31", "10:12:40"}});
+    outbox->submit(QDateTime::currentDateTime(), QString(), number, {{"Start", "10:00:00"}, {"31", "10:12:40"}});
     const auto newest = journal->newest(1);
     return newest.empty() ? 0 : newest.front().id;
 }

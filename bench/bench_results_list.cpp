@@ -1,0 +1,105 @@
+// The results list of the main window over a journal of 200,000 results (a SQLite file in a temporary
+// data folder):
+// - OpenResultsList: "open the list" until the window has painted it; goal: no freeze (well under 100 ms).
+// - ResultUpdateWithListOpen: one kept result changes (the operator corrects its number through the
+//   outbox) while the list is open, until the window has painted it; goal: under 50 ms per update.
+#include "app/Panel.h"
+#include "app/Unit1.h"
+#include "clock/StatSet.h"
+#include "reader/ResultOutbox.h"
+#include "reader/ResultsListPage.h"
+#include "reader/ResultsStatus.h"
+#include "sim/SimStation.h"
+#include "storage/Database.h"
+#include "storage/ResultsJournal.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Results = 200000;
+constexpr int Rejected = 10; // the newest ones: they can still be corrected
+
+// The main window on a data folder whose journal holds `Results` results, the newest `Rejected` rejected.
+class WindowOnBigJournal {
+public:
+    WindowOnBigJournal() {
+        qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+        {
+            Database database;
+            ResultsJournal journal(database);
+            QSqlDatabase connection = database.connection();
+            connection.transaction();
+            const std::vector<ResultPunch> punches = {{"Start", "10:00:00"}, {"31", "10:05:12"}};
+            for (int i = 1; i <= Results; ++i)
+                journal.add(QDateTime::currentDateTime(), QStringLiteral("0014A2C1"), QString::number(i),
+                            punches, QStringLiteral("http://127.0.0.1/result"), QStringLiteral("club"),
+                            i > Results - Rejected ? ResultState::Rejected : ResultState::Sent);
+            connection.commit();
+        }
+        sim::Bus::instance().reset();
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        countdown = std::make_unique<TForm2>();
+        Form2 = countdown.get();
+        form->show();
+        form->ERopen->click();
+        QCoreApplication::processEvents();
+    }
+    ~WindowOnBigJournal() {
+        Form2 = nullptr;
+        countdown.reset();
+        Form1 = nullptr;
+        form.reset();
+    }
+
+    void openList() {
+        form->ERresultsBar->openButton()->click();
+        form->ERresultsList->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dataDir;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> countdown;
+};
+
+void OpenResultsList(benchmark::State &state) {
+    WindowOnBigJournal window;
+    for (auto _ : state) {
+        window.openList();
+        state.PauseTiming();
+        window.form->ERresultsList->hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["results"] = Results;
+}
+BENCHMARK(OpenResultsList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void ResultUpdateWithListOpen(benchmark::State &state) {
+    WindowOnBigJournal window;
+    window.openList();
+    ResultOutbox &outbox = window.form->resultOutbox();
+    const qint64 newest = window.form->resultsJournal().newest(1).front().id;
+    int number = 1;
+    for (auto _ : state) {
+        if (outbox.correctNumber(newest - number % Rejected, QString::number(1000 + number)) !=
+            ResultOutbox::Refusal::None) {
+            state.SkipWithError("the correction was refused");
+            return;
+        }
+        window.form->ERresultsList->repaint();
+        QCoreApplication::processEvents();
+        ++number;
+    }
+    state.counters["results"] = Results;
+}
+BENCHMARK(ResultUpdateWithListOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+} // namespace

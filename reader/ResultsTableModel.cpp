@@ -1,0 +1,148 @@
+#include "reader/ResultsTableModel.h"
+
+#include <QColor>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// The number as posted, with the number as read beside it when it was corrected.
+QString numberText(const KeptResult &result) {
+    if (result.number == result.numberAsRead)
+        return result.number;
+    return QStringLiteral("%1 (read %2)")
+        .arg(result.number, result.numberAsRead.isEmpty() ? QStringLiteral("none") : result.numberAsRead);
+}
+
+QString cellText(const KeptResult &result, int column) {
+    switch (column) {
+    case ResultsTableModel::Time:
+        return ResultTimeText(result.readAt);
+    case ResultsTableModel::Number:
+        return numberText(result);
+    case ResultsTableModel::Punches:
+        return ResultPunchesText(result.punches);
+    case ResultsTableModel::State:
+        return ResultStateText(result.state);
+    case ResultsTableModel::LastError:
+        return result.lastError;
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+QString ResultTimeText(const QDateTime &readAt) {
+    return readAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString ResultPunchesText(const std::vector<ResultPunch> &punches) {
+    QStringList pairs;
+    for (const ResultPunch &punch : punches)
+        pairs << punch.station + QLatin1Char(' ') + punch.time;
+    return pairs.join(QStringLiteral(", "));
+}
+
+QString ResultStateText(ResultState state) {
+    switch (state) {
+    case ResultState::Pending:
+        return QStringLiteral("Waiting to resend");
+    case ResultState::Sent:
+        return QStringLiteral("Sent");
+    case ResultState::Rejected:
+        return QStringLiteral("Rejected");
+    case ResultState::Skipped:
+        return QStringLiteral("Skipped");
+    }
+    return QString();
+}
+
+ResultsTableModel::ResultsTableModel(const ResultsJournal &journal, QObject *parent)
+    : QAbstractTableModel(parent), journal_(journal) {}
+
+void ResultsTableModel::reload() {
+    beginResetModel();
+    rows_ = journal_.newest(PageSize);
+    allLoaded_ = static_cast<int>(rows_.size()) < PageSize;
+    endResetModel();
+}
+
+void ResultsTableModel::resultChanged(qint64 id) {
+    if (rows_.empty() || id > rows_.front().id) {
+        std::vector<KeptResult> newer = journal_.newerThan(rows_.empty() ? 0 : rows_.front().id);
+        if (newer.empty())
+            return;
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(newer.size()) - 1);
+        rows_.insert(rows_.begin(), std::make_move_iterator(newer.begin()),
+                     std::make_move_iterator(newer.end()));
+        endInsertRows();
+        return;
+    }
+    const int row = rowOf(id);
+    if (row < 0)
+        return; // not loaded: it is read as it is when its page comes
+    if (auto kept = journal_.result(id)) {
+        rows_[static_cast<std::size_t>(row)] = std::move(*kept);
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
+qint64 ResultsTableModel::idAt(int row) const {
+    return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].id : 0;
+}
+
+int ResultsTableModel::rowOf(qint64 id) const {
+    const auto at =
+        std::lower_bound(rows_.begin(), rows_.end(), id,
+                         [](const KeptResult &result, qint64 wanted) { return result.id > wanted; });
+    return at != rows_.end() && at->id == id ? static_cast<int>(at - rows_.begin()) : -1;
+}
+
+int ResultsTableModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultsTableModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ResultsTableModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const KeptResult &result = rows_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole)
+        return cellText(result, index.column());
+    if (role == Qt::ForegroundRole &&
+        (result.state == ResultState::Rejected || result.state == ResultState::Skipped))
+        return QColor(192, 0, 0);
+    return QVariant();
+}
+
+QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QStringList captions = {QStringLiteral("Time"), QStringLiteral("Number"),
+                                         QStringLiteral("Punches"), QStringLiteral("State"),
+                                         QStringLiteral("Last error")};
+    return section >= 0 && section < captions.size() ? captions[section] : QVariant();
+}
+
+bool ResultsTableModel::canFetchMore(const QModelIndex &parent) const {
+    return !parent.isValid() && !allLoaded_;
+}
+
+void ResultsTableModel::fetchMore(const QModelIndex &parent) {
+    if (!canFetchMore(parent))
+        return;
+    std::vector<KeptResult> older =
+        rows_.empty() ? journal_.newest(PageSize) : journal_.olderThan(rows_.back().id, PageSize);
+    allLoaded_ = static_cast<int>(older.size()) < PageSize;
+    if (older.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(older.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()));
+    endInsertRows();
+}
