@@ -47,7 +47,8 @@ void HostBackToFirstResend(benchmark::State &state) {
         state.counters["host_back_to_resend_s"] = static_cast<double>(clock.elapsed()) / 1000.0;
     }
 }
-// Tries at 0, 5, 15, 35 s: back at 15.2 s waits for the try at 35 s, back at 35.2 s for the one at 55 s.
-BENCHMARK(HostBackToFirstResend)->Arg(15200)->Arg(35200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// Tries at about 0, 5, 15, 35 and 55 s: back at 5.5 s waits for the try at 15 s, back at 35.5 s for the
+// one at 55 s.
+BENCHMARK(HostBackToFirstResend)->Arg(5500)->Arg(35500)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
