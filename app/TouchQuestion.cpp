@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int ButtonHeight = 90;
+constexpr int ButtonMinimumWidth = 280; // "Exit anyway" whole at 30 px
 constexpr int CardMaximumWidth = 760;
 
 ButtonPanel *answerButton(QWidget *parent, const char *name) {
@@ -21,6 +22,7 @@ ButtonPanel *answerButton(QWidget *parent, const char *name) {
     button->setRaised(true);
     button->setFont(FormStyle::font(QStringLiteral("Arial"), 30, true));
     button->setFixedHeight(ButtonHeight);
+    button->setMinimumWidth(ButtonMinimumWidth);
     return button;
 }
 
@@ -71,6 +73,7 @@ void TouchQuestion::ask(const QString &text, const QString &yes, const QString &
     yes_->setCaption(yes);
     no_->setCaption(no);
     answer_ = std::move(answer);
+    focusBefore_ = parentWidget()->focusWidget();
     cover();
     // Keys typed now must not reach a field behind the question.
     no_->setFocus();
@@ -81,6 +84,8 @@ void TouchQuestion::answer(bool yes) {
         return;
     const std::function<void(bool)> answer = std::exchange(answer_, nullptr);
     hide();
+    if (focusBefore_)
+        focusBefore_->setFocus(Qt::OtherFocusReason);
     answer(yes);
 }
 

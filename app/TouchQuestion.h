@@ -2,6 +2,7 @@
 
 #include "app/Overlay.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -42,4 +43,5 @@ private:
     ButtonPanel *yes_ = nullptr;
     ButtonPanel *no_ = nullptr;
     std::function<void(bool)> answer_;
+    QPointer<QWidget> focusBefore_; // has the focus again once the question is answered
 };
