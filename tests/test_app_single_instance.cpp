@@ -117,22 +117,25 @@ public:
     bool waitFor(const QByteArray &text) {
         const QDeadlineTimer deadline(DeadlineMs);
         for (;;) {
-            output_ += process_.readAllStandardOutput(); // what an earlier wait has read in already
+            takeOutput(); // what an earlier wait has read in already
             if (output_.contains(text))
                 return true;
             if (!process_.waitForReadyRead(int(deadline.remainingTime())) &&
                 (process_.state() == QProcess::NotRunning || deadline.hasExpired())) {
-                output_ += process_.readAllStandardOutput();
+                takeOutput();
                 return output_.contains(text);
             }
         }
     }
 
+    // Takes in what the copy printed, its lines ended by "\n" alone, as Windows ends them "\r\n".
+    void takeOutput() { output_ += process_.readAllStandardOutput().replace("\r\n", "\n"); }
+
     // True when the copy ended by itself, within the deadline, with exit code 0.
     bool endsWithCodeZero(int deadlineMs = DeadlineMs) {
         if (process_.state() != QProcess::NotRunning)
             process_.waitForFinished(deadlineMs);
-        output_ += process_.readAllStandardOutput();
+        takeOutput();
         errors_ += process_.readAllStandardError();
         return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
                process_.exitCode() == 0;

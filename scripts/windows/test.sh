@@ -45,6 +45,11 @@ open_under_wine=(
   # Linux; Qt warns "QNetworkReplyImplPrivate::error: Internal problem". Whether Windows or only Wine
   # keeps taking data after the reply is aborted is not settled.
   ReaderHostileHost.ReplyBodiesAreReadUpToOneMebibyte
+  # Full screen on 1024 x 600 and maximized on 1280 x 720: under Wine the window comes out wider than the
+  # screen (1247 and 1352 px) and full screen stays normal; at 1920 x 1080 it fills the screen. The
+  # font mapping above, which widens the layout, is suspected; not settled.
+  Screens/MainWindowOnScreen.FillsItAsAskedAndIsLaidOutAtThatSize/FullScreen1024x600
+  Screens/MainWindowOnScreen.FillsItAsAskedAndIsLaidOutAtThatSize/Maximized1280x720
 )
 
 bash scripts/deps.sh
