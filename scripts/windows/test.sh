@@ -50,6 +50,9 @@ open_under_wine=(
   # font mapping above, which widens the layout, is suspected; not settled.
   Screens/MainWindowOnScreen.FillsItAsAskedAndIsLaidOutAtThatSize/FullScreen1024x600
   Screens/MainWindowOnScreen.FillsItAsAskedAndIsLaidOutAtThatSize/Maximized1280x720
+  # The same: the running copy started with --full-screen stays normal under Wine, so it is raised as a
+  # normal window (the raise itself works, as the other cases show).
+  ManagerAndTrainer/SecondStart.BringsTheRunningWindowForwardAndEnds/ManagerFullScreen
 )
 
 bash scripts/deps.sh
