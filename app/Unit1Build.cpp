@@ -117,6 +117,16 @@ QLabel *noticeLine(QWidget *parent, const char *name) {
     return line;
 }
 
+// A notice line in red, hidden until there is something wrong to tell.
+QLabel *alarmLine(QWidget *parent, const char *name) {
+    auto *line = noticeLine(parent, name);
+    line->setVisible(false);
+    QPalette p = line->palette();
+    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    line->setPalette(p);
+    return line;
+}
+
 StringGrid *resultGrid(QWidget *parent, const char *name) {
     auto *grid = new StringGrid(2, 122, parent);
     grid->setObjectName(QString::fromLatin1(name));
@@ -336,11 +346,7 @@ void TForm1::buildOutcomeArea(QBoxLayout *column) {
     OPstation = new StationIndicator(SCpanel);
     OPstation->setObjectName(QStringLiteral("OPstation"));
     addWithMargins(column, OPstation, QMargins(10, 3, 10, 0));
-    OPunsent = noticeLine(SCpanel, "OPunsent");
-    OPunsent->setVisible(false);
-    QPalette p = OPunsent->palette();
-    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    OPunsent->setPalette(p);
+    OPunsent = alarmLine(SCpanel, "OPunsent");
     addWithMargins(column, OPunsent, QMargins(10, 3, 10, 0));
     OPoutcome = new OutcomeLine(SCpanel);
     OPoutcome->setObjectName(QStringLiteral("OPoutcome"));
@@ -423,11 +429,7 @@ void TForm1::buildExternalReaderPage() {
     ERpassword->setEchoMode(QLineEdit::Password);
     settings->addStretch(1);
     // Shown only when the settings cannot be kept for the next run; it takes room of the stretch above.
-    ERsettingsNotKept = noticeLine(ERsettings, "ERsettingsNotKept");
-    ERsettingsNotKept->setVisible(false);
-    QPalette notKept = ERsettingsNotKept->palette();
-    notKept.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    ERsettingsNotKept->setPalette(notKept);
+    ERsettingsNotKept = alarmLine(ERsettings, "ERsettingsNotKept");
     addWithMargins(settings, ERsettingsNotKept, QMargins(10, 0, 10, 0));
     ERhide = buttonPanel(ERsettings, "ERhide", QStringLiteral("Hide"), false);
     ERhide->setFont(FormStyle::font(Arial, 23));
