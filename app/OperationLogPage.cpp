@@ -2,7 +2,7 @@
 
 #include "app/FormStyle.h"
 #include "app/Panel.h"
-#include "cards/CardExport.h"
+#include "app/CardExport.h"
 #include "cards/OperationOutcome.h"
 
 #include <QComboBox>

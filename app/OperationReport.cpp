@@ -6,7 +6,7 @@
 #include "app/OutcomeLine.h"
 #include "app/PageControl.h"
 #include "cards/OperationOutcome.h"
-#include "cards/OperationRun.h"
+#include "app/OperationRun.h"
 #include "device/HexDigits.h"
 #include "device/StationPresence.h"
 #include "storage/Database.h"

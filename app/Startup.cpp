@@ -4,7 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "app/WindowSizing.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "storage/Database.h"
 
 #include <QFileInfo>

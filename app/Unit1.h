@@ -53,7 +53,8 @@ struct KeptResult;
 
 // The main window. Its controls are public members under their form names; handlers take the control
 // that raised the event as Sender, and a handler shared by several controls tells them apart by it.
-// The methods are defined in the folder of their subsystem (device/, cards/, clock/, reader/).
+// Its methods are the window's handlers, in app/; the engines below (device/, cards/, clock/, reader/,
+// storage/) know nothing of the window.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:

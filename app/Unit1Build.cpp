@@ -12,7 +12,7 @@
 #include "app/TapSelectsAll.h"
 #include "app/TouchQuestion.h"
 #include "reader/ReplyView.h"
-#include "reader/ResultsStatus.h"
+#include "app/ResultsStatus.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

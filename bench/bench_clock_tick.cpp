@@ -2,7 +2,7 @@
 // loop. The tick is aimed 20 ms after each second begins; the figures say how close it lands.
 #include "app/Application.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "clock/TimeSource.h"
 
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 // against the simulated station with no wire time, as a share of a 2 ms full-speed USB HID round trip;
 // and the share of the drain of stale replies that each exchange begins with.
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
-#include "device/StationSession.h"
+#include "app/StatSet.h"
+#include "app/StationSession.h"
 #include "sim/SimStation.h"
 
 #include <QLineEdit>

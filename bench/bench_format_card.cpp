@@ -4,7 +4,7 @@
 // 500 ms wait is not part of the figure: the clock stops when the beep starts, and its wait is cut short.
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "support/BeepWaitSkipper.h"
 

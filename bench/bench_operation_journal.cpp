@@ -4,7 +4,7 @@
 // database lies in a temporary folder: the file system's sync time is part of the figure.
 #include "app/Unit1.h"
 #include "cards/OperationOutcome.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
 

@@ -5,7 +5,7 @@
 // the success beep starts. Also the lookup alone, in a table of 10000 cards.
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "storage/Database.h"
 #include "storage/ReadOutCards.h"

@@ -4,7 +4,7 @@
 #include "app/Panel.h"
 #include "app/Unit1.h"
 #include "app/Application.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "sim/SimStation.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "reader/ReplyPage.h"
 #include "reader/ResultPoster.h"
 #include "support/ReaderHttpServer.h"

@@ -5,10 +5,10 @@
 //   outbox) while the list is open, until the window has painted it; goal: under 50 ms per update.
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "reader/ResultOutbox.h"
-#include "reader/ResultsListPage.h"
-#include "reader/ResultsStatus.h"
+#include "app/ResultsListPage.h"
+#include "app/ResultsStatus.h"
 #include "sim/SimStation.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"

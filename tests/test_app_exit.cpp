@@ -5,7 +5,7 @@
 #include "app/Startup.h"
 #include "app/TouchQuestion.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "storage/ResultsJournal.h"
 #include "support/HeadlessEnvironment.h"

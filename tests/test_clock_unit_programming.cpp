@@ -1,8 +1,8 @@
 #include "support/ClockFixture.h"
 
 #include "app/Panel.h"
-#include "clock/Countdown.h"
-#include "device/StationSession.h"
+#include "app/Countdown.h"
+#include "app/StationSession.h"
 
 #include <QCheckBox>
 #include <QLabel>

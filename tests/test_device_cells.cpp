@@ -1,5 +1,5 @@
 // The read and write primitives driven through the "Simple commands" buttons and fields.
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 #include "support/SimFixture.h"
 
 #include <QLineEdit>

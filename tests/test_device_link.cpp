@@ -1,6 +1,6 @@
 // Finding, opening and closing the master station, and one exchange on the open connection.
 #include "device/CommandFrame.h"
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 #include "support/SimFixture.h"
 
 #include <algorithm>

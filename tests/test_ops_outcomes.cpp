@@ -7,7 +7,7 @@
 #include "app/Panel.h"
 #include "app/StationIndicator.h"
 #include "cards/OperationOutcome.h"
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "app/StationIndicator.h"
-#include "reader/NumberCorrectionPanel.h"
+#include "app/NumberCorrectionPanel.h"
 #include "reader/ResultOutbox.h"
-#include "reader/ResultsListPage.h"
-#include "reader/ResultsStatus.h"
+#include "app/ResultsListPage.h"
+#include "app/ResultsStatus.h"
 #include "storage/ResultsJournal.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 
 #include "app/PageControl.h"
 #include "app/Panel.h"
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 
 #include <QLineEdit>
 #include <QTimer>

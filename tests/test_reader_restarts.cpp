@@ -7,8 +7,8 @@
 #include "app/Panel.h"
 #include "app/StringGrid.h"
 #include "reader/ResultOutbox.h"
-#include "reader/ResultsListPage.h"
-#include "reader/ResultsStatus.h"
+#include "app/ResultsListPage.h"
+#include "app/ResultsStatus.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
 

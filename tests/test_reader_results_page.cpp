@@ -5,8 +5,8 @@
 #include "app/PageControl.h"
 #include "app/Panel.h"
 #include "reader/ResultOutbox.h"
-#include "reader/ResultsListPage.h"
-#include "reader/ResultsStatus.h"
+#include "app/ResultsListPage.h"
+#include "app/ResultsStatus.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 
 #include <QTemporaryDir>
 

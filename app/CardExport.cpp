@@ -1,6 +1,6 @@
 // "Copy to clipboard" and "Save to file" of the Check Units panel. The export does not touch the station;
 // it works on whatever the grid holds.
-#include "cards/CardExport.h"
+#include "app/CardExport.h"
 
 #include "app/Application.h"
 #include "app/Panel.h"

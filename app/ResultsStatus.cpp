@@ -1,4 +1,4 @@
-#include "reader/ResultsStatus.h"
+#include "app/ResultsStatus.h"
 
 #include "app/FormStyle.h"
 #include "app/Panel.h"

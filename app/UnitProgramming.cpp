@@ -1,12 +1,12 @@
 #include "app/Panel.h"
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
-#include "cards/OperationRun.h"
-#include "cards/VerifiedCells.h"
-#include "clock/Countdown.h"
-#include "clock/StatSet.h"
+#include "app/OperationRun.h"
+#include "app/VerifiedCells.h"
+#include "app/Countdown.h"
+#include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "reader/NumberCorrectionPanel.h"
+#include "app/NumberCorrectionPanel.h"
 
 #include "app/FormStyle.h"
 #include "app/NumPad.h"

@@ -3,9 +3,9 @@
 
 #include "app/Panel.h"
 #include "cards/CardLayout.h"
-#include "cards/OperationRun.h"
-#include "cards/VerifiedCells.h"
-#include "device/StationSession.h"
+#include "app/OperationRun.h"
+#include "app/VerifiedCells.h"
+#include "app/StationSession.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cards/OperationRun.h"
+#include "app/OperationRun.h"
 
 #include "app/OutcomeLine.h"
 #include "app/Unit1.h"

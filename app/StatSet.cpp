@@ -1,4 +1,4 @@
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 
 #include "app/Panel.h"
 

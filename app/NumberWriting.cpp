@@ -5,10 +5,10 @@
 
 #include "app/Panel.h"
 #include "cards/CardLayout.h"
-#include "cards/OperationRun.h"
-#include "cards/PunchGuard.h"
-#include "cards/VerifiedCells.h"
-#include "device/StationSession.h"
+#include "app/OperationRun.h"
+#include "app/PunchGuard.h"
+#include "app/VerifiedCells.h"
+#include "app/StationSession.h"
 #include "storage/ReadOutCards.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "cards/PunchGuard.h"
+#include "app/PunchGuard.h"
 
 #include "cards/CardLayout.h"
-#include "cards/VerifiedCells.h"
+#include "app/VerifiedCells.h"
 
 using namespace CardLayout;
 

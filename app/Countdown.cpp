@@ -1,8 +1,8 @@
-#include "clock/Countdown.h"
+#include "app/Countdown.h"
 
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "clock/StatSet.h"
+#include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
 
 #include <QLabel>

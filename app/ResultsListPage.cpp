@@ -1,8 +1,8 @@
-#include "reader/ResultsListPage.h"
+#include "app/ResultsListPage.h"
 
 #include "app/FormStyle.h"
 #include "app/Panel.h"
-#include "reader/NumberCorrectionPanel.h"
+#include "app/NumberCorrectionPanel.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "app/Panel.h"
 #include "app/Unit1.h"
-#include "clock/Countdown.h"
-#include "clock/StatSet.h"
+#include "app/Countdown.h"
+#include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
 #include "clock/TimeSource.h"
 

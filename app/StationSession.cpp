@@ -1,4 +1,4 @@
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 
 #include "app/Unit1.h"
 

@@ -4,7 +4,7 @@
 
 #include "device/CommandFrame.h"
 #include "device/HexDigits.h"
-#include "device/StationSession.h"
+#include "app/StationSession.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

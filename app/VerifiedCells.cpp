@@ -1,8 +1,8 @@
-#include "cards/VerifiedCells.h"
+#include "app/VerifiedCells.h"
 
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
-#include "cards/OperationRun.h"
+#include "app/OperationRun.h"
 
 #include <QLineEdit>
 
