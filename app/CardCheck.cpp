@@ -1,12 +1,12 @@
 // "Check" of the Check Units panel: the punch records of the card on the station, one grid row each.
 #include "app/Unit1.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
-#include "cards/CardLayout.h"
 #include "app/OperationRun.h"
-#include "app/VerifiedCells.h"
-#include "app/StationSession.h"
+#include "cards/CardLayout.h"
+#include "cards/PunchRecords.h"
+#include "device/StationSession.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 
@@ -18,31 +18,25 @@ void ClearDataRows(StringGrid &grid) {
 
 } // namespace
 
-void TForm1::CheckUClick(QObject *Sender) {
+void TForm1::CheckUClick(QObject *) {
     OperationRun run(*this, Operation::CardCheck);
-    StationSession session(*this);
+    StationSession session(station_);
     if (!run.begin(session.active()))
         return;
     ClearDataRows(*CUgrid);
 
-    const QString index = ReadCardCell(*this, Sender, CardLayout::IndexCell);
-    bool complete = CardLayout::IsCellValue(index);
-    const int lastRecord = complete ? CardLayout::CellByte(index, 0) : 0;
+    CardCells cells = run.cells();
+    const PunchReadout readout = ReadPunchRecords(cells);
     int row = CUgrid->FixedRows();
-    for (int cell = CardLayout::FirstPunchCell; complete && cell <= lastRecord; ++cell) {
-        const QString record = ReadCardCell(*this, Sender, cell);
-        complete = CardLayout::IsCellValue(record);
-        const int code = complete ? CardLayout::PunchStationCode(record) : CardLayout::EmptyCode;
-        if (code == CardLayout::EmptyCode)
-            continue;
+    for (const PunchRecord &record : readout.records) {
         // Rows past the grid's last are not shown (setCells ignores them).
-        CUgrid->setCells(0, row, CardLayout::CheckStationText(code, SAstart->Caption(), SAfinish->Caption()));
-        CUgrid->setCells(1, row, CardLayout::PunchTimeText(record));
+        CUgrid->setCells(0, row, CardLayout::CheckStationText(record.code, SAstart->Caption(), SAfinish->Caption()));
+        CUgrid->setCells(1, row, CardLayout::PunchTimeText(record.value));
         ++row;
     }
     session.close();
-    run.parameters().punches = row - CUgrid->FixedRows();
-    run.finish(complete);
-    if (complete)
+    run.parameters().punches = static_cast<int>(readout.records.size());
+    run.finish(readout.complete);
+    if (readout.complete)
         StationBeep();
 }

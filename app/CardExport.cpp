@@ -3,8 +3,8 @@
 #include "app/CardExport.h"
 
 #include "app/Application.h"
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 #include "app/Unit1.h"
 
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/Countdown.h"
 #include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
-#include "clock/TimeSource.h"
+#include "model/TimeSource.h"
 
 #include <QTimer>
 
@@ -18,8 +18,9 @@ constexpr int TickAfterSecondMs = 20;
 
 void TForm1::Timer2Timer(QObject *) {
     // One reading serves both the text and the re-aiming, so they cannot straddle a second.
-    const QTime now = TimeSource::Now();
-    Clock->setCaption(now.toString(ClockFormat));
+    const QTime now = TimeSource::Now().time();
+    clockText_ = now.toString(ClockFormat);
+    Clock->setCaption(clockText_);
     Timer2->setInterval(TimeOfDay::MsPerSecond + TickAfterSecondMs - now.msec());
     if (Form2 != nullptr && Form2->isVisible())
         Countdown::Step(*this, *Form2);

@@ -1,6 +1,6 @@
 #include "app/Countdown.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
@@ -17,8 +17,8 @@ void Start(TForm2 &window, const QString &roleLine) {
 }
 
 void Step(TForm1 &form, TForm2 &window) {
-    const int32_t clock = form.TimeTextToMs(form.Clock->Caption());
-    const int32_t target = form.TimeTextToMs(window.Label1->text());
+    const int32_t clock = form.TimeTextToMs(form.ClockText());
+    const int32_t target = form.TimeTextToMs(window.Target());
     const int32_t ahead = TimeOfDay::ForwardDifference(clock, target);
     if (TimeOfDay::HasPassed(ahead)) {
         window.hide();

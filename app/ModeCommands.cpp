@@ -1,11 +1,10 @@
 // The command cards of the Advanced Settings panel: one fixed word in cell 4, verified by reading it back.
 #include "app/Unit1.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "cards/CardLayout.h"
 #include "app/OperationRun.h"
-#include "app/VerifiedCells.h"
-#include "app/StationSession.h"
+#include "device/StationSession.h"
 
 namespace {
 
@@ -29,10 +28,10 @@ Operation CommandOperation(const TForm1 &form, const QObject *sender) {
 
 void TForm1::SAactONClick(QObject *Sender) {
     OperationRun run(*this, CommandOperation(*this, Sender));
-    StationSession session(*this);
+    StationSession session(station_);
     if (!run.begin(session.active()))
         return;
-    const bool written = WriteVerifiedCell(*this, Sender, CardLayout::IndexCell, CommandValue(*this, Sender));
+    const bool written = run.cells().writeVerified(CardLayout::IndexCell, CommandValue(*this, Sender));
     session.close();
     run.finish(written);
     if (written)

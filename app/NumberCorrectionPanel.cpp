@@ -1,8 +1,8 @@
 #include "app/NumberCorrectionPanel.h"
 
-#include "app/FormStyle.h"
-#include "app/NumPad.h"
-#include "app/Panel.h"
+#include "widgets/FormStyle.h"
+#include "widgets/NumPad.h"
+#include "widgets/Panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Overlay.h"
+#include "widgets/Overlay.h"
 
 class ButtonPanel;
 class NumPad;

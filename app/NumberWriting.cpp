@@ -3,12 +3,11 @@
 // never read out is overwritten only once the operator agrees.
 #include "app/Unit1.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "cards/CardLayout.h"
 #include "app/OperationRun.h"
-#include "app/PunchGuard.h"
-#include "app/VerifiedCells.h"
-#include "app/StationSession.h"
+#include "cards/CardOnStation.h"
+#include "device/StationSession.h"
 #include "storage/ReadOutCards.h"
 
 #include <QCheckBox>
@@ -43,23 +42,23 @@ private:
 
 // One press of "Write" or "Format Card", as read when it was pressed.
 struct CardWrite {
-    QObject *sender;
     bool format;
     int32_t number;
 };
 
 // Cells 1 to 6 (or 63) inside the operation's connection; closes it, reports, and beeps on success.
 void writeCard(TForm1 &form, const CardWrite &w, OperationRun &run, StationSession &session) {
+    CardCells cells = run.cells();
     bool written = true;
     for (int cell = CardLayout::WriteTimeCell; cell < form.CellCount; ++cell) {
         QString value = CardLayout::EmptyValue;
         if (cell == CardLayout::WriteTimeCell)
-            value = CardLayout::WriteTimeValue(form.Clock->Caption());
+            value = CardLayout::WriteTimeValue(form.ClockText());
         else if (cell == CardLayout::IndexCell)
             value = CardLayout::FreshIndexValue;
         else if (cell == CardLayout::NumberCell && !w.format)
             value = CardLayout::CompetitorNumberValue(w.number);
-        written = WriteVerifiedCell(form, w.sender, cell, value);
+        written = cells.writeVerified(cell, value);
         // Without clearing, cells 5 and 6 are enough for a card check to see an empty card.
         if (!written || (!w.format && !form.WriteNumberClear->isChecked() && cell >= LastCellWithoutClearing))
             break;
@@ -100,7 +99,7 @@ void answered(TForm1 &form, const CardWrite &w, bool overwrite) {
     OperationRun run(form, operationOf(w), parametersOf(w));
     if (!overwrite)
         return run.refuse(Reason::PunchesUnread);
-    StationSession session(form);
+    StationSession session(form.station());
     if (!run.begin(session.active()))
         return;
     ButtonsDisabled disabled(form.NumberWrite, form.FormatCard);
@@ -114,20 +113,21 @@ void TForm1::NumberWriteClick(QObject *Sender) {
     // The number is read and checked once, before anything reaches the card: one that does not fit
     // cell 3 would leave a wrong value there. Format Card writes no number.
     const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
-    const CardWrite w{Sender, format, read.value_or(0)};
+    const CardWrite w{format, read.value_or(0)};
     OperationRun run(*this, operationOf(w));
     if (!format && read)
         run.parameters().number = *read;
     if (!format && !(read && CardLayout::CompetitorNumberFits(*read)))
         return run.refuse(Reason::NumberOutOfRange);
 
-    StationSession session(*this);
+    StationSession session(station_);
     if (!run.begin(session.active()))
         return;
     ButtonsDisabled disabled(NumberWrite, FormatCard);
 
     if (askBeforeOverwriting()) {
-        const std::optional<CardOnStation> card = ReadCardOnStation(*this, Sender);
+        CardCells cells = run.cells();
+        const std::optional<CardOnStation> card = ReadCardOnStation(cells);
         if (!card) {
             session.close();
             return run.finish(false);

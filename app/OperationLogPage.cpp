@@ -1,9 +1,10 @@
 #include "app/OperationLogPage.h"
+#include "model/TimeSource.h"
 
-#include "app/FormStyle.h"
-#include "app/Panel.h"
+#include "widgets/FormStyle.h"
+#include "widgets/Panel.h"
 #include "app/CardExport.h"
-#include "cards/OperationOutcome.h"
+#include "model/OperationOutcome.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -192,7 +193,7 @@ void OperationLogPage::exportClicked() {
         saveDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
     }
     saveDialog_->selectFile(QStringLiteral("operations-%1.csv")
-                                .arg(filter().day.value_or(QDate::currentDate()).toString(Qt::ISODate)));
+                                .arg(filter().day.value_or(TimeSource::Now().date()).toString(Qt::ISODate)));
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
         return;
     const QString error = exportTo(QFileInfo(saveDialog_->selectedFiles().constFirst()).absoluteFilePath());

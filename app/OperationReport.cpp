@@ -3,11 +3,11 @@
 #include "app/Unit1.h"
 
 #include "app/OperationLogPage.h"
-#include "app/OutcomeLine.h"
-#include "app/PageControl.h"
-#include "cards/OperationOutcome.h"
+#include "widgets/OutcomeLine.h"
+#include "widgets/PageControl.h"
+#include "model/OperationOutcome.h"
 #include "app/OperationRun.h"
-#include "device/HexDigits.h"
+#include "model/HexDigits.h"
 #include "device/StationPresence.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
@@ -48,7 +48,7 @@ void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TF
     OperationRun run(*this, operation);
     // The read and the write take a few milliseconds; only the beep's wait is long enough to show.
     const auto display = operation == Operation::Beep ? OperationRun::Display::Running : OperationRun::Display::Quiet;
-    if (!run.begin(!stationInUse_, display)) {
+    if (!run.begin(!station_.inUse(), display)) {
         (this->*handler)(button); // does nothing while another operation holds the station
         return;
     }
@@ -59,7 +59,7 @@ void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TF
     } else if (operation == Operation::SimpleWrite) {
         run.parameters().cell = HexByteAt(CellToWrite->text(), 0);
     }
-    run.finish(LastLink.result == LinkResult::Ok);
+    run.finish(station_.latest().result == LinkResult::Ok);
 }
 
 void TForm1::openOperationJournal() {

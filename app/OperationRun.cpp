@@ -1,28 +1,26 @@
 #include "app/OperationRun.h"
 
-#include "app/OutcomeLine.h"
+#include "widgets/OutcomeLine.h"
 #include "app/Unit1.h"
+#include "model/TimeSource.h"
 
-#include <QLineEdit>
+#include <QCoreApplication>
 
 OperationRun::OperationRun(TForm1 &form, Operation operation, OperationParameters parameters) : form_(form) {
     outcome_.operation = operation;
     outcome_.parameters = std::move(parameters);
-    outcome_.started = QDateTime::currentDateTime();
+    outcome_.started = TimeSource::Now();
     clock_.start();
 }
 
-OperationRun::~OperationRun() {
-    release();
-}
+OperationRun::~OperationRun() = default;
 
 bool OperationRun::begin(bool holdsStation, Display display) {
     if (!holdsStation) {
         refuse(Reason::StationBusy);
         return false;
     }
-    open_ = form_.LastLink;
-    form_.operationRun_ = this;
+    open_ = form_.station().latest();
     begun_ = true;
     if (display == Display::Running)
         form_.ShowOperationRunning(RunningText(outcome_.operation, outcome_.parameters));
@@ -37,13 +35,13 @@ void OperationRun::refuse(Reason reason) {
 void OperationRun::finish(bool succeeded) {
     if (exchanges_.empty()) {
         // The latest fact is the operation's own open or exchange.
-        const LinkReport &latest = form_.LastLink;
+        const LinkReport &latest = form_.station().latest();
         const bool openFailed = latest.result == LinkResult::NoStation || latest.result == LinkResult::OpenFailed;
         open_ = openFailed ? latest : LinkReport{};
         if (!openFailed)
             exchanges_.push_back({latest, std::nullopt, {}});
     }
-    release();
+    begun_ = false;
     if (!succeeded) {
         OperationOutcome failure = FailureFrom(outcome_.operation, open_, exchanges_);
         failure.parameters = std::move(outcome_.parameters);
@@ -53,18 +51,18 @@ void OperationRun::finish(bool succeeded) {
     report();
 }
 
-void OperationRun::noteExchange(TForm1 &form, std::optional<QString> expected) {
-    if (OperationRun *run = form.operationRun_)
-        run->exchanges_.push_back({form.LastLink, std::move(expected), form.ValueRead->text()});
+CardCells OperationRun::cells() {
+    CardCells::Listener listener;
+    listener.exchanged = [this](const ExchangeFact &fact, const CellTrace &trace) {
+        if (begun_)
+            exchanges_.push_back(fact);
+        form_.ShowCellTrace(trace);
+    };
+    listener.pump = [] { QCoreApplication::processEvents(); };
+    return CardCells(form_.station(), std::move(listener));
 }
 
 void OperationRun::report() {
     outcome_.durationMs = clock_.elapsed();
     form_.ReportOutcome(outcome_);
-}
-
-void OperationRun::release() {
-    if (begun_ && form_.operationRun_ == this)
-        form_.operationRun_ = nullptr;
-    begun_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cards/OperationOutcome.h"
+#include "cards/CardCells.h"
+#include "model/OperationOutcome.h"
 
 #include <QElapsedTimer>
 
@@ -15,7 +16,7 @@ class TForm1;
 // does.
 //
 //     OperationRun run(*this, Operation::CardCheck);
-//     StationSession session(*this);
+//     StationSession session(station());
 //     if (!run.begin(session.active()))
 //         return;                      // reported: the station is busy
 //     ... cell commands ...
@@ -41,13 +42,13 @@ public:
     // no cell command of its own (the simple commands, the beep) is judged by the latest link fact.
     void finish(bool succeeded);
 
-    // The cell commands call this after each exchange: the latest link fact, and for a verification the
-    // value the cell had to read back. Nothing happens outside a begun operation.
-    static void noteExchange(TForm1 &form, std::optional<QString> expected = std::nullopt);
+    // The operation's cell commands on the window's station. Their exchanges are gathered while the
+    // operation is begun, the window's events run between them, and the simple commands' fields show the
+    // last cell used.
+    CardCells cells();
 
 private:
     void report();
-    void release();
 
     TForm1 &form_;
     OperationOutcome outcome_;

@@ -3,9 +3,9 @@
 // and one on the operation log page, which turns it on again. The setting is kept in the database.
 #include "app/Unit1.h"
 
-#include "app/FormStyle.h"
+#include "widgets/FormStyle.h"
 #include "app/OperationLogPage.h"
-#include "app/TouchQuestion.h"
+#include "widgets/TouchQuestion.h"
 #include "storage/KeptSettings.h"
 
 #include <QCheckBox>

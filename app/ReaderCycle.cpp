@@ -2,16 +2,17 @@
 // card once, lets the operator confirm the competitor number and hands the result on for posting. A card
 // whose reading failed is not taken as read: the next tick reads it again.
 #include "app/Unit1.h"
+#include "model/TimeSource.h"
 
-#include "app/FormStyle.h"
-#include "app/PageControl.h"
-#include "app/Panel.h"
-#include "app/StationIndicator.h"
-#include "app/StringGrid.h"
+#include "widgets/FormStyle.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "widgets/StationIndicator.h"
+#include "widgets/StringGrid.h"
 #include "cards/CardLayout.h"
 #include "app/OperationRun.h"
-#include "app/VerifiedCells.h"
-#include "app/StationSession.h"
+#include "cards/PunchRecords.h"
+#include "device/StationSession.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "storage/ReadOutCards.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 using namespace CardLayout;
@@ -84,8 +84,10 @@ void TForm1::ERshowClick(QObject *) {
 }
 
 void TForm1::ERskipClick(QObject *) {
-    if (waitingForNumber_)
-        skipRequested_ = true;
+    if (!waitingForNumber_)
+        return;
+    skipRequested_ = true;
+    resumeReaderCycle();
 }
 
 void TForm1::ERtimerTimer(QObject *) {
@@ -93,34 +95,79 @@ void TForm1::ERtimerTimer(QObject *) {
     // re-arms the timer when it ends.
     if (readerCycleRunning_)
         return;
-    const QScopedValueRollback running(readerCycleRunning_, true);
     OperationRun run(*this, Operation::ReaderCycle);
-    StationSession session(*this);
-    if (!session.active()) {
+    auto session = std::make_unique<StationSession>(station_);
+    if (!session->active()) {
         ERtimer->start(); // another operation holds the station: try again at the next tick
         return;
     }
+    readerCycleRunning_ = true;
     run.begin(true, OperationRun::Display::Quiet);
     ERtimer->stop();
     ERnumY->clear();
     showReaderStatus(WaitingForCard);
     showReaderState();
 
-    const CardReading reading = readNewCard();
+    CardCells cells = run.cells();
+    const CardReading reading = readNewCard(cells);
     if (reading != CardReading::NoNewCard) { // a cycle that found a card is an operation
         run.parameters().punches = filledRows(*ERsg);
         if (ERnumY->text() == Confirmed)
             run.parameters().number = ERnumber->text().toLongLong();
         run.finish(reading == CardReading::Read);
     }
-    const Confirmation confirmation =
-        reading == CardReading::Read ? waitForConfirmation() : Confirmation::WindowClosed;
-    session.close();
+    // The connection stays held while the cycle waits for the number.
+    readerSession_ = std::move(session);
+    if (reading == CardReading::Read)
+        waitForConfirmation();
+    else
+        endReaderCycle(reading, Confirmation::WindowClosed);
+}
+
+// The cycle's wait: the window runs on until the number is confirmed (Enter on a number in ERnumber, or a
+// number taken from the card), the operator skips the card, or the window closes; each of them resumes
+// the cycle.
+void TForm1::waitForConfirmation() {
+    setBaseColor(ERnumber, FormStyle::MoneyGreen);
+    ERnumber->setFocus();
+    showReaderStatus(InputNumber);
+    waitingForNumber_ = ERnumY->text() != Confirmed;
+    skipRequested_ = false;
+    ERskip->setVisible(waitingForNumber_);
+    showReaderState();
+    if (!waitingForNumber_)
+        endWaitForConfirmation();
+}
+
+void TForm1::resumeReaderCycle() {
+    if (!waitingForNumber_)
+        return;
+    // After the event that resumed it, as the wait's own loop did.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (waitingForNumber_ && (ERnumY->text() == Confirmed || skipRequested_ || IsClosing()))
+                endWaitForConfirmation();
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::endWaitForConfirmation() {
+    waitingForNumber_ = false;
+    ERskip->setVisible(false);
+    setBaseColor(ERnumber, Qt::white);
+    Confirmation confirmation = Confirmation::WindowClosed;
+    if (!IsClosing())
+        confirmation = ERnumY->text() == Confirmed ? Confirmation::Confirmed : Confirmation::Skipped;
+    endReaderCycle(CardReading::Read, confirmation);
+}
+
+void TForm1::endReaderCycle(CardReading reading, Confirmation confirmation) {
+    readerSession_.reset();
     if (reading == CardReading::Read && confirmation == Confirmation::Confirmed)
         SubmitResult();
     else if (reading == CardReading::Read && confirmation == Confirmation::Skipped)
-        resultOutbox().keepSkipped(QDateTime::currentDateTime(), LastCard, ERnumber->text(),
-                                  listedPunches());
+        resultOutbox().keepSkipped(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
 
     if (reading == CardReading::Failed)
         ERstatus->setCaption(ReadFailedRetrying);
@@ -128,6 +175,7 @@ void TForm1::ERtimerTimer(QObject *) {
         showReaderStatus(WaitingForCard);
     ERnumber->clear();
     ERnumY->clear();
+    readerCycleRunning_ = false;
     if (!IsClosing())
         ERtimer->start();
     showReaderState();
@@ -139,8 +187,8 @@ void TForm1::showReaderStatus(ReaderStatus status) {
 
 // Reads the card on the station if it is not the one read last: its number (when taken from the card)
 // and its punches into ERsg. The card counts as read (LastCard) only once all its cells were read.
-TForm1::CardReading TForm1::readNewCard() {
-    const QString card = ReadCardCell(*this, ERtimer, WriteTimeCell);
+TForm1::CardReading TForm1::readNewCard(CardCells &cells) {
+    const QString card = cells.read(WriteTimeCell);
     if (!IsCellValue(card)) {
         LastCard = NoCard; // the card was taken away: the next one is new, even if it is the same
         keptBeforeStart_.reset();
@@ -149,7 +197,7 @@ TForm1::CardReading TForm1::readNewCard() {
     if (card == LastCard)
         return CardReading::NoNewCard;
     showReaderStatus(ReadingCard);
-    if ((ERnumFC->isChecked() && !readNumberFromCard()) || !readPunches())
+    if ((ERnumFC->isChecked() && !readNumberFromCard(cells)) || !readPunches(cells))
         return CardReading::Failed;
     LastCard = card;
     const bool keptBefore = isKeptBeforeStart(card);
@@ -165,8 +213,8 @@ bool TForm1::isKeptBeforeStart(const QString &card) const {
     return keptBeforeStart_ && keptBeforeStart_->card == card && keptBeforeStart_->punches == listedPunches();
 }
 
-bool TForm1::readNumberFromCard() {
-    const QString value = ReadCardCell(*this, ERtimer, NumberCell);
+bool TForm1::readNumberFromCard(CardCells &cells) {
+    const QString value = cells.read(NumberCell);
     if (!IsCellValue(value))
         return false;
     const int32_t number = CompetitorNumberFromValue(value);
@@ -177,47 +225,19 @@ bool TForm1::readNumberFromCard() {
     return true;
 }
 
-bool TForm1::readPunches() {
+bool TForm1::readPunches(CardCells &cells) {
     for (int row = 1; row < ERsg->RowCount(); ++row) {
         ERsg->setCells(0, row, QString());
         ERsg->setCells(1, row, QString());
     }
-    const QString index = ReadCardCell(*this, ERtimer, IndexCell);
-    if (!IsCellValue(index))
-        return false;
-    const int recordEnd = CellByte(index, 0);
+    const PunchReadout readout = ReadPunchRecords(cells);
     int row = 1;
-    for (int cell = FirstPunchCell; cell <= recordEnd; ++cell) {
-        const QString punch = ReadCardCell(*this, ERtimer, cell);
-        if (!IsCellValue(punch))
-            return false;
-        const int code = PunchStationCode(punch);
-        if (code == EmptyCode)
-            continue;
-        ERsg->setCells(0, row, ReaderStationText(code));
-        ERsg->setCells(1, row, PunchTimeText(punch));
+    for (const PunchRecord &record : readout.records) {
+        ERsg->setCells(0, row, ReaderStationText(record.code));
+        ERsg->setCells(1, row, PunchTimeText(record.value));
         ++row;
     }
-    return true;
-}
-
-// Waits, asleep between events, until the number is confirmed (Enter on a number in ERnumber, or a
-// number taken from the card), the operator skips the card, or the window closes.
-TForm1::Confirmation TForm1::waitForConfirmation() {
-    setBaseColor(ERnumber, FormStyle::MoneyGreen);
-    ERnumber->setFocus();
-    showReaderStatus(InputNumber);
-    const QScopedValueRollback waiting(waitingForNumber_, ERnumY->text() != Confirmed);
-    skipRequested_ = false;
-    ERskip->setVisible(waitingForNumber_);
-    showReaderState();
-    while (ERnumY->text() != Confirmed && !skipRequested_ && !IsClosing())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    ERskip->setVisible(false);
-    setBaseColor(ERnumber, Qt::white);
-    if (IsClosing())
-        return Confirmation::WindowClosed;
-    return ERnumY->text() == Confirmed ? Confirmation::Confirmed : Confirmation::Skipped;
+    return readout.complete;
 }
 
 // The punches listed in ERsg, in row order.

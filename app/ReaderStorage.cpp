@@ -2,8 +2,8 @@
 // the password), the results journal with its outbox, and the reader page's results line and list.
 #include "app/Unit1.h"
 
-#include "app/PageControl.h"
-#include "app/Panel.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
 #include "app/ResultsListPage.h"

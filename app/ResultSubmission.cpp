@@ -1,11 +1,13 @@
 // Posting a reader result: the result of the reader page handed to the outbox, which keeps and posts it.
 #include "app/Unit1.h"
+#include "model/TimeSource.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "widgets/ReplyView.h"
 
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -15,7 +17,7 @@
 void TForm1::SubmitResult() {
     showReaderStatus(Sending);
     // Kept before it is posted; the outbox signs it with the password of the moment it goes out.
-    resultOutbox().submit(QDateTime::currentDateTime(), LastCard, ERnumber->text(), listedPunches());
+    resultOutbox().submit(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
 }
 
 QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
@@ -24,6 +26,6 @@ QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
 
 ResultPoster &TForm1::resultPoster() {
     if (!resultPoster_)
-        resultPoster_ = new ResultPoster(*CppWebBrowser1, this);
+        resultPoster_ = new ResultPoster(PageDisplayOf(*CppWebBrowser1), this);
     return *resultPoster_;
 }

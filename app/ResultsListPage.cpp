@@ -1,7 +1,7 @@
 #include "app/ResultsListPage.h"
 
-#include "app/FormStyle.h"
-#include "app/Panel.h"
+#include "widgets/FormStyle.h"
+#include "widgets/Panel.h"
 #include "app/NumberCorrectionPanel.h"
 
 #include <QDir>

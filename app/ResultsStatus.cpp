@@ -1,7 +1,7 @@
 #include "app/ResultsStatus.h"
 
-#include "app/FormStyle.h"
-#include "app/Panel.h"
+#include "widgets/FormStyle.h"
+#include "widgets/Panel.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/StatSet.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,4 +67,9 @@ void TForm2::ShowMaximized() {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     showMaximized();
+}
+
+void TForm2::SetTarget(const QString &target) {
+    target_ = target;
+    Label1->setText(target);
 }

@@ -19,9 +19,16 @@ public:
     Panel *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
 
+    // The target time the countdown runs to, "HH:mm:ss"; Label1 shows it.
+    void SetTarget(const QString &target);
+    QString Target() const { return target_; }
+
     // Shows the window maximized; under a window manager-less X server the geometry is set to the
     // screen's first, since a maximized state alone keeps the size there.
     void ShowMaximized();
+
+private:
+    QString target_;
 };
 
 extern TForm2 *Form2;

@@ -1,15 +1,15 @@
 #include "app/Unit1.h"
 
-#include "app/FormStyle.h"
-#include "app/NumPad.h"
+#include "widgets/FormStyle.h"
+#include "widgets/NumPad.h"
 #include "app/OperationLogPage.h"
-#include "app/PageControl.h"
-#include "app/Panel.h"
-#include "app/StationIndicator.h"
-#include "app/StringGrid.h"
-#include "app/TouchQuestion.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "widgets/StationIndicator.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TouchQuestion.h"
 #include "app/WindowSizing.h"
-#include "cards/OperationOutcome.h"
+#include "model/OperationOutcome.h"
 #include "device/StationPresence.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
@@ -59,7 +59,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
-    stationPresence_ = new StationPresence([this] { return stationInUse_; }, this);
+    stationPresence_ = new StationPresence([this] { return station_.inUse(); }, this);
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     connect(stationPresence_, &StationPresence::changed, this, [this](std::optional<bool> present) {
         ERstation->setPresent(present);
@@ -216,9 +216,10 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
     } else if (Key == QChar(Enter)) {
         // A number nobody can be given (none, or 0) is not confirmed: the reader keeps waiting for one.
         if (focusWidget() == ERnumber) {
-            if (IsCompetitorNumberGiven(ERnumber->text()))
+            if (IsCompetitorNumberGiven(ERnumber->text())) {
                 ERnumY->setText(QStringLiteral("1"));
-            else if (waitingForNumber_)
+                resumeReaderCycle();
+            } else if (waitingForNumber_)
                 showNumberNeeded();
         }
         Key = QChar();
@@ -263,6 +264,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
         return;
     }
     closing_ = true;
+    resumeReaderCycle();
     QWidget::closeEvent(event);
     // Closing the main window ends the program, whatever other window shows (the countdown, a dialog):
     // those would keep it running with the main window gone. Without a running event loop it does

@@ -11,7 +11,9 @@
 #include <hidapi.h>
 
 #include "device/CommandFrame.h"
-#include "device/LinkReport.h"
+#include "device/Station.h"
+#include "device/StationSession.h"
+#include "model/LinkReport.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -38,6 +40,8 @@ class ResultOutbox;
 class ResultPoster;
 class StationIndicator;
 class StationPresence;
+class StationSession;
+class CardCells;
 class OperationJournal;
 class OperationLogPage;
 class OperationRun;
@@ -49,6 +53,7 @@ class ResultsListPage;
 class StringGrid;
 class TouchQuestion;
 struct ResultPunch;
+struct CellTrace;
 struct KeptResult;
 
 // The main window. Its controls are public members under their form names; handlers take the control
@@ -182,11 +187,10 @@ public:
     QFileDialog *SaveDialog2 = nullptr; // made when "Save to file" first runs it
 
     // ---- Fields ----------------------------------------------------------------------------------
-    hid_device *StationHandle = nullptr;
     QString LastCard;
     int32_t CellCount = 0;
-    std::unique_ptr<TUniCommand> CurrentCommand;
-    LinkReport LastLink; // what the latest OpenStation or ExchangeCommand established
+    // The master station: its connection (null between operations) and the fact of its latest exchange.
+    Station &station() { return station_; }
 
     // ---- Application shell (app/) ----------------------------------------------------------------
     void FormCreate(QObject *Sender);
@@ -201,6 +205,8 @@ public:
     void FormKeyPress(QObject *Sender, QChar &Key);
     // True once the window has been closed: waits inside handlers end then.
     bool IsClosing() const { return closing_; }
+    // A reader cycle is under way, its wait for the number included.
+    bool ReaderCycleRunning() const { return readerCycleRunning_; }
 
     // ---- Device link (device/) -------------------------------------------------------------------
     bool OpenStation();
@@ -211,6 +217,8 @@ public:
     void SimpleWriteClick(QObject *Sender);
     void ReadCell(QObject *Sender) { SimpleReadClick(Sender); }
     void WriteCell(QObject *Sender) { SimpleWriteClick(Sender); }
+    // Makes the station beep and holds the connection for WaitTimer's 500 ms without blocking: the
+    // connection closes at the timer's tick. Inside another operation it beeps on that connection.
     void StationBeep();
     void SpeedButton24Click(QObject *Sender);
     void WaitTimerTimer(QObject *Sender);
@@ -221,6 +229,8 @@ public:
     void CopyCUgridClick(QObject *Sender);
     void NumberWriteClick(QObject *Sender);
     void SAactONClick(QObject *Sender);
+    // The simple commands' fields show the last cell an operation used.
+    void ShowCellTrace(const CellTrace &trace);
 
     // ---- Operation outcomes (app/OperationReport.cpp) --------------------------------------------
     // The outcome line shows an operation under way.
@@ -240,8 +250,10 @@ public:
     // The cards this installation read out whole.
     ReadOutCards &readOutCards() { return *readOutCards_; }
 
-    // ---- Clock and countdown (clock/) ------------------------------------------------------------
+    // ---- Clock and countdown ---------------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
+    // The time of day that Clock shows, "HH:mm:ss": the operations take the time from here.
+    QString ClockText() const { return clockText_; }
     int TimeTextToMs(const QString &Text) const;
     QString MsToTimeText(int Ms) const;
 
@@ -285,14 +297,14 @@ private:
     void bindEvents();
     void paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
 
-    friend class StationSession;
     friend class OperationRun;
     // A simple command's button: the command as an operation of its own, with its outcome reported.
     void runSimpleCommand(Operation operation, QToolButton *button, void (TForm1::*handler)(QObject *));
-    OperationRun *operationRun_ = nullptr; // the operation whose exchanges are being gathered
-    bool stationInUse_ = false; // an operation holds the station connection
+    Station station_;
+    std::unique_ptr<StationSession> beepSession_; // the beep's own connection, until WaitTimer ticks
 
     bool closing_ = false;
+    QString clockText_ = QStringLiteral("00:00:00");
     StationPresence *stationPresence_ = nullptr; // checks while the window is shown
     OperationJournal *operationJournal_ = nullptr;
 
@@ -300,11 +312,16 @@ private:
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
     void showReaderStatus(ReaderStatus status);
     enum class CardReading { NoNewCard, Read, Failed };
-    CardReading readNewCard();
-    bool readNumberFromCard();
-    bool readPunches();
+    CardReading readNewCard(CardCells &cells);
+    bool readNumberFromCard(CardCells &cells);
+    bool readPunches(CardCells &cells);
     enum class Confirmation { Confirmed, Skipped, WindowClosed };
-    Confirmation waitForConfirmation();
+    // The cycle as steps: it reads, waits for the number without blocking, and ends.
+    void waitForConfirmation();
+    void resumeReaderCycle();
+    void endWaitForConfirmation();
+    void endReaderCycle(CardReading reading, Confirmation confirmation);
+    std::unique_ptr<StationSession> readerSession_; // the cycle's connection, held through its wait
     std::vector<ResultPunch> listedPunches() const;
     // Says on ERreaderState whether the reader runs or why not, and dims the status while it does not.
     void showReaderState();

@@ -1,17 +1,17 @@
 // Creates the controls of the main window with their design settings, as the form data gives them.
 #include "app/Unit1.h"
 
-#include "app/FormStyle.h"
-#include "app/NumPad.h"
+#include "widgets/FormStyle.h"
+#include "widgets/NumPad.h"
 #include "app/OperationLogPage.h"
-#include "app/OutcomeLine.h"
-#include "app/PageControl.h"
-#include "app/StationIndicator.h"
-#include "app/Panel.h"
-#include "app/StringGrid.h"
-#include "app/TapSelectsAll.h"
-#include "app/TouchQuestion.h"
-#include "reader/ReplyView.h"
+#include "widgets/OutcomeLine.h"
+#include "widgets/PageControl.h"
+#include "widgets/StationIndicator.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TapSelectsAll.h"
+#include "widgets/TouchQuestion.h"
+#include "widgets/ReplyView.h"
 #include "app/ResultsStatus.h"
 
 #include <QCheckBox>

@@ -1,12 +1,11 @@
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "cards/CardLayout.h"
 #include "app/OperationRun.h"
-#include "app/VerifiedCells.h"
 #include "app/Countdown.h"
 #include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
-#include "app/StationSession.h"
+#include "device/StationSession.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,11 +56,11 @@ bool fitsRoleByte(int32_t code) {
 }
 
 // Cells 4, 5 and 6 of a setting card in this order, each verified; stops at the first that fails.
-bool writeSettingCard(TForm1 &form, QObject *sender, int32_t roleCode, const QString &targetText) {
-    return WriteVerifiedCell(form, sender, CardLayout::IndexCell, CardLayout::SettingMarkerValue) &&
-           WriteVerifiedCell(form, sender, CardLayout::SettingTimeCell,
+bool writeSettingCard(CardCells cells, int32_t roleCode, const QString &targetText) {
+    return cells.writeVerified(CardLayout::IndexCell, CardLayout::SettingMarkerValue) &&
+           cells.writeVerified(CardLayout::SettingTimeCell,
                              CardLayout::SettingTimeValue(roleCode, targetText)) &&
-           WriteVerifiedCell(form, sender, CardLayout::SettingConstantCell, CardLayout::SettingConstantValue);
+           cells.writeVerified(CardLayout::SettingConstantCell, CardLayout::SettingConstantValue);
 }
 
 } // namespace
@@ -78,13 +77,13 @@ void TForm1::SAcontClick(QObject *Sender) {
     if (!role || !fitsRoleByte(role->code))
         return run.refuse(Reason::NumberOutOfRange);
 
-    StationSession session(*this);
+    StationSession session(station_);
     if (!run.begin(session.active()))
         return;
-    const QString target = MsToTimeText(TimeOfDay::SettingTargetMs(TimeTextToMs(Clock->Caption())));
+    const QString target = MsToTimeText(TimeOfDay::SettingTargetMs(TimeTextToMs(ClockText())));
     run.parameters().targetTime = target;
-    Form2->Label1->setText(target);
-    const bool written = writeSettingCard(*this, Sender, role->code, target);
+    Form2->SetTarget(target);
+    const bool written = writeSettingCard(run.cells(), role->code, target);
     session.close();
     run.finish(written);
     if (!written) {

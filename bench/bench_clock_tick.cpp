@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
-#include "clock/TimeSource.h"
+#include "model/TimeSource.h"
 
 #include <QEventLoop>
 
@@ -33,13 +33,14 @@ std::vector<double> runTicks() {
     QEventLoop loop;
     bool aimed = false;
     TimeSource::Set([&] {
-        const QTime now = QTime::currentTime();
+        const QDateTime nowDateTime = QDateTime::currentDateTime();
+        const QTime now = nowDateTime.time();
         if (aimed) // a tick before the whole second counts as early, not as a second late
             lateness.push_back(now.msec() < 500 ? now.msec() : now.msec() - 1000);
         aimed = true;
         if (lateness.size() == MeasuredTicks)
             loop.quit();
-        return now;
+        return nowDateTime;
     });
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();

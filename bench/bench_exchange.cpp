@@ -3,7 +3,7 @@
 // and the share of the drain of stale replies that each exchange begins with.
 #include "app/Unit1.h"
 #include "app/StatSet.h"
-#include "app/StationSession.h"
+#include "device/StationSession.h"
 #include "sim/SimStation.h"
 
 #include <QLineEdit>
@@ -55,7 +55,7 @@ void runExchange(benchmark::State &state, const std::function<void(TForm1 &)> &a
     Form1 = &form;
     arrange(form);
     {
-        StationSession session(form);
+        StationSession session(form.station());
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         for (auto _ : state)

@@ -2,7 +2,7 @@
 // exchanges) on a blank card against the simulated station with a 1 ms wire time per report, as a ratio to
 // 129 full-speed round trips of 2 ms. The success beep's
 // 500 ms wait is not part of the figure: the clock stops when the beep starts, and its wait is cut short.
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"

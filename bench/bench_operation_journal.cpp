@@ -3,7 +3,7 @@
 // the 99th percentile as a share of a simple Read, about 2 ms on a real station (goal: under 5%). The
 // database lies in a temporary folder: the file system's sync time is part of the figure.
 #include "app/Unit1.h"
-#include "cards/OperationOutcome.h"
+#include "model/OperationOutcome.h"
 #include "app/StatSet.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"

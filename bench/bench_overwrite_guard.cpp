@@ -3,7 +3,7 @@
 // among those read out, against the same Write with "Ask before overwriting punches" off. The card holds
 // three punches and was read out before, so the guard runs whole and asks nothing. The clock stops when
 // the success beep starts. Also the lookup alone, in a table of 10000 cards.
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"

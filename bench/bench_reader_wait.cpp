@@ -1,13 +1,14 @@
 // CPU that the program uses while a reader cycle waits for the operator's confirmation: a card lies on
 // the simulated station, the cycle reads it and waits; over a 10 s window inside that wait the process's
 // CPU time (all threads, user + system) is compared with the wall time. Goal: under 1% of a core.
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/Application.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -61,9 +62,11 @@ void ReaderConfirmationWait(benchmark::State &state) {
         });
         QTimer::singleShot(SettleTime + MeasuredWait, Qt::PreciseTimer, &form, [&] {
             end = Sample::now();
-            form.ERnumY->setText(QStringLiteral("1"));
+            form.ERnumber->setText(QStringLiteral("5"));
+            QTest::keyClick(form.ERnumber, Qt::Key_Return);
         });
         form.ERtimerTimer(form.ERtimer);
+        (void)QTest::qWaitFor([&form] { return !form.ReaderCycleRunning(); }, 10000);
         if (!waiting) {
             state.SkipWithError("the cycle did not wait for the confirmation");
             break;

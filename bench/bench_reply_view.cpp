@@ -1,12 +1,13 @@
 // The reply view against hostile reply pages: the time from a page's bytes to the page shown and
 // painted in the reader page's view (goal: 100 ms each), and the memory that a post with an endless
 // reply body takes until it is cut at 1 MiB (goal: under 20 MB of growth).
-#include "app/PageControl.h"
-#include "app/Panel.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "reader/ReplyPage.h"
 #include "reader/ResultPoster.h"
+#include "widgets/ReplyView.h"
 #include "support/ReaderHttpServer.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ void ShowPage(benchmark::State &state, const QByteArray &bytes) {
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        ShowReplyPage(view, QString::fromUtf8(bytes));
+        ShowPage(view, ReplyPageToShow(QString::fromUtf8(bytes)));
         view.viewport()->repaint();
         QCoreApplication::processEvents();
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);

@@ -4,6 +4,7 @@
 // return just after a failed try, the worst moment, once early (pause 10 s) and once at the longest pause.
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "widgets/ReplyView.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
 #include "support/ReaderHttpServer.h"
@@ -27,7 +28,7 @@ void HostBackToFirstResend(benchmark::State &state) {
         Database database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite")));
         ResultsJournal journal(database);
         QTextBrowser view;
-        ResultPoster poster(view);
+        ResultPoster poster(PageDisplayOf(view));
         ResultOutbox outbox(journal, poster, [&] {
             return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
         });

@@ -7,6 +7,7 @@
 //   results sent again by the outbox; results per second (goal: the resend at least 90% of plain posts).
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "widgets/ReplyView.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
 #include "support/ReaderHttpServer.h"
@@ -77,7 +78,7 @@ BENCHMARK(JournalCostPerResult)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 void PlainPosts(benchmark::State &state) {
     ReaderHttpServer server;
     QTextBrowser view;
-    ResultPoster poster(view);
+    ResultPoster poster(PageDisplayOf(view));
     const QByteArray body = SignedBody(
         ResultBodyBytes(QStringLiteral("club"), QStringLiteral("pw"), QStringLiteral("1207"), Punches));
     for (auto _ : state) {
@@ -104,7 +105,7 @@ BENCHMARK(PlainPosts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime
 void Resend(benchmark::State &state) {
     ReaderHttpServer server;
     QTextBrowser view;
-    ResultPoster poster(view);
+    ResultPoster poster(PageDisplayOf(view));
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;

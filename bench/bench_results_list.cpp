@@ -3,7 +3,7 @@
 // - OpenResultsList: "open the list" until the window has painted it; goal: no freeze (well under 100 ms).
 // - ResultUpdateWithListOpen: one kept result changes (the operator corrects its number through the
 //   outbox) while the list is open, until the window has painted it; goal: under 50 ms per update.
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "reader/ResultOutbox.h"

@@ -1,6 +1,6 @@
 #include "cards/CardLayout.h"
 
-#include "device/HexDigits.h"
+#include "model/HexDigits.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CardLimits.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -36,8 +38,8 @@ inline const QString ActiveModeOnValue = QStringLiteral("05020000");
 inline const QString ActiveModeOffValue = QStringLiteral("03030303");
 inline const QString ResetBatteryValue = QStringLiteral("05050505");
 
-constexpr int32_t MaxCompetitorNumber = 10239999; // 256 x 40000 - 1
-constexpr int MaxControlNumber = 255;
+constexpr int32_t MaxCompetitorNumber = CardLimits::MaxCompetitorNumber;
+constexpr int MaxControlNumber = CardLimits::MaxControlNumber;
 
 // The cell index as two uppercase hexadecimal digits: 4 -> "04", 63 -> "3F".
 QString CellIndexText(int index);

@@ -1,6 +1,6 @@
 #include "device/CommandFrame.h"
 
-#include "device/HexDigits.h"
+#include "model/HexDigits.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/LinkReport.h"
+#include "model/LinkReport.h"
 
 #include <QString>
 

@@ -1,7 +1,5 @@
 #include "reader/ReplyPage.h"
 
-#include <QTextBrowser>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -206,12 +204,11 @@ QString PageText(QStringView html, qsizetype limit) {
     return text;
 }
 
-void ShowReplyPage(QTextBrowser &view, const QString &html) {
-    if (ShowsQuickly(MeasurePage(html))) {
-        view.setHtml(html);
-        return;
-    }
-    view.setPlainText(QStringLiteral("The host's reply page is too large or too complex to show as a page. "
-                                     "Its text:\n\n") +
-                      PageText(html, PlainTextLimit));
+ShownPage ReplyPageToShow(const QString &html) {
+    if (ShowsQuickly(MeasurePage(html)))
+        return {html, true};
+    return {QStringLiteral("The host's reply page is too large or too complex to show as a page. "
+                           "Its text:\n\n") +
+                PageText(html, PlainTextLimit),
+            false};
 }

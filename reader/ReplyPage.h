@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-class QTextBrowser;
+#include "model/ShownPage.h"
+
 
 // What makes a page slow to lay out as rich text, counted in one pass over its source. Layout time grows
 // with the number of elements and images, doubles with each level of nested tables, grows steeply with
@@ -26,6 +27,5 @@ bool ShowsQuickly(const PageShape &shape);
 // The text of a page without its tags, white space runs made one, cut after `limit` characters.
 QString PageText(QStringView html, qsizetype limit);
 
-// Shows a host's reply page in `view`: as the page when it shows quickly, else as the beginning of
-// its text.
-void ShowReplyPage(QTextBrowser &view, const QString &html);
+// How a host's reply page is shown: as the page when it shows quickly, else as the beginning of its text.
+ShownPage ReplyPageToShow(const QString &html);

@@ -4,19 +4,13 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "model/ResultPunch.h"
+
 #include <vector>
 
 // The signed form that carries a reader result to the web host: key=value pairs in a fixed order,
 // inserted raw (no percent-encoding: the host expects them so and the digest covers them so), in the
 // Windows-1252 code page, ending with "&MD5=" and the digest of every byte before it.
-
-// One listed punch: the station text ("Start", "31", ...) and the time text hh:mm:ss.
-struct ResultPunch {
-    QString station;
-    QString time;
-
-    bool operator==(const ResultPunch &) const = default;
-};
 
 // A competitor number that someone can be given: decimal digits, not all zeros.
 bool IsCompetitorNumberGiven(const QString &number);

@@ -1,4 +1,5 @@
 #include "reader/ResultOutbox.h"
+#include "model/TimeSource.h"
 
 #include "reader/PostResult.h"
 #include "reader/ResultPoster.h"
@@ -139,7 +140,7 @@ void ResultOutbox::settle(quint64 postId, const Flight &flight, ResultState stat
 }
 
 void ResultOutbox::resendAfterPause() {
-    nextTry_ = QDateTime::currentDateTime().addMSecs(pauseMs_);
+    nextTry_ = TimeSource::Now().addMSecs(pauseMs_);
     turnTimer_.start(pauseMs_);
     emit changed();
 }

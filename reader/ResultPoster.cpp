@@ -5,7 +5,6 @@
 #include "reader/ResultBody.h"
 
 #include <QStringDecoder>
-#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -53,7 +52,7 @@ QString notePageFor(const PostTransfer &transfer) {
 
 } // namespace
 
-ResultPoster::ResultPoster(QTextBrowser &view, QObject *parent) : QObject(parent), view_(&view) {}
+ResultPoster::ResultPoster(PageDisplay display, QObject *parent) : QObject(parent), display_(std::move(display)) {}
 
 ResultPoster::~ResultPoster() = default;
 
@@ -90,9 +89,9 @@ void ResultPoster::finished(quint64 postId) {
     PostTransfer *transfer = at->second;
     underWay_.erase(at);
     transfer->deleteLater();
-    if (postId == newest_ && view_) {
+    if (postId == newest_ && display_) {
         if (transfer->result().kind == PostResult::Kind::Delivered && !transfer->replyCut())
-            ShowReplyPage(*view_, replyPage(transfer->contentType(), transfer->replyBody()));
+            display_(ReplyPageToShow(replyPage(transfer->contentType(), transfer->replyBody())));
         else
             showPage(notePageFor(*transfer));
     }
@@ -100,6 +99,6 @@ void ResultPoster::finished(quint64 postId) {
 }
 
 void ResultPoster::showPage(const QString &html) {
-    if (view_)
-        view_->setHtml(html);
+    if (display_)
+        display_({html, true});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ShownPage.h"
 #include "reader/PostResult.h"
 
 #include <QByteArray>
@@ -7,10 +8,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 class PostTransfer;
-class QTextBrowser;
 
 // Posts a signed reader result to the web host and shows the host's reply page, or a short page that
 // says why the post failed, in the reader page's reply view. Posts run on their own: a newer post never
@@ -22,7 +23,10 @@ public:
     // A post still under way this long after it started is given up, however the host trickles.
     static constexpr int DefaultDeadlineMs = 30000;
 
-    explicit ResultPoster(QTextBrowser &view, QObject *parent = nullptr);
+    // Where the pages go: the reader page's reply view.
+    using PageDisplay = std::function<void(const ShownPage &)>;
+
+    explicit ResultPoster(PageDisplay display, QObject *parent = nullptr);
     ~ResultPoster() override;
 
     int deadline() const { return deadlineMs_; }
@@ -46,7 +50,7 @@ private:
     void finished(quint64 postId);
     void showPage(const QString &html);
 
-    QPointer<QTextBrowser> view_;
+    PageDisplay display_;
     int deadlineMs_ = DefaultDeadlineMs;
     quint64 lastId_ = 0;
     quint64 newest_ = 0;                         // the post whose page the view is for; 0 after a bad address

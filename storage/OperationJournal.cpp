@@ -1,6 +1,6 @@
 #include "storage/OperationJournal.h"
 
-#include "cards/OperationOutcome.h"
+#include "model/OperationOutcome.h"
 #include "storage/Database.h"
 
 #include <QSqlError>

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/TimeSource.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,7 +17,7 @@ public:
 
     // Notes `card` as read out at `when` (a card read again keeps the latest time); false when it could
     // not be kept.
-    bool record(const QString &card, const QDateTime &when = QDateTime::currentDateTime());
+    bool record(const QString &card, const QDateTime &when = TimeSource::Now());
     // Whether `card` was read out here; one lookup on the table's key.
     bool contains(const QString &card) const;
     // When `card` was last read out; invalid when never.

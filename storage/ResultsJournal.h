@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/ResultBody.h"
+#include "model/ResultPunch.h"
 
 #include <QDateTime>
 #include <QString>

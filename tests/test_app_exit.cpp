@@ -1,9 +1,9 @@
 // Exit ends the program in every state. Each case starts this test program again as a child process that
 // runs the real start-up and event loop, brings the program into the state, and presses Exit: the child
 // must end on its own, with exit code 0. With a result unsent, Exit asks first.
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Startup.h"
-#include "app/TouchQuestion.h"
+#include "widgets/TouchQuestion.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"

@@ -1,6 +1,6 @@
 #include "support/WindowFixture.h"
 
-#include "app/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QImage>
 

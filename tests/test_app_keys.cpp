@@ -1,7 +1,7 @@
 #include "support/WindowFixture.h"
 
-#include "app/NumPad.h"
-#include "app/PageControl.h"
+#include "widgets/NumPad.h"
+#include "widgets/PageControl.h"
 
 #include <QApplication>
 #include <QKeyEvent>

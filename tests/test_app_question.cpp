@@ -1,8 +1,8 @@
 // The question over the window: it takes the keys while it asks and gives the focus back when answered.
 #include "support/WindowFixture.h"
 
-#include "app/Panel.h"
-#include "app/TouchQuestion.h"
+#include "widgets/Panel.h"
+#include "widgets/TouchQuestion.h"
 
 #include <QApplication>
 #include <QLineEdit>

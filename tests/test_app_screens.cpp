@@ -1,8 +1,8 @@
 // The main window on screens of several sizes. Each case starts this test program again as a child process
 // that runs the real start-up on an offscreen screen of the case's size, waits for the layout, prints the
 // window's geometry and state, and presses Exit.
-#include "app/PageControl.h"
-#include "app/Panel.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "support/HeadlessEnvironment.h"

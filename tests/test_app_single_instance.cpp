@@ -3,7 +3,7 @@
 // and ends at once with code 0; two starts at once leave one copy running; a killed copy does not stop the
 // next start; another data folder, and the trainer's beside the manager's, run side by side.
 #include "app/Application.h"
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "support/HeadlessEnvironment.h"

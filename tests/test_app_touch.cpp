@@ -2,9 +2,9 @@
 // a number field's whole text, and the button panels serve the keyboard without taking a tap's focus.
 #include "support/WindowFixture.h"
 
-#include "app/NumPad.h"
-#include "app/PageControl.h"
-#include "app/Panel.h"
+#include "widgets/NumPad.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "support/WindowFixture.h"
 
-#include "app/FormStyle.h"
-#include "app/NumPad.h"
-#include "app/PageControl.h"
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/FormStyle.h"
+#include "widgets/NumPad.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

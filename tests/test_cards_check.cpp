@@ -1,8 +1,8 @@
 // "Check" against the simulated station: the grid it fills and the beep that tells success.
 #include "support/CardsStation.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -65,7 +65,7 @@ TEST_F(CardCheck, ListsTheCardsRecordsAndBeeps) {
         check();
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(beeps(), beepsBefore + 1);
-        EXPECT_EQ(form->StationHandle, nullptr);
+        EXPECT_EQ(form->station().handle(), nullptr);
         EXPECT_TRUE(written().empty());
     }
 }

@@ -2,8 +2,8 @@
 #include "support/CardsModal.h"
 #include "support/WindowFixture.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The command cards against the simulated station: one word in cell 4, nothing else touched.
 #include "support/CardsStation.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 
 #include <QLineEdit>
 
@@ -32,7 +32,7 @@ TEST_F(ModeCommands, EachPanelWritesItsWordIntoCellFourOnly) {
         EXPECT_EQ(form->CellToWrite->text(), "04");
         EXPECT_EQ(form->CellToRead->text(), "04");
         EXPECT_EQ(form->ValueRead->text(), word);
-        EXPECT_EQ(form->StationHandle, nullptr);
+        EXPECT_EQ(form->station().handle(), nullptr);
     }
 }
 

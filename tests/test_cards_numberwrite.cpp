@@ -1,8 +1,8 @@
 // "Write" and "Format Card" against the simulated station: the card's cells, the history, the increment.
 #include "support/CardsStation.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

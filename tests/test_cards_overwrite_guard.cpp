@@ -5,9 +5,9 @@
 #include "support/FreshDatabase.h"
 #include "support/ReaderFixture.h"
 
-#include "app/OutcomeLine.h"
-#include "app/Panel.h"
-#include "app/TouchQuestion.h"
+#include "widgets/OutcomeLine.h"
+#include "widgets/Panel.h"
+#include "widgets/TouchQuestion.h"
 #include "storage/OperationJournal.h"
 #include "storage/ReadOutCards.h"
 
@@ -274,7 +274,7 @@ TEST_P(OverwriteGuardReads, FailAsTheWriteWouldHave) {
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(station().card().cells, before.cells);
     EXPECT_EQ(beeps(), 0);
-    EXPECT_EQ(form->StationHandle, nullptr);
+    EXPECT_EQ(form->station().handle(), nullptr);
     EXPECT_LE(station().stats().totalWait.count(), 200) << "ms; one time-out at most";
 }
 
@@ -288,7 +288,7 @@ protected:
         RemoveDefaultDatabase();
         ReaderCycleFixture::SetUp();
         form->Timer2->stop();
-        form->Clock->setCaption(QStringLiteral("09:05:30"));
+        ShowClockAt(*form, QStringLiteral("09:05:30"));
         form->WriteNumberClear->setChecked(false);
         form->NumToWrite->setText(QStringLiteral("110"));
     }

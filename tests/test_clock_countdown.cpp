@@ -1,8 +1,8 @@
 #include "support/ClockFixture.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Countdown.h"
-#include "app/StationSession.h"
+#include "device/StationSession.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -32,7 +32,7 @@ TEST_F(ClockTick, ShowsTwentyFourHourTimeAndAimsAtTheNextSecond) {
 }
 
 TEST_F(ClockTick, LeavesAHiddenCountdownAlone) {
-    countdown->Label1->setText(QStringLiteral("10:20:34"));
+    countdown->SetTarget(QStringLiteral("10:20:34"));
     countdown->Panel2->setCaption(QStringLiteral("3"));
     tickAt(at("10:20:34"));
     EXPECT_EQ(form->Clock->Caption(), "10:20:34");
@@ -147,7 +147,7 @@ TEST_F(CountdownStep, FailedReprogrammingEndsTheRunningCountdown) {
 
 TEST_F(CountdownStep, BeepSoundsInsideAnotherOperationsConnection) {
     programAt(at("10:20:30"), form->SAfinish);
-    StationSession held(*form);
+    StationSession held(form->station());
     ASSERT_TRUE(held.active());
     tickAt(at("10:20:34"));
     EXPECT_EQ(beeps(), 1);

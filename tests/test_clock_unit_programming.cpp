@@ -1,8 +1,8 @@
 #include "support/ClockFixture.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "app/Countdown.h"
-#include "app/StationSession.h"
+#include "device/StationSession.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -167,7 +167,7 @@ TEST_F(UnitProgramming, WithoutCardOrStationNothingFollows) {
 TEST_F(UnitProgramming, DoesNothingWhileAnotherOperationHoldsTheStation) {
     tickAt(at("10:20:30"));
     {
-        StationSession held(*form);
+        StationSession held(form->station());
         ASSERT_TRUE(held.active());
         form->SAfinish->click();
     }

@@ -1,10 +1,12 @@
 // The beep and the rule that only one operation holds the station connection at a time.
 #include "device/CommandFrame.h"
 #include "support/SimFixture.h"
+#include "widgets/OutcomeLine.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -22,36 +24,35 @@ template <typename Work> void whenEventsArePumped(QObject *context, Work work) {
     QMetaObject::invokeMethod(context, work, Qt::QueuedConnection);
 }
 
-TEST_F(Beep, SignalsOnItsOwnConnectionAndWaits) {
+TEST_F(Beep, SignalsOnItsOwnConnectionAndHoldsItForItsWaitWithoutBlocking) {
     QElapsedTimer clock;
     clock.start();
     form->SpeedButton24->click();
-    EXPECT_GE(clock.elapsed(), BeepWaitLowerBoundMs);
     EXPECT_EQ(master->reportsWritten(), std::vector<sim::Report>{Signal});
     EXPECT_EQ(master->stats().beeps, 1);
     EXPECT_EQ(master->stats().opens, 1);
-    EXPECT_EQ(master->stats().closes, 1);
+    EXPECT_EQ(master->stats().closes, 0) << "the connection is held through the wait";
+    EXPECT_TRUE(form->WaitTimer->isActive());
+    EXPECT_EQ(form->OPoutcome->text(), "Beep sent");
+
+    QTRY_COMPARE_WITH_TIMEOUT(master->stats().closes, 1, 2000);
+    EXPECT_GE(clock.elapsed(), BeepWaitLowerBoundMs);
     EXPECT_FALSE(form->WaitTimer->isActive());
 }
 
 TEST_F(Beep, WithoutAStationStillWaits) {
     bus().reset();
-    QElapsedTimer clock;
-    clock.start();
     form->StationBeep();
-    EXPECT_GE(clock.elapsed(), BeepWaitLowerBoundMs);
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
+    EXPECT_TRUE(form->WaitTimer->isActive());
 }
 
-TEST_F(Beep, WaitEndsWhenTheWindowCloses) {
-    form->show();
-    QSignalSpy ticks(form->WaitTimer, &QTimer::timeout);
-    QTimer::singleShot(0, form.get(), [this] { form->close(); });
-    form->StationBeep();
-    EXPECT_TRUE(form->IsClosing());
-    EXPECT_EQ(ticks.count(), 0) << "the beep returned before its 500 ms were up";
-    EXPECT_FALSE(form->WaitTimer->isActive());
-    EXPECT_EQ(master->stats().beeps, 1);
+// The signal report that hid_write refuses is a failed beep with its reason, never "Beep sent".
+TEST_F(Beep, ASignalTheStationDoesNotTakeIsAFailure) {
+    master->unplugAfter(0);
+    form->SpeedButton24->click();
+    EXPECT_EQ(master->stats().beeps, 0);
+    EXPECT_EQ(form->OPoutcome->text(), "No beep: the station did not take the beep");
 }
 
 TEST_F(SingleConnection, OperationsStartedInsideAnotherDoNothing) {
@@ -85,6 +86,7 @@ TEST_F(SingleConnection, ButtonsDoNothingDuringABeep) {
         form->SimpleRead->click();
     });
     form->SpeedButton24->click();
+    QTest::qWait(50);
     EXPECT_EQ(form->CellToRead->text(), "4");
     EXPECT_EQ(master->reportsWritten(), std::vector<sim::Report>{Signal});
     EXPECT_EQ(master->stats().opens, 1);
@@ -95,7 +97,7 @@ TEST_F(SingleConnection, BeepInsideAnOperationSoundsOnItsConnectionAndLeavesItOp
     hid_device *handleAfterBeep = nullptr;
     whenEventsArePumped(form.get(), [this, &handleAfterBeep] {
         form->StationBeep();
-        handleAfterBeep = form->StationHandle;
+        handleAfterBeep = form->station().handle();
     });
     form->CellToRead->setText("04");
     form->SimpleRead->click();

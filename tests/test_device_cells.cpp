@@ -1,5 +1,5 @@
 // The read and write primitives driven through the "Simple commands" buttons and fields.
-#include "app/StationSession.h"
+#include "device/StationSession.h"
 #include "support/SimFixture.h"
 
 #include <QLineEdit>
@@ -36,7 +36,7 @@ TEST_F(CellCommands, ReadPadsTheCellIndexAndShowsTheValue) {
         EXPECT_EQ(lastReportCell(*master), c.cell);
         const std::string expected = c.cell < sim::CardCells ? master->card().text(c.cell) : "";
         EXPECT_EQ(form->ValueRead->text().toStdString(), expected) << "a cell above 63 is not answered";
-        EXPECT_EQ(form->StationHandle, nullptr);
+        EXPECT_EQ(form->station().handle(), nullptr);
     }
     EXPECT_EQ(master->stats().opens, static_cast<int>(std::size(cases)));
     EXPECT_EQ(master->stats().closes, static_cast<int>(std::size(cases)));
@@ -72,7 +72,7 @@ TEST_F(CellCommands, WritePadsIndexAndValueAndStoresTheFirstEightDigits) {
         EXPECT_EQ(form->CellToWrite->text(), c.cellShown);
         EXPECT_EQ(form->ValueToWrite->text(), c.valueShown);
         EXPECT_EQ(master->card().text(c.index), c.stored);
-        EXPECT_EQ(form->StationHandle, nullptr);
+        EXPECT_EQ(form->station().handle(), nullptr);
     }
     EXPECT_EQ(master->reportsWritten().front(),
               report64({0x3F, 0x09, 0xFD, 0x02, 0x04, 0x05, 0x02, 0x00, 0x00, 0x0D, 0xFE}));
@@ -107,7 +107,7 @@ TEST_F(CellCommands, FailedReadsLeaveValueReadEmpty) {
         form->CellToRead->setText(c.cell);
         form->SimpleRead->click();
         EXPECT_EQ(form->ValueRead->text(), "");
-        EXPECT_EQ(form->StationHandle, nullptr);
+        EXPECT_EQ(form->station().handle(), nullptr);
         EXPECT_EQ(bus().openHandles(), 0);
     }
 }
@@ -125,8 +125,8 @@ TEST_F(CellCommands, WithoutAStationNothingIsWritten) {
 TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
     master->card().set(7, "0A0B0C0D");
     {
-        StationSession session(*form);
-        hid_device *const handle = form->StationHandle;
+        StationSession session(form->station());
+        hid_device *const handle = form->station().handle();
         ASSERT_NE(handle, nullptr);
         form->CellToWrite->setText("08");
         form->ValueToWrite->setText("01020304");
@@ -134,7 +134,7 @@ TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
         form->CellToRead->setText("07");
         form->SimpleReadClick(form.get());
         EXPECT_EQ(form->ValueRead->text(), "0A0B0C0D");
-        EXPECT_EQ(form->StationHandle, handle);
+        EXPECT_EQ(form->station().handle(), handle);
     }
     EXPECT_EQ(master->card().text(8), "01020304");
     EXPECT_EQ(master->stats().opens, 1);
@@ -148,7 +148,7 @@ TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
 TEST_F(CellCommands, UnplugMidOperationEndsInEmptyReadsAndAClosedHandle) {
     master->card().set(4, "05020000");
     master->unplugAfter(1);
-    StationSession session(*form);
+    StationSession session(form->station());
     form->CellToRead->setText("04");
     form->SimpleReadClick(form.get());
     EXPECT_EQ(form->ValueRead->text(), "05020000");

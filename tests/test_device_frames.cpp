@@ -1,6 +1,6 @@
 // The wire format as pure functions: checksum, frame, output report, reply text, hexadecimal digits.
 #include "device/CommandFrame.h"
-#include "device/HexDigits.h"
+#include "model/HexDigits.h"
 
 #include <gtest/gtest.h>
 

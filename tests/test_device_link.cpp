@@ -1,14 +1,15 @@
-// Finding, opening and closing the master station, and one exchange on the open connection.
+// Finding, opening and closing the master station, and one exchange on the open connection: the station
+// object alone, without a window.
 #include "device/CommandFrame.h"
-#include "app/StationSession.h"
-#include "support/SimFixture.h"
+#include "device/StationSession.h"
+#include "support/StationFixture.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace {
 
-using StationLink = SimFixture;
+using StationLink = StationFixture;
 
 int callCount(const std::string &name) {
     const auto &calls = sim::Bus::instance().calls();
@@ -18,18 +19,18 @@ int callCount(const std::string &name) {
 const uint8_t ReadCell4[] = {0x01, 0x04};
 
 TEST_F(StationLink, OpensTheMasterStationNonBlockingAndClosesIt) {
-    ASSERT_TRUE(form->OpenStation());
-    EXPECT_NE(form->StationHandle, nullptr);
+    ASSERT_TRUE(station.open());
+    EXPECT_NE(station.handle(), nullptr);
     EXPECT_TRUE(master->isOpen());
     EXPECT_EQ(bus().calls(), (std::vector<std::string>{"hid_enumerate", "hid_open_path",
                                                        "hid_free_enumeration", "hid_set_nonblocking"}));
     EXPECT_EQ(bus().enumerationsOutstanding(), 0);
 
-    form->CloseStation();
-    EXPECT_EQ(form->StationHandle, nullptr);
+    station.close();
+    EXPECT_EQ(station.handle(), nullptr);
     EXPECT_FALSE(master->isOpen());
     EXPECT_EQ(master->stats().closes, 1);
-    form->CloseStation();
+    station.close();
     EXPECT_EQ(master->stats().closes, 1) << "closing with nothing open changes nothing";
     EXPECT_EQ(callCount("hid_init") + callCount("hid_exit"), 0);
 }
@@ -41,8 +42,8 @@ TEST_F(StationLink, TakesOnlyTheFirstMasterStationAndIgnoresHalfMatches) {
     sim::Station &first = bus().attach();
     sim::Station &second = bus().attach();
 
-    ASSERT_TRUE(form->OpenStation());
-    form->CloseStation();
+    ASSERT_TRUE(station.open());
+    station.close();
     EXPECT_EQ(first.stats().opens, 1);
     for (const sim::Station *s : {&otherProduct, &otherVendor, &second})
         EXPECT_EQ(s->stats().opens, 0) << s->path();
@@ -51,58 +52,58 @@ TEST_F(StationLink, TakesOnlyTheFirstMasterStationAndIgnoresHalfMatches) {
 TEST_F(StationLink, StopsAtTheFirstMasterStationWhenItCannotBeOpened) {
     master->setOpenFails(true);
     sim::Station &second = bus().attach();
-    EXPECT_FALSE(form->OpenStation());
-    EXPECT_EQ(form->StationHandle, nullptr);
+    EXPECT_FALSE(station.open());
+    EXPECT_EQ(station.handle(), nullptr);
     EXPECT_EQ(second.stats().opens, 0);
     EXPECT_EQ(callCount("hid_open_path"), 1);
     EXPECT_EQ(callCount("hid_set_nonblocking"), 0);
     EXPECT_EQ(bus().enumerationsOutstanding(), 0);
-    EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed);
-    EXPECT_EQ(form->LastLink.cell, -1);
-    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied"))
-        << form->LastLink.systemReason.toStdString();
+    EXPECT_EQ(station.latest().result, LinkResult::OpenFailed);
+    EXPECT_EQ(station.latest().cell, -1);
+    EXPECT_TRUE(station.latest().systemReason.endsWith("Permission denied"))
+        << station.latest().systemReason.toStdString();
 
     const uint8_t readCell7[] = {0x01, 0x07};
-    EXPECT_EQ(form->ExchangeCommand(readCell7, 2), "");
-    EXPECT_EQ(form->LastLink.result, LinkResult::OpenFailed) << "an exchange without a connection keeps why";
-    EXPECT_EQ(form->LastLink.cell, 7);
-    EXPECT_TRUE(form->LastLink.systemReason.endsWith("Permission denied"));
+    EXPECT_EQ(station.exchange(readCell7, 2), "");
+    EXPECT_EQ(station.latest().result, LinkResult::OpenFailed) << "an exchange without a connection keeps why";
+    EXPECT_EQ(station.latest().cell, 7);
+    EXPECT_TRUE(station.latest().systemReason.endsWith("Permission denied"));
 }
 
 TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
     bus().reset();
-    EXPECT_FALSE(form->OpenStation());
-    EXPECT_EQ(form->StationHandle, nullptr);
+    EXPECT_FALSE(station.open());
+    EXPECT_EQ(station.handle(), nullptr);
     EXPECT_EQ(callCount("hid_free_enumeration"), 1);
-    EXPECT_EQ(form->LastLink.result, LinkResult::NoStation);
-    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+    EXPECT_EQ(station.latest().result, LinkResult::NoStation);
+    EXPECT_TRUE(station.latest().systemReason.isEmpty());
 }
 
 TEST_F(StationLink, ASuccessfulOpenReportsOkAfterAFailedOne) {
     master->setOpenFails(true);
-    EXPECT_FALSE(form->OpenStation());
+    EXPECT_FALSE(station.open());
     master->setOpenFails(false);
-    ASSERT_TRUE(form->OpenStation());
-    form->CloseStation();
-    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
-    EXPECT_EQ(form->LastLink.cell, -1);
-    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+    ASSERT_TRUE(station.open());
+    station.close();
+    EXPECT_EQ(station.latest().result, LinkResult::Ok);
+    EXPECT_EQ(station.latest().cell, -1);
+    EXPECT_TRUE(station.latest().systemReason.isEmpty());
 }
 
 TEST_F(StationLink, ExchangeReturnsTheReplyTextAndReleasesTheRecord) {
     master->card().set(4, "05020000");
-    StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 05 02 00 00 0C FE ");
-    EXPECT_EQ(form->CurrentCommand, nullptr);
+    StationSession session(station);
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "FD 01 04 05 02 00 00 0C FE ");
+    EXPECT_EQ(station.currentCommand(), nullptr);
     EXPECT_EQ(master->reportsWritten().back(), report64({0x3F, 0x05, 0xFD, 0x01, 0x04, 0x05, 0xFE}));
 }
 
 TEST_F(StationLink, ExchangeWithoutAStationTouchesNoDevice) {
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "");
     EXPECT_TRUE(bus().calls().empty());
-    EXPECT_EQ(form->CurrentCommand, nullptr);
-    EXPECT_EQ(form->LastLink.result, LinkResult::NoStation);
-    EXPECT_EQ(form->LastLink.cell, 4);
+    EXPECT_EQ(station.currentCommand(), nullptr);
+    EXPECT_EQ(station.latest().result, LinkResult::NoStation);
+    EXPECT_EQ(station.latest().cell, 4);
 }
 
 // The fact an exchange reports, by what the station does with it.
@@ -134,12 +135,12 @@ class ExchangeReport : public StationLink, public ::testing::WithParamInterface<
 TEST_P(ExchangeReport, ReportsWhatTheExchangeEstablished) {
     const ExchangeFact &fact = GetParam();
     master->card().set(4, "11223344");
-    StationSession session(*form);
+    StationSession session(station);
     fact.setUp(*master);
-    form->ExchangeCommand(fact.data, fact.data == ReadCell4 ? 2 : 6);
-    EXPECT_EQ(form->LastLink.result, fact.expected);
-    EXPECT_EQ(form->LastLink.cell, 4);
-    EXPECT_TRUE(form->LastLink.systemReason.isEmpty());
+    station.exchange(fact.data, fact.data == ReadCell4 ? 2 : 6);
+    EXPECT_EQ(station.latest().result, fact.expected);
+    EXPECT_EQ(station.latest().cell, 4);
+    EXPECT_TRUE(station.latest().systemReason.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, ExchangeReport, ::testing::ValuesIn(ExchangeFacts),
@@ -160,48 +161,48 @@ protected:
 
 TEST_F(StaleReplies, ALateReplyIsDrainedBeforeTheNextCommand) {
     master->setFault(sim::Fault::LateReply, 4, 1);
-    StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
-    EXPECT_EQ(form->LastLink.result, LinkResult::TimedOut);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
-    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+    StationSession session(station);
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "");
+    EXPECT_EQ(station.latest().result, LinkResult::TimedOut);
+    EXPECT_EQ(station.exchange(ReadCell5, 2), Cell5Reply);
+    EXPECT_EQ(station.latest().result, LinkResult::Ok);
 }
 
 TEST_F(StaleReplies, ARepeatedReplyIsForeignAndTheOwnReplyLeftBehindIsDrained) {
-    StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+    StationSession session(station);
+    EXPECT_EQ(station.exchange(ReadCell5, 2), Cell5Reply);
     master->setFault(sim::Fault::RepeatedReply, 4, 1);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), Cell5Reply);
-    EXPECT_EQ(form->LastLink.result, LinkResult::ForeignReply);
+    EXPECT_EQ(station.exchange(ReadCell4, 2), Cell5Reply);
+    EXPECT_EQ(station.latest().result, LinkResult::ForeignReply);
 
     master->card().set(4, "01020304");
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 01 02 03 04 0F FE ")
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "FD 01 04 01 02 03 04 0F FE ")
         << "the reply read is the one to this command, not the older one still queued";
-    EXPECT_EQ(form->LastLink.result, LinkResult::Ok);
+    EXPECT_EQ(station.latest().result, LinkResult::Ok);
 }
 
 TEST_F(StaleReplies, AReplyNamingAnotherCellIsForeign) {
     master->setFault(sim::Fault::OtherCellReply, 4, 1);
-    StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), Cell5Reply);
-    EXPECT_EQ(form->LastLink.result, LinkResult::ForeignReply);
-    EXPECT_EQ(form->LastLink.cell, 4);
+    StationSession session(station);
+    EXPECT_EQ(station.exchange(ReadCell4, 2), Cell5Reply);
+    EXPECT_EQ(station.latest().result, LinkResult::ForeignReply);
+    EXPECT_EQ(station.latest().cell, 4);
 }
 
 TEST_F(StaleReplies, AReplyLeftOnAClosedConnectionIsGone) {
     master->setFault(sim::Fault::LateReply, 4, 1);
     {
-        StationSession session(*form);
-        EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+        StationSession session(station);
+        EXPECT_EQ(station.exchange(ReadCell4, 2), "");
     }
-    StationSession session(*form);
-    EXPECT_EQ(form->ExchangeCommand(ReadCell5, 2), Cell5Reply);
+    StationSession session(station);
+    EXPECT_EQ(station.exchange(ReadCell5, 2), Cell5Reply);
 }
 
 TEST_F(StationLink, EachCommandDrainsWithoutWaitingAndWaitsForItsReplyAtMostTheTimeOut) {
-    StationSession session(*form);
+    StationSession session(station);
     const auto callsBefore = bus().calls().size();
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "FD 01 04 00 00 00 00 05 FE ");
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "FD 01 04 00 00 00 00 05 FE ");
     EXPECT_EQ(std::vector<std::string>(bus().calls().begin() + static_cast<std::ptrdiff_t>(callsBefore),
                                        bus().calls().end()),
               (std::vector<std::string>{"hid_read_timeout", "hid_write", "hid_read_timeout"}));
@@ -209,21 +210,41 @@ TEST_F(StationLink, EachCommandDrainsWithoutWaitingAndWaitsForItsReplyAtMostTheT
 
     master->setFault(sim::Fault::NoReply, 4, 1);
     const auto before = bus().now();
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "");
     EXPECT_EQ(bus().now() - before, std::chrono::milliseconds(200));
     EXPECT_EQ(master->stats().longestWait, std::chrono::milliseconds(200));
 }
 
 TEST_F(StationLink, UnplugMidConnectionGivesEmptyRepliesAndTheHandleIsStillClosed) {
     master->unplugAfter(1);
-    StationSession session(*form);
-    EXPECT_FALSE(form->ExchangeCommand(ReadCell4, 2).isEmpty());
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    StationSession session(station);
+    EXPECT_FALSE(station.exchange(ReadCell4, 2).isEmpty());
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "");
     EXPECT_FALSE(master->attached());
-    EXPECT_EQ(form->ExchangeCommand(ReadCell4, 2), "");
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "");
     session.close();
     EXPECT_EQ(master->stats().closes, 1);
     EXPECT_EQ(master->stats().exchanges, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StationLink, ABeepIsTakenOnlyOnAnOpenConnectionThatAcceptsTheSignal) {
+    EXPECT_FALSE(station.beep()) << "no connection";
+    EXPECT_EQ(station.latest().result, LinkResult::NoStation);
+
+    ASSERT_TRUE(station.open());
+    EXPECT_TRUE(station.beep());
+    EXPECT_EQ(station.latest().result, LinkResult::Ok);
+    EXPECT_EQ(master->stats().beeps, 1);
+
+    master->unplugAfter(0);
+    EXPECT_FALSE(station.beep());
+    EXPECT_EQ(station.latest().result, LinkResult::WriteFailed);
+    EXPECT_EQ(master->stats().beeps, 1);
+    station.close();
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "support/WindowFixture.h"
 
 #include "app/OperationLogPage.h"
-#include "app/PageControl.h"
-#include "app/Panel.h"
-#include "cards/OperationOutcome.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "model/OperationOutcome.h"
 
 #include <QComboBox>
 #include <QFile>

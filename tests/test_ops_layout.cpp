@@ -2,11 +2,11 @@
 // the window keeps the place it has without them, at the design size and maximized.
 #include "support/WindowFixture.h"
 
-#include "app/NumPad.h"
-#include "app/OutcomeLine.h"
-#include "app/Panel.h"
-#include "app/StationIndicator.h"
-#include "app/StringGrid.h"
+#include "widgets/NumPad.h"
+#include "widgets/OutcomeLine.h"
+#include "widgets/Panel.h"
+#include "widgets/StationIndicator.h"
+#include "widgets/StringGrid.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 #include "support/CardsStation.h"
 #include "support/TemporaryJournal.h"
 
-#include "app/OutcomeLine.h"
-#include "app/Panel.h"
-#include "app/StationIndicator.h"
-#include "cards/OperationOutcome.h"
-#include "app/StationSession.h"
+#include "widgets/OutcomeLine.h"
+#include "widgets/Panel.h"
+#include "widgets/StationIndicator.h"
+#include "model/OperationOutcome.h"
+#include "device/StationSession.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -248,7 +248,7 @@ TEST_F(OperationOutcomes, ANumberOutOfRangeIsRefusedBeforeTheStation) {
 }
 
 TEST_F(OperationOutcomes, AButtonPressedWhileTheStationIsHeldSaysItIsBusy) {
-    StationSession held(*form);
+    StationSession held(form->station());
     form->CheckU->click();
     EXPECT_EQ(form->OPoutcome->text(), "Card not read: the station is busy with another operation");
     form->SpeedButton24->click();

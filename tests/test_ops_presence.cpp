@@ -2,7 +2,7 @@
 // alone: the station is never opened for it, and nothing is enumerated while an operation holds it.
 #include "support/SimFixture.h"
 
-#include "app/StationIndicator.h"
+#include "widgets/StationIndicator.h"
 #include "device/StationPresence.h"
 
 #include <QSignalSpy>

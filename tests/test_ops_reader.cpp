@@ -3,7 +3,7 @@
 #include "support/ReaderFixture.h"
 #include "support/TemporaryJournal.h"
 
-#include "app/OutcomeLine.h"
+#include "widgets/OutcomeLine.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Reader cycles against the simulated station, posting to a real HTTP server on 127.0.0.1.
 #include "support/ReaderFixture.h"
 
-#include "app/FormStyle.h"
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/FormStyle.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 #include "reader/ResultPoster.h"
 
 #include <QApplication>

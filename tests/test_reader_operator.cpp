@@ -3,9 +3,9 @@
 // HTTP server on 127.0.0.1.
 #include "support/ReaderFixture.h"
 
-#include "app/PageControl.h"
-#include "app/Panel.h"
-#include "app/StationIndicator.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "widgets/StationIndicator.h"
 #include "app/NumberCorrectionPanel.h"
 #include "reader/ResultOutbox.h"
 #include "app/ResultsListPage.h"

@@ -1,9 +1,9 @@
 // The way to the reader page and back, its settings panel, and the reader's single-connection rule.
 #include "support/WindowFixture.h"
 
-#include "app/PageControl.h"
-#include "app/Panel.h"
-#include "app/StationSession.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "device/StationSession.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -48,7 +48,7 @@ TEST_F(ReaderPage, HideStartsTheReaderShowSettingsAndReturnStopIt) {
 }
 
 TEST_F(ReaderPage, TickWhileAnotherOperationHoldsTheStationOnlyReArms) {
-    StationSession other(*form);
+    StationSession other(form->station());
     ASSERT_TRUE(other.active());
     form->ERtimerTimer(form->ERtimer);
     EXPECT_TRUE(form->ERtimer->isActive());

@@ -4,8 +4,8 @@
 // row at a time.
 #include "support/ReaderFixture.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 #include "reader/ResultOutbox.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"

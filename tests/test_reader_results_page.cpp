@@ -2,8 +2,8 @@
 // with "Send again" and "Export", the settings kept between runs, and a database that cannot be used.
 #include "support/ReaderFixture.h"
 
-#include "app/PageControl.h"
-#include "app/Panel.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
 #include "reader/ResultOutbox.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"

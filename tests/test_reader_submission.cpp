@@ -1,7 +1,7 @@
 // Posting a reader result to a real HTTP server on 127.0.0.1 and showing its reply or the failure.
 #include "support/ReaderFixture.h"
 
-#include "app/Panel.h"
+#include "widgets/Panel.h"
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>

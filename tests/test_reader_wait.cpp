@@ -1,8 +1,8 @@
 // What the window allows while a reader cycle waits for the operator's confirmation.
 #include "support/ReaderFixture.h"
 
-#include "app/PageControl.h"
-#include "app/Panel.h"
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
 #include "reader/ResultPoster.h"
 
 #include <QLineEdit>
@@ -37,8 +37,9 @@ TEST_F(ReaderWait, ClosingTheWindowEndsTheWait) {
     master->layCard(CompetitorCard("00100000", "00000000", "05000000", {"F1100000"}));
     whenWaiting([&] { form->close(); });
     form->ERtimerTimer(form->ERtimer);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->ReaderCycleRunning(); }, 5000));
     EXPECT_TRUE(form->IsClosing());
-    EXPECT_EQ(form->StationHandle, nullptr);
+    EXPECT_EQ(form->station().handle(), nullptr);
     EXPECT_EQ(master->openHandles(), 0);
     EXPECT_FALSE(form->ERtimer->isActive());
     EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);

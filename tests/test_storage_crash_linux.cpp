@@ -26,7 +26,7 @@ void runChild(const QByteArray &task) {
     Database database(QString::fromUtf8(parts.value(0)));
     ResultsJournal journal(database);
     QTextBrowser view;
-    ResultPoster poster(view);
+    ResultPoster poster(PageDisplayOf(view));
     const ReaderAddress address{QString::fromUtf8(parts.value(1)), QStringLiteral("club"),
                                 QStringLiteral("pw")};
     ResultOutbox outbox(journal, poster, [&] { return address; });

@@ -4,8 +4,8 @@
 #include "support/ClockFixture.h"
 #include "support/ReaderHttpServer.h"
 
-#include "app/Panel.h"
-#include "app/StringGrid.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
 #include "trainer/StationSimulatorWindow.h"
 
 #include <QCheckBox>

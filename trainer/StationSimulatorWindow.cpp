@@ -1,7 +1,7 @@
 #include "trainer/StationSimulatorWindow.h"
 
 #include "cards/CardLayout.h"
-#include "clock/TimeSource.h"
+#include "model/TimeSource.h"
 #include "sim/SimStation.h"
 #include "trainer/CardPunch.h"
 
@@ -150,7 +150,7 @@ void StationSimulatorWindow::takeCard() {
 void StationSimulatorWindow::punch() {
     if (!station_.hasCard())
         return;
-    const QTime at = TypedTime->isChecked() ? PunchTime->time() : TimeSource::Now();
+    const QTime at = TypedTime->isChecked() ? PunchTime->time() : TimeSource::Now().time();
     sim::Card &card = station_.card();
     switch (PunchRole->currentIndex()) {
     case 1:

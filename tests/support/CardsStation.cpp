@@ -1,7 +1,8 @@
 #include "support/CardsStation.h"
 
-#include "app/Panel.h"
-#include "app/TouchQuestion.h"
+#include "widgets/Panel.h"
+#include "widgets/TouchQuestion.h"
+#include "model/TimeSource.h"
 
 #include <QTimer>
 
@@ -10,7 +11,7 @@
 void CardsStation::SetUp() {
     SimFixture::SetUp();
     form->Timer2->stop();
-    form->Clock->setCaption(QString::fromLatin1(ClockText));
+    ShowClockAt(*form, QString::fromLatin1(ClockText));
     sim::Card card;
     for (int i = 0; i < sim::CardCells; ++i)
         card.set(i, Untouched);
@@ -20,6 +21,13 @@ void CardsStation::SetUp() {
 void CardsStation::setCells(const std::map<int, std::string> &cells) {
     for (const auto &[index, hex] : cells)
         master->card().set(index, hex);
+}
+
+void ShowClockAt(TForm1 &form, const QString &hhmmss) {
+    const QTime time = QTime::fromString(hhmmss, QStringLiteral("hh:mm:ss"));
+    TimeSource::Set([time] { return QDateTime(QDate::currentDate(), time); });
+    form.Timer2Timer(form.Timer2);
+    TimeSource::UseSystemClock();
 }
 
 void OverwriteIfAsked(TForm1 &form) {

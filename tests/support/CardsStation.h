@@ -27,6 +27,9 @@ protected:
 // Answers "Overwrite" when "Write" or "Format Card" asks before overwriting punches: for tests of what
 // happens to the card once the operator agrees.
 void OverwriteIfAsked(TForm1 &form);
+// Makes the window's clock show `hhmmss` through one tick at that time; the clock stays there while
+// Timer2 is stopped.
+void ShowClockAt(TForm1 &form, const QString &hhmmss);
 
 // Cells first..last, in order.
 std::vector<int> CellRange(int first, int last);

@@ -1,7 +1,7 @@
 #include "support/ClockFixture.h"
 
-#include "app/Panel.h"
-#include "clock/TimeSource.h"
+#include "widgets/Panel.h"
+#include "model/TimeSource.h"
 
 #include <QTimer>
 
@@ -20,7 +20,7 @@ QTime ClockFixture::at(const char *hhmmss, int msec) {
 }
 
 void ClockFixture::tickAt(const QTime &time) {
-    TimeSource::Set([time] { return time; });
+    TimeSource::Set([time] { return QDateTime(QDate::currentDate(), time); });
     form->Timer2Timer(form->Timer2);
 }
 

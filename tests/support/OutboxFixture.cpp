@@ -16,7 +16,7 @@ void OutboxFixture::TearDown() {
 void OutboxFixture::startProgram() {
     database = std::make_unique<Database>(databasePath());
     journal = std::make_unique<ResultsJournal>(*database);
-    poster = std::make_unique<ResultPoster>(view);
+    poster = std::make_unique<ResultPoster>(PageDisplayOf(view));
     poster->setDeadline(2000);
     outbox = std::make_unique<ResultOutbox>(*journal, *poster, [this] { return address; });
     outbox->setPauses(50, 400); // the same growth, in less time

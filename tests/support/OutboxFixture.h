@@ -2,6 +2,7 @@
 
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "widgets/ReplyView.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
 #include "support/QStringPrinter.h"

@@ -1,9 +1,9 @@
 #include "support/ReaderFixture.h"
 
-#include "app/NumPad.h"
-#include "app/Panel.h"
-#include "app/StringGrid.h"
-#include "app/TouchQuestion.h"
+#include "widgets/NumPad.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TouchQuestion.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -79,6 +79,8 @@ void ReaderCycleFixture::runCycle() {
     });
     watchdog.start(10000);
     form->ERtimerTimer(form->ERtimer);
+    // The cycle waits for the number with the window's events running, and ends on its own.
+    (void)QTest::qWaitFor([this] { return !form->ReaderCycleRunning(); }, 15000);
     ASSERT_FALSE(form->IsClosing()) << "the cycle waited for a confirmation that never came";
 }
 

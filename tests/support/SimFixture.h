@@ -4,6 +4,9 @@
 #include "support/QStringPrinter.h"
 #include "support/WindowFixture.h"
 
+#include <QTest>
+#include <QTimer>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -19,7 +22,9 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_EQ(form->StationHandle, nullptr) << "a connection was left open";
+        // A beep holds its connection for its 500 ms.
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitTimer->isActive(), 2000);
+        EXPECT_EQ(form->station().handle(), nullptr) << "a connection was left open";
         WindowFixture::TearDown();
         EXPECT_EQ(bus().openHandles(), 0) << "a device handle was lost";
         EXPECT_EQ(bus().enumerationsOutstanding(), 0) << "a device list was not freed";

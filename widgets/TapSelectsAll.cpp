@@ -1,4 +1,4 @@
-#include "app/TapSelectsAll.h"
+#include "widgets/TapSelectsAll.h"
 
 #include <QEvent>
 #include <QLineEdit>

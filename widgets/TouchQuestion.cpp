@@ -1,7 +1,7 @@
-#include "app/TouchQuestion.h"
+#include "widgets/TouchQuestion.h"
 
-#include "app/FormStyle.h"
-#include "app/Panel.h"
+#include "widgets/FormStyle.h"
+#include "widgets/Panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

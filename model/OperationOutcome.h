@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/LinkReport.h"
+#include "model/LinkReport.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,6 +37,7 @@ enum class Reason {
     ForeignReply,     // the reply at `cell` belonged to another command or cell
     ReadBackDiffers,  // `cell` read back `readBack` instead of `expected`
     StationUnplugged, // a write or read on the station failed at `cell`
+    BeepNotTaken,     // the signal report could not be written (systemReason: the system's words)
     NumberOutOfRange, // the number does not fit its cell; nothing was sent
     PunchesUnread,    // the operator kept a card whose punches were never read out; nothing was written
 };

@@ -1,4 +1,4 @@
-#include "app/NumPad.h"
+#include "widgets/NumPad.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-class QObject;
-class TForm1;
+class CardCells;
 
 // What a card on the station holds before "Write" or "Format Card" overwrite it: whose it is and how
 // many punch records it carries.
@@ -16,10 +15,10 @@ struct CardOnStation {
     int punches = 0;               // the punch record cells the record end index spans
 };
 
-// Reads cells 1, 3 and 4 with the operation's sender, inside the caller's connection; cell 5 as well
+// Reads cells 1, 3 and 4 inside the caller's connection; cell 5 as well
 // when the record end index leaves it open whether cell 5 holds a record (a card just written carries
 // index 5 and an empty cell 5). Nothing when a read fails: the operation stops at it.
-std::optional<CardOnStation> ReadCardOnStation(TForm1 &form, QObject *sender);
+std::optional<CardOnStation> ReadCardOnStation(CardCells &cells);
 
 // "Card 110 holds 3 punches that were not read out. Overwrite?"
 QString OverwriteQuestionText(const CardOnStation &card);

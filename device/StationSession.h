@@ -1,31 +1,29 @@
 #pragma once
 
-class TForm1;
+class Station;
 
 // One station connection, held for the length of an operation. Only one operation holds the connection
 // at a time: a session started while another is open is inactive and the operation does nothing.
 //
-//     StationSession session(*this);
+//     StationSession session(station);
 //     if (!session.active())
 //         return;            // another operation holds the station
-//     ... cell commands with this operation's sender ...
-//     session.close();       // CloseStation, before the success beep
-//     if (ok)
-//         StationBeep();
+//     ... cell commands ...
+//     session.close();       // before the success beep
 class StationSession {
 public:
-    // Opens the station (OpenStation) unless another operation holds the connection.
-    explicit StationSession(TForm1 &form);
+    // Opens the station unless another operation holds the connection.
+    explicit StationSession(Station &station);
     // Closes the connection if it is still open.
     ~StationSession();
     StationSession(const StationSession &) = delete;
     StationSession &operator=(const StationSession &) = delete;
 
     bool active() const { return active_; }
-    // CloseStation and release the connection for other operations.
+    // Closes the station and releases it for other operations.
     void close();
 
 private:
-    TForm1 &form_;
+    Station &station_;
     bool active_ = false;
 };

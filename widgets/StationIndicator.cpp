@@ -1,6 +1,6 @@
-#include "app/StationIndicator.h"
+#include "widgets/StationIndicator.h"
 
-#include "app/FormStyle.h"
+#include "widgets/FormStyle.h"
 
 #include <QPainter>
 

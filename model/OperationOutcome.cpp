@@ -1,6 +1,7 @@
-#include "cards/OperationOutcome.h"
+#include "model/OperationOutcome.h"
 
-#include "cards/CardLayout.h"
+#include "model/CardLimits.h"
+#include "model/HexDigits.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ QString roleText(const OperationParameters &p) {
 }
 
 QString cellText(const OperationParameters &p) {
-    return p.cell ? CardLayout::CellIndexText(*p.cell) : QString();
+    return p.cell ? HexText(*p.cell, 2) : QString();
 }
 
 QString punchesText(const OperationParameters &p) {
@@ -24,9 +25,9 @@ QString punchesText(const OperationParameters &p) {
 
 QString rangeText(Operation operation) {
     if (operation == Operation::SetUnit)
-        return QStringLiteral(" (0 to %1)").arg(CardLayout::MaxControlNumber);
+        return QStringLiteral(" (0 to %1)").arg(CardLimits::MaxControlNumber);
     if (operation == Operation::NumberWrite)
-        return QStringLiteral(" (0 to %1)").arg(CardLayout::MaxCompetitorNumber);
+        return QStringLiteral(" (0 to %1)").arg(CardLimits::MaxCompetitorNumber);
     return {};
 }
 
@@ -151,6 +152,12 @@ OperationOutcome FailureFrom(Operation operation, const LinkReport &open,
     case LinkResult::ForeignReply:
         return failed(operation, Reason::ForeignReply, cell);
     case LinkResult::WriteFailed:
+        if (operation == Operation::Beep) {
+            OperationOutcome o = failed(operation, Reason::BeepNotTaken);
+            o.systemReason = fact.link.systemReason;
+            return o;
+        }
+        return failed(operation, Reason::StationUnplugged, cell);
     case LinkResult::ReadFailed:
         return failed(operation, Reason::StationUnplugged, cell);
     case LinkResult::NoStation:
@@ -219,6 +226,8 @@ QString ReasonText(const OperationOutcome &o) {
         return QStringLiteral("read back %1 instead of %2 at cell %3").arg(o.readBack, o.expected).arg(o.cell);
     case Reason::StationUnplugged:
         return QStringLiteral("station unplugged at cell %1").arg(o.cell);
+    case Reason::BeepNotTaken:
+        return QStringLiteral("the station did not take the beep");
     case Reason::NumberOutOfRange:
         if (!o.parameters.number)
             return QStringLiteral("number out of range") + rangeText(o.operation);

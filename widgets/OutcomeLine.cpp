@@ -1,6 +1,6 @@
-#include "app/OutcomeLine.h"
+#include "widgets/OutcomeLine.h"
 
-#include "app/FormStyle.h"
+#include "widgets/FormStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,26 +1,26 @@
-#include "app/PunchGuard.h"
+#include "cards/CardOnStation.h"
 
 #include "cards/CardLayout.h"
-#include "app/VerifiedCells.h"
+#include "cards/CardCells.h"
 
 using namespace CardLayout;
 
-std::optional<CardOnStation> ReadCardOnStation(TForm1 &form, QObject *sender) {
+std::optional<CardOnStation> ReadCardOnStation(CardCells &cells) {
     CardOnStation card;
-    card.identity = ReadCardCell(form, sender, WriteTimeCell);
+    card.identity = cells.read(WriteTimeCell);
     if (!IsCellValue(card.identity))
         return std::nullopt;
-    const QString number = ReadCardCell(form, sender, NumberCell);
+    const QString number = cells.read(NumberCell);
     if (!IsCellValue(number))
         return std::nullopt;
     if (const int32_t n = CompetitorNumberFromValue(number); n > 0)
         card.number = n;
-    const QString index = ReadCardCell(form, sender, IndexCell);
+    const QString index = cells.read(IndexCell);
     if (!IsCellValue(index))
         return std::nullopt;
     card.punches = PunchCellsUpTo(RecordEndIndex(index));
     if (card.punches == 1) {
-        const QString first = ReadCardCell(form, sender, FirstPunchCell);
+        const QString first = cells.read(FirstPunchCell);
         if (!IsCellValue(first))
             return std::nullopt;
         card.punches = PunchStationCode(first) == EmptyCode ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "app/Overlay.h"
+#include "widgets/Overlay.h"
 
 #include <QEvent>
 
