@@ -104,7 +104,7 @@ void TForm1::ERtimerTimer(QObject *) {
     readerCycleRunning_ = true;
     run.begin(true, OperationRun::Display::Quiet);
     ERtimer->stop();
-    ERnumY->clear();
+    setNumberConfirmed(false);
     showReaderStatus(WaitingForCard);
     showReaderState();
 
@@ -112,7 +112,7 @@ void TForm1::ERtimerTimer(QObject *) {
     const CardReading reading = readNewCard(cells);
     if (reading != CardReading::NoNewCard) { // a cycle that found a card is an operation
         run.parameters().punches = filledRows(*ERsg);
-        if (ERnumY->text() == Confirmed)
+        if (numberConfirmed_)
             run.parameters().number = ERnumber->text().toLongLong();
         run.finish(reading == CardReading::Read);
     }
@@ -131,7 +131,7 @@ void TForm1::waitForConfirmation() {
     setBaseColor(ERnumber, FormStyle::MoneyGreen);
     ERnumber->setFocus();
     showReaderStatus(InputNumber);
-    waitingForNumber_ = ERnumY->text() != Confirmed;
+    waitingForNumber_ = !numberConfirmed_;
     skipRequested_ = false;
     ERskip->setVisible(waitingForNumber_);
     showReaderState();
@@ -146,7 +146,7 @@ void TForm1::resumeReaderCycle() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (waitingForNumber_ && (ERnumY->text() == Confirmed || skipRequested_ || IsClosing()))
+            if (waitingForNumber_ && (numberConfirmed_ || skipRequested_ || IsClosing()))
                 endWaitForConfirmation();
         },
         Qt::QueuedConnection);
@@ -158,7 +158,7 @@ void TForm1::endWaitForConfirmation() {
     setBaseColor(ERnumber, Qt::white);
     Confirmation confirmation = Confirmation::WindowClosed;
     if (!IsClosing())
-        confirmation = ERnumY->text() == Confirmed ? Confirmation::Confirmed : Confirmation::Skipped;
+        confirmation = numberConfirmed_ ? Confirmation::Confirmed : Confirmation::Skipped;
     endReaderCycle(CardReading::Read, confirmation);
 }
 
@@ -174,11 +174,19 @@ void TForm1::endReaderCycle(CardReading reading, Confirmation confirmation) {
     else
         showReaderStatus(WaitingForCard);
     ERnumber->clear();
-    ERnumY->clear();
+    setNumberConfirmed(false);
     readerCycleRunning_ = false;
     if (!IsClosing())
         ERtimer->start();
     showReaderState();
+}
+
+void TForm1::setNumberConfirmed(bool confirmed) {
+    numberConfirmed_ = confirmed;
+    if (confirmed)
+        ERnumY->setText(Confirmed);
+    else
+        ERnumY->clear();
 }
 
 void TForm1::showReaderStatus(ReaderStatus status) {
@@ -220,7 +228,7 @@ bool TForm1::readNumberFromCard(CardCells &cells) {
     const int32_t number = CompetitorNumberFromValue(value);
     if (number > 0) {
         ERnumber->setText(QString::number(number));
-        ERnumY->setText(Confirmed);
+        setNumberConfirmed(true);
     }
     return true;
 }

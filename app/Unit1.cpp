@@ -217,7 +217,7 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
         // A number nobody can be given (none, or 0) is not confirmed: the reader keeps waiting for one.
         if (focusWidget() == ERnumber) {
             if (IsCompetitorNumberGiven(ERnumber->text())) {
-                ERnumY->setText(QStringLiteral("1"));
+                setNumberConfirmed(true);
                 resumeReaderCycle();
             } else if (waitingForNumber_)
                 showNumberNeeded();

@@ -328,6 +328,8 @@ private:
     void showNumberNeeded();
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
     bool waitingForNumber_ = false;        // the running cycle waits for the confirmation
+    bool numberConfirmed_ = false;         // the number in ERnumber counts as confirmed; ERnumY shows it
+    void setNumberConfirmed(bool confirmed);
     bool skipRequested_ = false;           // "Skip card" was pressed during the wait
     // The newest result kept before this run, while its card may still lie on the station since the start:
     // that card, found with the same punches, counts as read. Gone once a cycle found no card or read one.
