@@ -59,6 +59,8 @@ CardCells OperationRun::cells() {
         form_.ShowCellTrace(trace);
     };
     listener.pump = [] { QCoreApplication::processEvents(); };
+    // Closing the window ends the operation at its next exchange.
+    listener.cancelled = [this] { return form_.IsClosing(); };
     return CardCells(form_.station(), std::move(listener));
 }
 

@@ -10,6 +10,8 @@ QString CardCells::read(int cell) {
 }
 
 bool CardCells::writeVerified(int cell, const QString &value) {
+    if (cancelled())
+        return false;
     trace_.cellToWrite = CardLayout::CellIndexText(cell);
     trace_.valueToWrite = value;
     station_.writeCell(static_cast<uint8_t>(cell), value);
@@ -20,6 +22,8 @@ bool CardCells::writeVerified(int cell, const QString &value) {
 }
 
 QString CardCells::readExpecting(int cell, std::optional<QString> expected) {
+    if (cancelled())
+        return {};
     trace_.cellToRead = CardLayout::CellIndexText(cell);
     trace_.valueRead = station_.readCell(static_cast<uint8_t>(cell));
     tell({station_.latest(), std::move(expected), trace_.valueRead});

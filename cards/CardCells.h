@@ -25,11 +25,13 @@ public:
         std::function<void(const ExchangeFact &, const CellTrace &)> exchanged;
         // After each read that got its reply and after each write: the window's events may run.
         std::function<void()> pump;
+        // Asked before each exchange: true ends the operation there, with nothing more sent.
+        std::function<bool()> cancelled;
     };
 
     explicit CardCells(Station &station, Listener listener = {});
 
-    // The value text of `cell`; a bad reply gives an empty or short text.
+    // The value text of `cell`; a bad reply, or a cancelled operation, gives an empty or short text.
     QString read(int cell);
     // Writes `value` into `cell` and reads it back; true when the cell reads exactly `value`.
     bool writeVerified(int cell, const QString &value);
@@ -38,6 +40,7 @@ public:
 
 private:
     QString readExpecting(int cell, std::optional<QString> expected);
+    bool cancelled() const { return listener_.cancelled && listener_.cancelled(); }
     void tell(const ExchangeFact &fact);
 
     Station &station_;

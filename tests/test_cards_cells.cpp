@@ -11,11 +11,13 @@ namespace {
 class CardCellsOnStation : public StationFixture {
 protected:
     CardCells cellsRecording() {
-        return CardCells(station, {[this](const ExchangeFact &fact, const CellTrace &trace) {
-                                       facts.push_back(fact);
-                                       traces.push_back(trace);
-                                   },
-                                   [this] { ++pumps; }});
+        CardCells::Listener listener;
+        listener.exchanged = [this](const ExchangeFact &fact, const CellTrace &trace) {
+            facts.push_back(fact);
+            traces.push_back(trace);
+        };
+        listener.pump = [this] { ++pumps; };
+        return CardCells(station, std::move(listener));
     }
 
     std::vector<ExchangeFact> facts;
@@ -81,6 +83,25 @@ TEST_F(CardCellsOnStation, PunchRecordsLeaveOutEmptyCellsAndStopAtAFailedRead) {
     const PunchReadout cut = ReadPunchRecords(cells);
     EXPECT_FALSE(cut.complete);
     EXPECT_EQ(cut.records.size(), 2U);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardCellsOnStation, ACancelledOperationSendsNothingMore) {
+    bool cancel = false;
+    StationSession session(station);
+    CardCells::Listener listener;
+    listener.cancelled = [&cancel] { return cancel; };
+    CardCells cells(station, std::move(listener));
+    EXPECT_TRUE(cells.writeVerified(6, "12345678"));
+    const auto exchanges = master->stats().exchanges;
+    cancel = true;
+    EXPECT_FALSE(cells.writeVerified(7, "12345678"));
+    EXPECT_EQ(cells.read(4), QString());
+    EXPECT_EQ(master->stats().exchanges, exchanges);
+    EXPECT_EQ(master->card().text(7), "00000000");
 }
 
 } // namespace
