@@ -222,17 +222,20 @@ EventStation controlStation(const QString &controlId, const QString &unitId) {
     return station;
 }
 
-// Clearing first, then the starts, the controls by code (those that are no number last), the finishes.
+bool isNumbered(const EventStation &s) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(s.unitId.isEmpty() ? s.controlId : s.unitId).hasMatch();
+}
+
+// Clearing first, then the starts, the controls by code (those whose Id is no number last), the finishes.
 int sortGroup(const EventStation &s) {
-    if (s.role == StationRole::Control && s.number == 0 && !s.problem.isEmpty())
-        return 3;
     switch (s.role) {
     case StationRole::Clearing:
         return 0;
     case StationRole::Start:
         return 1;
     case StationRole::Control:
-        return 2;
+        return isNumbered(s) ? 2 : 3;
     case StationRole::Finish:
         return 4;
     }
