@@ -30,7 +30,7 @@ ButtonPanel *pagePanel(QWidget *parent, const char *name, const QString &caption
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
     panel->setFixedHeight(ControlHeight);
-    panel->setMinimumWidth(120);
+    panel->setMinimumWidth(150);
     return panel;
 }
 

@@ -18,11 +18,6 @@ StationRole roleFromName(const QString &name) {
     return StationRole::Control;
 }
 
-// A text column is never NULL: an empty text is kept as ''.
-QString notNull(const QString &text) {
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 } // namespace
 
 EventStations::EventStations(Database &database) : database_(database) {
@@ -48,15 +43,16 @@ bool EventStations::fail(const QString &what, const QString &why) const {
     return false;
 }
 
+// A null QString binds as NULL; the text columns take it as ''.
 bool EventStations::insert(const EventStation &station) {
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("INSERT INTO event_stations (role, number, control_id, unit_id, problem) "
-                                 "VALUES (?, ?, ?, ?, ?)"));
+                                 "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))"));
     query.addBindValue(StationRoleName(station.role));
     query.addBindValue(station.number);
-    query.addBindValue(notNull(station.controlId));
-    query.addBindValue(notNull(station.unitId));
-    query.addBindValue(notNull(station.problem));
+    query.addBindValue(station.controlId);
+    query.addBindValue(station.unitId);
+    query.addBindValue(station.problem);
     return query.exec() || fail(QStringLiteral("a station cannot be kept"), query.lastError().text());
 }
 
@@ -74,9 +70,9 @@ bool EventStations::replace(const EventInfo &event, const std::vector<EventStati
         done = done && insert(station);
     if (done) {
         query.prepare(QStringLiteral("INSERT OR REPLACE INTO event (row_key, name, date, imported_at) "
-                                     "VALUES (1, ?, ?, ?)"));
-        query.addBindValue(notNull(event.name));
-        query.addBindValue(notNull(event.date.toString(Qt::ISODate)));
+                                     "VALUES (1, COALESCE(?, ''), COALESCE(?, ''), ?)"));
+        query.addBindValue(event.name);
+        query.addBindValue(event.date.toString(Qt::ISODate));
         query.addBindValue(importedAt.toUTC().toString(Qt::ISODateWithMs));
         done = query.exec() || fail(QStringLiteral("the event cannot be kept"), query.lastError().text());
     }
@@ -136,10 +132,11 @@ bool EventStations::setEvent(const EventInfo &event) {
     if (!ready_)
         return false;
     QSqlQuery query(database_.connection());
-    query.prepare(QStringLiteral("INSERT INTO event (row_key, name, date, imported_at) VALUES (1, ?, ?, '') "
+    query.prepare(QStringLiteral("INSERT INTO event (row_key, name, date, imported_at) "
+                                 "VALUES (1, COALESCE(?, ''), COALESCE(?, ''), '') "
                                  "ON CONFLICT (row_key) DO UPDATE SET name = excluded.name, date = excluded.date"));
-    query.addBindValue(notNull(event.name));
-    query.addBindValue(notNull(event.date.toString(Qt::ISODate)));
+    query.addBindValue(event.name);
+    query.addBindValue(event.date.toString(Qt::ISODate));
     return query.exec() || fail(QStringLiteral("the event cannot be kept"), query.lastError().text());
 }
 
