@@ -233,6 +233,23 @@ TEST_F(CourseCommandLine, AFileItCannotUseLeavesTheListAsItWas) {
     EXPECT_EQ(EventStations(database).stations().size(), 8u);
 }
 
+TEST_F(CourseCommandLine, StationsExportListsEveryStationWithItsState) {
+    ASSERT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
+              EventCommandLine::Done);
+    const QString path = dataDir.filePath(QStringLiteral("stations.csv"));
+    ASSERT_EQ(run({EventCommandLine::ExportStationsOption, path}), EventCommandLine::Done) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("0 of 15 programmed, 0 failed\n"));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], QStringLiteral("Role,Number,State,Time,Target,Reason"));
+    EXPECT_EQ(lines[7], QStringLiteral("Control,131,Not programmed,,,"));
+    EXPECT_EQ(lines[11], QStringLiteral("Control,300,Not programmed,,,code 300 does not fit: stations take codes up to 255"));
+    EXPECT_EQ(run({EventCommandLine::ExportStationsOption, dataDir.filePath(QStringLiteral("no/such/dir/s.csv"))}),
+              EventCommandLine::FileUnusable);
+}
+
 TEST_F(CourseCommandLine, ADatabaseInUseIsSaidSo) {
     Database running; // another copy of the program holds it
     ASSERT_TRUE(running.isOpen());

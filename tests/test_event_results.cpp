@@ -1,6 +1,8 @@
 // Results out: the kept results as an IOF XML 3.0 ResultList that validates against the federation's
 // schema, and as a CSV of readouts; from the command line too.
 #include "app/EventCommandLine.h"
+#include "app/Panel.h"
+#include "app/ResultsListPage.h"
 #include "event/ResultExport.h"
 #include "storage/Database.h"
 #include "storage/EventStations.h"
@@ -9,6 +11,9 @@
 #include "support/QStringPrinter.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -208,6 +213,36 @@ TEST_F(ResultsOut, CommandLineUsesTheImportedEvent) {
     const QByteArray text = written.readAll();
     EXPECT_TRUE(text.contains("<Name>Club night</Name>"));
     EXPECT_TRUE(text.contains("<Date>2026-05-08</Date>"));
+}
+
+TEST_F(ResultsOut, TheResultsListExportOffersTheFilesForResultsPrograms) {
+    keepTheDay();
+    QWidget readerPage;
+    ResultsListPage list(*journal, &readerPage);
+    list.event = [] { return EventInfo{QStringLiteral("Club night"), QDate(2026, 5, 8)}; };
+    const auto exportAs = [&](const QString &filter, const QString &file) {
+        list.exportButton->click();
+        ASSERT_NE(list.exportDialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.exportDialog->isVisible(); }, 5000));
+        ASSERT_TRUE(list.exportDialog->nameFilters().contains(filter));
+        list.exportDialog->selectNameFilter(filter);
+        list.exportDialog->selectFile(path(file));
+        static_cast<QDialog *>(list.exportDialog)->accept();
+    };
+    exportAs(QStringLiteral("IOF XML result list (*.xml)"), QStringLiteral("list.xml"));
+    EXPECT_EQ(list.message->text(), QStringLiteral("Results exported to %1").arg(path(QStringLiteral("list.xml"))));
+    EXPECT_EQ(SchemaErrors(path(QStringLiteral("list.xml"))), QString());
+    EXPECT_EQ(personResults(path(QStringLiteral("list.xml"))).size(), 4u);
+
+    exportAs(QStringLiteral("Readouts for results programs (*.csv)"), QStringLiteral("readouts.csv"));
+    QFile readouts(path(QStringLiteral("readouts.csv")));
+    ASSERT_TRUE(readouts.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(readouts.readLine().startsWith("Number,Read at,Start,Finish,Control;Time"));
+
+    exportAs(QStringLiteral("CSV files (*.csv)"), QStringLiteral("delivery.csv"));
+    QFile delivery(path(QStringLiteral("delivery.csv")));
+    ASSERT_TRUE(delivery.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(delivery.readLine().startsWith("Time,Number,Punches,State"));
 }
 
 TEST(ResultExport, SecondsAfterTheStartRollOverMidnight) {
