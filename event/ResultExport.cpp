@@ -6,6 +6,7 @@
 #include "model/CsvField.h"
 #include "storage/ResultsJournal.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QIODevice>
 #include <QSaveFile>
@@ -16,13 +17,27 @@
 namespace {
 
 constexpr int PageSize = 500;
+constexpr qint64 ChunkBytes = 256 * 1024;
 constexpr int SecondsPerDay = 24 * 60 * 60;
 const QString Creator = QStringLiteral("Tovra K7 manager");
 const QString DefaultEventName = QStringLiteral("Readouts");
+// Results programs import a result list by class; the readouts know of none, so all share one.
+const QString ClassName = QStringLiteral("Readouts");
 
+// "HH:mm:ss" as the reader lists a punch; a text whose digits are no time of day ("0C:00:00") is none.
+// Read by hand: QTime::fromString parses its format anew for every one of a list's many punches.
 std::optional<QTime> timeOfDay(const QString &text) {
-    const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+    if (text.size() != 8 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char(':'))
+        return std::nullopt;
+    const auto field = [&text](int at) {
+        const int high = text.at(at).digitValue();
+        const int low = text.at(at + 1).digitValue();
+        return high < 0 || low < 0 ? -1 : high * 10 + low;
+    };
+    const int hours = field(0), minutes = field(3), seconds = field(6);
+    if (!QTime::isValid(hours, minutes, seconds))
+        return std::nullopt;
+    return QTime(hours, minutes, seconds);
 }
 
 // Runs `write` on every kept result, newest first, a page at a time; stops when it returns false.
@@ -112,9 +127,16 @@ int SecondsAfter(const QTime &start, const QTime &time) {
 
 bool WriteResultList(QIODevice &device, const ResultsJournal &journal, const EventInfo &event,
                      const QDateTime &created) {
-    QXmlStreamWriter xml(&device);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
+    // The writer hands the device many small pieces: they gather in memory and go out a chunk at a time.
+    QBuffer chunk;
+    chunk.open(QIODevice::WriteOnly);
+    const auto flush = [&chunk, &device] {
+        const bool written = device.write(chunk.data()) == chunk.data().size();
+        chunk.buffer().truncate(0);
+        chunk.seek(0);
+        return written;
+    };
+    QXmlStreamWriter xml(&chunk);
     xml.writeStartDocument();
     xml.writeDefaultNamespace(CourseDataReader::IofNamespace);
     xml.writeStartElement(QStringLiteral("ResultList"));
@@ -133,16 +155,16 @@ bool WriteResultList(QIODevice &device, const ResultsJournal &journal, const Eve
     xml.writeStartElement(QStringLiteral("ClassResult"));
     xml.writeStartElement(QStringLiteral("Class"));
     xml.writeTextElement(QStringLiteral("Id"), QStringLiteral("1"));
-    xml.writeTextElement(QStringLiteral("Name"), DefaultEventName);
+    xml.writeTextElement(QStringLiteral("Name"), ClassName);
     xml.writeEndElement(); // Class
     const bool all = forEachResult(journal, [&](const KeptResult &result) {
         writePersonResult(xml, result);
-        return !xml.hasError();
+        return !xml.hasError() && (chunk.size() < ChunkBytes || flush());
     });
     xml.writeEndElement(); // ClassResult
     xml.writeEndElement(); // ResultList
     xml.writeEndDocument();
-    return all && !xml.hasError();
+    return all && !xml.hasError() && flush();
 }
 
 bool WriteReadoutsCsv(QIODevice &device, const ResultsJournal &journal) {
