@@ -5,7 +5,7 @@
 Application::Application(int &argc, char **argv, const QString &dataName) : QApplication(argc, argv) {
     setApplicationName(dataName);
     setApplicationDisplayName(ManagerName);
-    setOrganizationName(QStringLiteral("Tovra"));
+    setOrganizationName(OrganizationName);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

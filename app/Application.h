@@ -12,6 +12,7 @@ public:
     static inline const QString ManagerName = QStringLiteral("Tovra K7 manager");
     // The trainer's data folder: practice results stay out of the manager's journal.
     static inline const QString TrainerName = QStringLiteral("Tovra K7 trainer");
+    static inline const QString OrganizationName = QStringLiteral("Tovra");
 
     // `dataName` names the program's data folder (its local database): the trainer keeps its own.
     Application(int &argc, char **argv, const QString &dataName = ManagerName);

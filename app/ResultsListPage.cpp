@@ -3,6 +3,8 @@
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "app/NumberCorrectionPanel.h"
+#include "event/ResultExport.h"
+#include "model/CsvField.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -19,15 +21,6 @@ namespace {
 
 constexpr int RowHeight = 44;
 constexpr int ButtonHeight = 56;
-
-QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 ButtonPanel *button(QWidget *parent, const char *name, const QString &caption) {
     auto *panel = new ButtonPanel(caption, parent);
@@ -73,10 +66,7 @@ QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
                                     result.host,
                                     result.login,
                                     result.numberAsRead};
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        csv += CsvLine(fields);
     }
     return csv.toUtf8();
 }
@@ -189,18 +179,42 @@ void ResultsListPage::resultChanged(qint64 id) {
         rows->resultChanged(id);
 }
 
+namespace {
+
+// "Export" offers the kept results with their delivery state, and the two files for results programs.
+const QString DeliveryFilter = QStringLiteral("CSV files (*.csv)");
+const QString ResultListFilter = QStringLiteral("IOF XML result list (*.xml)");
+const QString ReadoutsFilter = QStringLiteral("Readouts for results programs (*.csv)");
+
+} // namespace
+
 void ResultsListPage::chooseExportFile() {
     if (!exportDialog) {
         exportDialog = new QFileDialog(this, QStringLiteral("Export results"));
         exportDialog->setObjectName(QStringLiteral("ERresultsExportDialog"));
         exportDialog->setOption(QFileDialog::DontUseNativeDialog);
         exportDialog->setAcceptMode(QFileDialog::AcceptSave);
-        exportDialog->setNameFilter(QStringLiteral("CSV files (*.csv)"));
+        exportDialog->setNameFilters({DeliveryFilter, ResultListFilter, ReadoutsFilter});
         exportDialog->setDefaultSuffix(QStringLiteral("csv"));
-        connect(exportDialog, &QFileDialog::fileSelected, this, &ResultsListPage::exportTo);
+        connect(exportDialog, &QFileDialog::filterSelected, this, [this](const QString &filter) {
+            exportDialog->setDefaultSuffix(filter == ResultListFilter ? QStringLiteral("xml") : QStringLiteral("csv"));
+        });
+        connect(exportDialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+            if (exportDialog->selectedNameFilter() == DeliveryFilter)
+                exportTo(path);
+            else
+                exportForResultsPrograms(path);
+        });
     }
     exportDialog->selectFile(QStringLiteral("results.csv"));
     exportDialog->open();
+}
+
+bool ResultsListPage::exportForResultsPrograms(const QString &path) {
+    const QString error = ExportResults(path, journal_, event ? event() : EventInfo{});
+    message->setText(error.isEmpty() ? QStringLiteral("Results exported to %1").arg(QDir::toNativeSeparators(path))
+                                     : QStringLiteral("The results could not be exported: %1").arg(error));
+    return error.isEmpty();
 }
 
 bool ResultsListPage::exportTo(const QString &path) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "widgets/Overlay.h"
+#include "model/EventStation.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultsTableModel.h"
 #include "storage/ResultsJournal.h"
 
 #include <QByteArray>
 
+#include <functional>
 #include <vector>
 
 class ButtonPanel;
@@ -37,6 +39,11 @@ public:
     void resultChanged(qint64 id);
     // Writes every kept result to `path` as CSV; false with the reason shown when it fails.
     bool exportTo(const QString &path);
+    // Writes every kept result for the results programs: an IOF XML result list for a .xml name, a CSV of
+    // readouts for .csv; false with the reason shown when it fails.
+    bool exportForResultsPrograms(const QString &path);
+    // The event the result list names; none names none.
+    std::function<EventInfo()> event;
 
     qint64 chosenId() const;
 

@@ -70,6 +70,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     openOperationJournal();
     showReaderState();
     buildOverwriteQuestion();
+    buildStationsChecklist();
     qApp->installEventFilter(this);
     FormCreate(this);
     // The first field, not the first panel that Tab reaches: the window starts ready for a number.

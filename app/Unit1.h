@@ -51,7 +51,9 @@ class ResultsBar;
 class ResultsJournal;
 class ResultsListPage;
 class StringGrid;
+class StationsChecklistPage;
 class TouchQuestion;
+struct EventStation;
 struct ResultPunch;
 struct CellTrace;
 struct KeptResult;
@@ -178,6 +180,10 @@ public:
 
     // Asks over the whole window: before Exit with results unsent, before overwriting punches
     TouchQuestion *Question = nullptr;
+
+    // The event's stations: the checklist page, reached from EVopen at the end of the tab strip
+    StationsChecklistPage *EVchecklist = nullptr;
+    ButtonPanel *EVopen = nullptr;
 
     // Components without a visible body
     QTimer *Timer1 = nullptr;
@@ -363,6 +369,12 @@ private:
 
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
     void buildOverwriteQuestion();
+
+    // ---- Event stations (app/StationsChecklist.cpp) -----------------------------------------------
+    void buildStationsChecklist();
+    // "Set Unit" made ready on the main page for `station`: a control's number in UNedit, and the
+    // keyboard focus on the panel to press.
+    void setUpStation(const EventStation &station);
 };
 
 // The two windows of the program, for the length of the run. Not owned here.

@@ -1,6 +1,7 @@
 // The reply view against hostile reply pages: the time from a page's bytes to the page shown and
 // painted in the reader page's view (goal: 100 ms each), and the memory that a post with an endless
 // reply body takes until it is cut at 1 MiB (goal: under 20 MB of growth).
+#include "support/ProcessMemory.h"
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
@@ -81,24 +82,6 @@ const QByteArray LimitDepth =
     (QByteArray("<ul><li>").repeated(32) + "x" + QByteArray("</li></ul>").repeated(32)).repeated(9);
 const QByteArray LimitCells =
     "<table>" + QByteArray("<tr><td>31</td><td>10:05:12</td></tr>").repeated(199) + "</table>";
-
-// A line of /proc/self/status ("VmRSS", "VmHWM") in MB.
-double statusMB(const QByteArray &field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Sets the process's peak resident memory (VmHWM) back to what it holds now.
-void resetPeakResident() {
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 // Posts to `host` and runs the event loop until the post ends.
 PostResult postAndWait(ResultPoster &poster, const ReaderHttpServer &host) {

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build pkg-config g++
   qt6-base-dev libqt6sql6-sqlite libhidapi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation fonts-dejavu-core
+  xvfb xauth fonts-liberation fonts-dejavu-core libxml2-utils
 )
 
 missing=()

@@ -3,7 +3,7 @@
 # docs/trainer.png (the trainer: the main window with the station simulator beside it), and from the trainer
 # the outcome line after a success and after a failure, the question before punches are overwritten and
 # the operation log page (docs/outcome-success.png, docs/overwrite-question.png, docs/outcome-failure.png,
-# docs/operation-log.png), the question at Exit with a result unsent (docs/exit-question.png); on screens of
+# docs/operation-log.png), the stations checklist (docs/checklist.png), the question at Exit with a result unsent (docs/exit-question.png); on screens of
 # other sizes, the manager started with --full-screen on a 1024 x 600 screen (docs/fullscreen-1024x600.png)
 # and resized to fill a 1920 x 1080 screen, as maximizing does under a window manager
 # (docs/maximized-1920x1080.png).
@@ -70,6 +70,21 @@ click 623 256                     # Write
 import -window "$id" docs/outcome-failure.png && echo "wrote docs/outcome-failure.png"
 click 128 467                     # Operation log
 import -window "$id" docs/operation-log.png && echo "wrote docs/operation-log.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# The stations checklist (docs/checklist.png): the standard's example course imported from the command line
+# and given to the trainer, two stations programmed and one tried with the card taken off.
+./build-release/tovra-k7-manager --import-course ../shared/iof/examples/CourseData_Individual_Step2.xml
+trainer_data="$XDG_DATA_HOME/Tovra/Tovra K7 trainer"
+rm -f "$trainer_data"/results.sqlite*
+cp "$XDG_DATA_HOME/Tovra/Tovra K7 manager/results.sqlite" "$trainer_data/"
+start tovra-k7-trainer
+click 880 30; click 200 298; xdotool key space; sleep 7 # Event stations, Control 31, programmed
+click 880 30; click 200 254; xdotool key space; sleep 7 # Event stations, Start, programmed
+click 1251 59                                           # Take the card off
+click 880 30; click 200 342; xdotool key space          # Event stations, Control 32: no card
+click 880 30; xdotool mousemove 990 700
+import -window "$id" docs/checklist.png && echo "wrote docs/checklist.png"
 kill "$app"; wait "$app" 2>/dev/null || true
 
 # Exit with a result that the web host has not taken: the first start makes the database, a result is put

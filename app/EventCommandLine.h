@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+class Database;
+class QTextStream;
+
+// The event's data from the command line, without a window:
+//   --import-course FILE           the stations of a CourseData file into the local database
+//   --export-stations FILE.csv     the stations checklist
+//   --export-results FILE.xml|.csv the kept results, as an IOF XML result list or a CSV of readouts
+// Each prints one line and exits: 0 when done, 2 when the file cannot be used, 1 when the database cannot.
+namespace EventCommandLine {
+
+inline const QString ImportCourseOption = QStringLiteral("--import-course");
+inline const QString ExportStationsOption = QStringLiteral("--export-stations");
+inline const QString ExportResultsOption = QStringLiteral("--export-results");
+
+constexpr int Done = 0;
+constexpr int DatabaseUnusable = 1;
+constexpr int FileUnusable = 2;
+
+bool IsEventCommand(const QStringList &arguments);
+// Runs the command the arguments hold on `database`; the line goes to `out`, a reason to `err`.
+int Run(const QStringList &arguments, Database &database, QTextStream &out, QTextStream &err);
+
+// For main, before anything else is made: nothing when the arguments hold no event command; otherwise it
+// runs on the program's own database and gives the exit code.
+std::optional<int> RunFromMain(int &argc, char **argv);
+
+} // namespace EventCommandLine

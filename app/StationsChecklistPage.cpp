@@ -1,0 +1,261 @@
+#include "app/StationsChecklistPage.h"
+
+#include "app/CardExport.h"
+#include "widgets/FormStyle.h"
+#include "widgets/Panel.h"
+#include "event/CourseDataReader.h"
+#include "storage/EventStations.h"
+#include "storage/OperationJournal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RowHeight = 44; // a row is tapped to choose its station
+constexpr int ControlHeight = 50;
+const QColor AlarmColor(192, 0, 0);
+const QColor DoneColor(0, 112, 0);
+const QColor UnusableColor(128, 128, 128);
+
+ButtonPanel *pagePanel(QWidget *parent, const char *name, const QString &caption) {
+    auto *panel = new ButtonPanel(caption, parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
+    panel->setFixedHeight(ControlHeight);
+    panel->setMinimumWidth(150);
+    return panel;
+}
+
+QLineEdit *eventField(QWidget *parent, const char *name, const QString &placeholder) {
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setPlaceholderText(placeholder);
+    field->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
+    field->setFixedHeight(40);
+    return field;
+}
+
+QColor rowColor(const ChecklistRow &row) {
+    if (!row.station.usable())
+        return UnusableColor;
+    switch (row.state) {
+    case StationState::Programmed:
+        return DoneColor;
+    case StationState::Failed:
+        return AlarmColor;
+    case StationState::NotProgrammed:
+        break;
+    }
+    return QColor(Qt::black);
+}
+
+QFileDialog *fileDialog(QWidget *parent, const char *name, const QString &title, QFileDialog::AcceptMode mode,
+                        const QString &filter) {
+    auto *dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilter(filter);
+    return dialog;
+}
+
+} // namespace
+
+StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidget *parent)
+    : QWidget(parent), stations_(std::make_unique<EventStations>(database)), ask_(std::move(ask)) {
+    setObjectName(QStringLiteral("StationsChecklistPage"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, FormStyle::WindowColor);
+    setPalette(p);
+
+    Count = new QLabel(this);
+    Count->setObjectName(QStringLiteral("EVcount"));
+    Count->setFont(FormStyle::font(QStringLiteral("Arial"), 24, true));
+    Import = pagePanel(this, "EVimport", QStringLiteral("Import course"));
+    AddClearing = pagePanel(this, "EVaddClearing", QStringLiteral("Add Clearing"));
+    Export = pagePanel(this, "EVexport", QStringLiteral("Export"));
+    Return = pagePanel(this, "EVreturn", QStringLiteral("Return"));
+    Return->setRaised(true);
+    EventName = eventField(this, "EVname", QStringLiteral("Event name"));
+    EventDate = eventField(this, "EVdate", QStringLiteral("yyyy-mm-dd"));
+    EventDate->setInputMask(QStringLiteral("0000-00-00;_"));
+    EventDate->setFixedWidth(160);
+
+    Table = new QTableWidget(0, 2, this);
+    Table->setObjectName(QStringLiteral("EVtable"));
+    Table->setHorizontalHeaderLabels({QStringLiteral("Station"), QStringLiteral("State")});
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionMode(QAbstractItemView::NoSelection);
+    Table->setFocusPolicy(Qt::NoFocus);
+    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Table->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
+    Table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    Message = new QLabel(this);
+    Message->setObjectName(QStringLiteral("EVmessage"));
+    Message->setFont(FormStyle::font(QStringLiteral("Arial"), 17, true));
+    Message->setWordWrap(true);
+    Message->hide();
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->addWidget(Count, 1);
+    for (ButtonPanel *b : {Import, AddClearing, Export, Return})
+        top->addWidget(b);
+    auto *event = new QHBoxLayout;
+    event->setSpacing(10);
+    auto *eventLabel = new QLabel(QStringLiteral("Event"), this);
+    eventLabel->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
+    event->addWidget(eventLabel);
+    event->addWidget(EventName, 1);
+    event->addWidget(EventDate);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(10, 10, 10, 10);
+    page->setSpacing(8);
+    page->addLayout(top);
+    page->addLayout(event);
+    page->addWidget(Message);
+    page->addWidget(Table, 1);
+
+    connect(Import, &ButtonPanel::clicked, this, &StationsChecklistPage::chooseImportFile);
+    connect(Export, &ButtonPanel::clicked, this, &StationsChecklistPage::chooseExportFile);
+    connect(Return, &ButtonPanel::clicked, this, &StationsChecklistPage::returnClicked);
+    connect(AddClearing, &ButtonPanel::clicked, this, [this] {
+        if (!stations_->addClearing())
+            tell(stations_->error(), true);
+        refresh();
+    });
+    connect(EventName, &QLineEdit::editingFinished, this, &StationsChecklistPage::keepEvent);
+    connect(EventDate, &QLineEdit::editingFinished, this, &StationsChecklistPage::keepEvent);
+    connect(Table, &QTableWidget::cellClicked, this, [this](int row, int) { rowTapped(row); });
+    refresh();
+}
+
+StationsChecklistPage::~StationsChecklistPage() = default;
+
+void StationsChecklistPage::setJournal(OperationJournal *journal) {
+    journal_ = journal;
+    refresh();
+}
+
+void StationsChecklistPage::tell(const QString &text, bool alarm) {
+    QPalette p = Message->palette();
+    p.setColor(QPalette::WindowText, alarm ? AlarmColor : QColor(Qt::black));
+    Message->setPalette(p);
+    Message->setText(text);
+    Message->setVisible(!text.isEmpty());
+}
+
+void StationsChecklistPage::refresh() {
+    const std::vector<OperationRecord> records = journal_ ? journal_->records() : std::vector<OperationRecord>{};
+    rows_ = StationChecklist(stations_->stations(), records, stations_->importedAt());
+    const EventInfo event = stations_->event();
+    EventName->setText(event.name);
+    EventDate->setText(event.date.toString(Qt::ISODate));
+    if (!stations_->isReady())
+        tell(QStringLiteral("Nothing is being kept: ") + stations_->error(), true);
+    showRows();
+}
+
+void StationsChecklistPage::showRows() {
+    Count->setText(rows_.empty() ? QStringLiteral("No course imported") : ChecklistCountLine(rows_));
+    Table->setRowCount(static_cast<int>(rows_.size()));
+    for (int row = 0; row < Table->rowCount(); ++row) {
+        const ChecklistRow &r = rows_[static_cast<std::size_t>(row)];
+        const QStringList texts = {StationTitle(r.station), StationStateText(r)};
+        for (int col = 0; col < texts.size(); ++col) {
+            auto *item = new QTableWidgetItem(texts[col]);
+            item->setForeground(rowColor(r));
+            Table->setItem(row, col, item);
+        }
+    }
+}
+
+void StationsChecklistPage::keepEvent() {
+    const EventInfo event{EventName->text().trimmed(), QDate::fromString(EventDate->text(), Qt::ISODate)};
+    if (event == stations_->event())
+        return;
+    if (!stations_->setEvent(event))
+        tell(stations_->error(), true);
+}
+
+void StationsChecklistPage::rowTapped(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return;
+    const EventStation &station = rows_[static_cast<std::size_t>(row)].station;
+    if (!station.usable()) {
+        tell(QStringLiteral("%1 cannot be programmed: %2").arg(StationTitle(station), station.problem), true);
+        return;
+    }
+    emit stationChosen(station);
+}
+
+void StationsChecklistPage::importCourse(const QString &path) {
+    const CourseDataReader::Course course = CourseDataReader::ReadFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!course.ok) {
+        tell(QStringLiteral("%1 cannot be imported: %2").arg(name, course.error), true);
+        return;
+    }
+    const auto replace = [this, course, name](bool yes) {
+        if (!yes)
+            return;
+        if (!stations_->replace(course.event, course.stations, QDateTime::currentDateTime())) {
+            tell(stations_->error(), true);
+            return;
+        }
+        refresh();
+        tell(CourseDataReader::Summary(course), false);
+    };
+    if (rows_.empty()) {
+        replace(true);
+        return;
+    }
+    const EventInfo kept = stations_->event();
+    ask_(QStringLiteral("Replace the %1 stations of %2 with those of %3?")
+             .arg(rows_.size())
+             .arg(kept.name.isEmpty() ? QStringLiteral("the imported course") : kept.name, name),
+         QStringLiteral("Replace"), QStringLiteral("Keep"), replace);
+}
+
+QString StationsChecklistPage::exportTo(const QString &path) const {
+    return WriteFileAtomically(path, ChecklistCsv(rows_));
+}
+
+void StationsChecklistPage::chooseImportFile() {
+    if (!ImportDialog) {
+        ImportDialog = fileDialog(this, "EVimportDialog", QStringLiteral("Import course data"),
+                                  QFileDialog::AcceptOpen, QStringLiteral("IOF XML course data (*.xml)"));
+        connect(ImportDialog, &QFileDialog::fileSelected, this, &StationsChecklistPage::importCourse);
+    }
+    ImportDialog->open();
+}
+
+void StationsChecklistPage::chooseExportFile() {
+    if (!ExportDialog) {
+        ExportDialog = fileDialog(this, "EVexportDialog", QStringLiteral("Export the stations"),
+                                  QFileDialog::AcceptSave, QStringLiteral("CSV files (*.csv)"));
+        ExportDialog->setDefaultSuffix(QStringLiteral("csv"));
+        connect(ExportDialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+            const QString error = exportTo(path);
+            tell(error.isEmpty() ? QStringLiteral("Stations exported to %1").arg(QDir::toNativeSeparators(path))
+                                 : error,
+                 !error.isEmpty());
+        });
+    }
+    ExportDialog->selectFile(QStringLiteral("stations.csv"));
+    ExportDialog->open();
+}

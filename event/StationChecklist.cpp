@@ -1,0 +1,130 @@
+#include "event/StationChecklist.h"
+
+#include "model/CsvField.h"
+#include "storage/OperationJournal.h"
+
+#include <QHash>
+
+namespace {
+
+const QString SetUnit = QStringLiteral("Set Unit");
+
+// Stations and operations that program the same thing share a key: the role, and a control's code.
+QString keyOf(const QString &role, qint64 number) {
+    return role == StationRoleName(StationRole::Control) ? role + QString::number(number) : role;
+}
+
+struct Tries {
+    std::vector<const OperationRecord *> successes; // oldest first
+    const OperationRecord *failureAfterLast = nullptr;
+};
+
+QString stateName(StationState state) {
+    switch (state) {
+    case StationState::NotProgrammed:
+        return QStringLiteral("Not programmed");
+    case StationState::Programmed:
+        return QStringLiteral("Programmed");
+    case StationState::Failed:
+        return QStringLiteral("Failed");
+    }
+    return QString();
+}
+
+} // namespace
+
+std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stations,
+                                           const std::vector<OperationRecord> &records, const QDateTime &since) {
+    std::vector<const OperationRecord *> ordered;
+    for (const OperationRecord &r : records)
+        if (r.operation == SetUnit && (!since.isValid() || r.started >= since))
+            ordered.push_back(&r);
+    std::sort(ordered.begin(), ordered.end(), [](auto *a, auto *b) { return a->id < b->id; });
+    QHash<QString, Tries> tries;
+    for (const OperationRecord *r : ordered) {
+        Tries &t = tries[keyOf(r->role, r->controlNumber.value_or(0))];
+        if (r->succeeded) {
+            t.successes.push_back(r);
+            t.failureAfterLast = nullptr;
+        } else {
+            t.failureAfterLast = r;
+        }
+    }
+
+    QHash<QString, int> sameKeyCount;
+    for (const EventStation &s : stations)
+        ++sameKeyCount[keyOf(StationRoleName(s.role), s.number)];
+    QHash<QString, int> taken;
+    std::vector<ChecklistRow> rows;
+    rows.reserve(stations.size());
+    for (const EventStation &s : stations) {
+        const QString key = keyOf(StationRoleName(s.role), s.number);
+        const Tries &t = tries[key];
+        const int k = sameKeyCount.value(key);
+        const int i = taken[key]++;
+        const int successes = static_cast<int>(t.successes.size());
+        const int first = std::max(0, successes - k); // the latest successes count when there are more
+        ChecklistRow row{s, StationState::NotProgrammed, {}, {}, {}};
+        if (s.usable() && first + i < successes) {
+            const OperationRecord *r = t.successes[first + i];
+            row.state = StationState::Programmed;
+            row.at = r->started;
+            row.target = r->targetTime;
+        } else if (s.usable() && i == successes && t.failureAfterLast) {
+            row.state = StationState::Failed;
+            row.at = t.failureAfterLast->started;
+            row.reason = t.failureAfterLast->reason;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString ChecklistCountLine(const std::vector<ChecklistRow> &rows) {
+    int programmed = 0;
+    int failed = 0;
+    for (const ChecklistRow &row : rows) {
+        programmed += row.state == StationState::Programmed;
+        failed += row.state == StationState::Failed;
+    }
+    return QStringLiteral("%1 of %2 programmed, %3 failed").arg(programmed).arg(rows.size()).arg(failed);
+}
+
+QString StationTitle(const EventStation &station) {
+    QString title = StationRoleName(station.role);
+    if (station.role == StationRole::Control)
+        title += QLatin1Char(' ') + (station.unitId.isEmpty() ? station.controlId : station.unitId);
+    if (!station.unitId.isEmpty())
+        title += QStringLiteral(" (unit of control %1)").arg(station.controlId);
+    return title;
+}
+
+QString StationStateText(const ChecklistRow &row) {
+    switch (row.state) {
+    case StationState::NotProgrammed:
+        return row.station.usable() ? QStringLiteral("not yet programmed")
+                                    : QStringLiteral("cannot be programmed: %1").arg(row.station.problem);
+    case StationState::Programmed:
+        return QStringLiteral("programmed at %1, clock set for %2")
+            .arg(row.at.toLocalTime().toString(QStringLiteral("HH:mm:ss")), row.target);
+    case StationState::Failed:
+        return QStringLiteral("last try failed: %1").arg(row.reason);
+    }
+    return QString();
+}
+
+QByteArray ChecklistCsv(const std::vector<ChecklistRow> &rows) {
+    QString csv = CsvLine({QStringLiteral("Role"), QStringLiteral("Number"), QStringLiteral("State"),
+                           QStringLiteral("Time"), QStringLiteral("Target"), QStringLiteral("Reason")});
+    for (const ChecklistRow &row : rows) {
+        const EventStation &s = row.station;
+        const QString number = s.role != StationRole::Control ? QString()
+                               : s.unitId.isEmpty()            ? s.controlId
+                                                               : s.unitId;
+        csv += CsvLine({StationRoleName(s.role), number, stateName(row.state),
+                        row.at.isValid() ? row.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                         : QString(),
+                        row.target, row.state == StationState::Failed ? row.reason : s.problem});
+    }
+    return csv.toUtf8();
+}

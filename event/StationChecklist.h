@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/EventStation.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+struct OperationRecord;
+
+// Where each station of the event stands, told from the "Set Unit" operations the journal kept since the
+// list was imported. Stations of one role and code (two Start units, two Clearing stations) take the
+// successes of that role and code in turn, oldest first; with more successes than stations the latest
+// count. A failure after the last success marks the next station not yet programmed as failed.
+enum class StationState { NotProgrammed, Programmed, Failed };
+
+struct ChecklistRow {
+    EventStation station;
+    StationState state = StationState::NotProgrammed;
+    QDateTime at;   // when it was programmed, or when the last try failed
+    QString target; // Programmed: the time the setting card set
+    QString reason; // Failed: why, in words
+};
+
+std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stations,
+                                           const std::vector<OperationRecord> &records, const QDateTime &since);
+
+// "31 of 47 programmed, 1 failed"
+QString ChecklistCountLine(const std::vector<ChecklistRow> &rows);
+// "Control 31", "Start", "Control 131 (unit of control 31)"
+QString StationTitle(const EventStation &station);
+// "not yet programmed", "programmed at 10:02:03, clock set for 10:02:07", "last try failed: no card ..."
+QString StationStateText(const ChecklistRow &row);
+// The list as CSV in UTF-8: role, number, state, time, target, reason.
+QByteArray ChecklistCsv(const std::vector<ChecklistRow> &rows);

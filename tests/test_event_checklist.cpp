@@ -1,0 +1,200 @@
+// The stations checklist in the window: imported from the standard's example, worked down with real
+// programming on the simulated station, its states taken from the operation journal since the import.
+#include "support/ClockFixture.h"
+#include "support/EventFiles.h"
+
+#include "widgets/PageControl.h"
+#include "widgets/Panel.h"
+#include "app/StationsChecklistPage.h"
+#include "widgets/TouchQuestion.h"
+#include "storage/EventStations.h"
+#include "storage/OperationJournal.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Checklist : public ClockFixture {
+protected:
+    StationsChecklistPage &page() { return *form->EVchecklist; }
+
+    void openPage() {
+        form->EVopen->click();
+        ASSERT_EQ(form->PageControl1->currentWidget(), form->EVchecklist);
+    }
+
+    int rowOf(const QString &title) {
+        for (int row = 0; row < page().Table->rowCount(); ++row)
+            if (page().Table->item(row, 0)->text() == title)
+                return row;
+        ADD_FAILURE() << "no row " << title.toStdString();
+        return -1;
+    }
+
+    QString stateOf(const QString &title) { return page().Table->item(rowOf(title), 1)->text(); }
+
+    void tap(const QString &title) {
+        const int row = rowOf(title);
+        ASSERT_GE(row, 0);
+        QTableWidget &table = *page().Table;
+        table.scrollToItem(table.item(row, 0));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(row, 0)).center());
+    }
+
+    void importExample() {
+        page().importCourse(IofExample(QStringLiteral("CourseData_Relay_Step2.xml")));
+    }
+};
+
+TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
+    showAndLayOut();
+    openPage();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("No course imported"));
+    importExample();
+    EXPECT_EQ(page().Message->text(), QStringLiteral("5 controls, 1 starts, 1 finishes from Example event"));
+    EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 8 programmed, 0 failed"));
+    EXPECT_EQ(page().EventName->text(), QStringLiteral("Example event"));
+    EXPECT_EQ(page().EventDate->text(), QStringLiteral("2011-07-30"));
+
+    // A control: its number goes to UNedit and the focus to "Control"; the card is written.
+    tap(QStringLiteral("Control 32"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
+    EXPECT_EQ(form->UNedit->text(), QStringLiteral("32"));
+    EXPECT_TRUE(form->SAcont->hasFocus());
+    programAt(at("10:20:30"), form->SAcont);
+    ASSERT_TRUE(countdownVisible());
+    countdown->hide();
+
+    // The start, with no card on the station: the try fails.
+    openPage();
+    tap(QStringLiteral("Start"));
+    EXPECT_TRUE(form->SAstart->hasFocus());
+    station().removeCard();
+    programAt(at("10:21:00"), form->SAstart);
+    EXPECT_FALSE(countdownVisible());
+
+    openPage();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("1 of 8 programmed, 1 failed"));
+    EXPECT_TRUE(stateOf(QStringLiteral("Control 32")).startsWith(QStringLiteral("programmed at ")));
+    EXPECT_TRUE(stateOf(QStringLiteral("Control 32")).endsWith(QStringLiteral(", clock set for 10:20:34")));
+    EXPECT_EQ(stateOf(QStringLiteral("Start")), QStringLiteral("last try failed: no card on the station"));
+    EXPECT_EQ(stateOf(QStringLiteral("Control 31")), QStringLiteral("not yet programmed"));
+
+    // The start again, with the card back: programmed, no longer failed.
+    tap(QStringLiteral("Start"));
+    station().layCard();
+    programAt(at("10:22:00"), form->SAstart);
+    countdown->hide();
+    openPage();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("2 of 8 programmed, 0 failed"));
+    EXPECT_TRUE(stateOf(QStringLiteral("Start")).endsWith(QStringLiteral("clock set for 10:22:04")));
+
+    // The list and its states are there after a restart.
+    restartMainWindow();
+    openPage();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("2 of 8 programmed, 0 failed"));
+
+    const QString csvPath = dataDir.filePath(QStringLiteral("stations.csv"));
+    ASSERT_EQ(page().exportTo(csvPath), QString());
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], "Role,Number,State,Time,Target,Reason\r");
+    EXPECT_EQ(lines[1], "Clearing,,Not programmed,,,\r");
+    EXPECT_TRUE(lines[2].startsWith("Start,,Programmed,")) << lines[2].constData();
+    EXPECT_TRUE(lines[2].endsWith(",10:22:04,\r")) << lines[2].constData();
+}
+
+TEST_F(Checklist, ImportingAnotherFileAsksAndReplacesTheList) {
+    showAndLayOut();
+    openPage();
+    importExample();
+    tap(QStringLiteral("Control 33"));
+    programAt(at("10:20:30"), form->SAcont);
+    countdown->hide();
+    openPage();
+
+    page().importCourse(EventDataFile(QStringLiteral("units-and-codes.xml")));
+    ASSERT_TRUE(form->Question->isAsking());
+    EXPECT_EQ(form->Question->text(),
+              QStringLiteral("Replace the 8 stations of Example event with those of units-and-codes.xml?"));
+    form->Question->noButton()->click();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("1 of 8 programmed, 0 failed"));
+
+    page().importCourse(EventDataFile(QStringLiteral("not-xml.xml")));
+    EXPECT_FALSE(form->Question->isAsking()) << "a file that cannot be used asks nothing";
+    EXPECT_TRUE(page().Message->text().startsWith(QStringLiteral("not-xml.xml cannot be imported: not XML")));
+
+    page().importCourse(EventDataFile(QStringLiteral("units-and-codes.xml")));
+    form->Question->yesButton()->click();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 15 programmed, 0 failed")) << "programmed before the import";
+    EXPECT_EQ(stateOf(QStringLiteral("Control 300")),
+              QStringLiteral("cannot be programmed: code 300 does not fit: stations take codes up to 255"));
+
+    // An unusable station's row tells why and stays on the page.
+    tap(QStringLiteral("Control 300"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->EVchecklist);
+    EXPECT_TRUE(page().Message->text().startsWith(QStringLiteral("Control 300 cannot be programmed")));
+
+    page().AddClearing->click();
+    EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 16 programmed, 0 failed"));
+}
+
+TEST_F(Checklist, TheEventNameAndDateAreKept) {
+    showAndLayOut();
+    openPage();
+    page().EventName->setText(QStringLiteral("Club night"));
+    page().EventDate->setText(QStringLiteral("2026-05-08"));
+    emit page().EventDate->editingFinished();
+    restartMainWindow();
+    openPage();
+    EXPECT_EQ(page().EventName->text(), QStringLiteral("Club night"));
+    EXPECT_EQ(page().stations().event().date, QDate(2026, 5, 8));
+}
+
+// The way to the checklist lies in the tab strip's free end: it covers neither the tab nor any control of
+// the page, at the design size and maximized.
+class ChecklistButtonAtSize : public WindowFixture, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ChecklistButtonAtSize, CoversNothing) {
+    showAndLayOut();
+    if (form->size() != GetParam()) {
+        form->setFixedSize(GetParam());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->Timer1->isActive(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
+    }
+    const auto place = [this](const QWidget *w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+    const QRect button = place(form->EVopen);
+    ASSERT_TRUE(form->EVopen->isVisible());
+    QTabBar *tabs = form->PageControl1->tabBar();
+    EXPECT_GE(button.height(), 40) << "big enough for a finger";
+    // The one tab spans the strip with its caption in the middle, which stays in sight.
+    const QRect tab(tabs->mapTo(form.get(), tabs->tabRect(0).topLeft()), tabs->tabRect(0).size());
+    const int caption = tabs->fontMetrics().horizontalAdvance(tabs->tabText(0));
+    EXPECT_LT(button.right(), tab.right());
+    EXPECT_GT(button.top(), tab.top());
+    EXPECT_LT(button.bottom(), tab.bottom());
+    EXPECT_GT(button.left(), tab.center().x() + caption / 2);
+    for (const QWidget *w : form->HardwareSetupPage->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && w->isVisibleTo(form.get())) {
+            EXPECT_FALSE(button.intersects(place(w))) << w->objectName().toStdString();
+        }
+    }
+    form->ERopen->click();
+    EXPECT_FALSE(form->EVopen->isVisible()) << "on the Hardware Setup page only";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignAndMaximized, ChecklistButtonAtSize,
+                         ::testing::Values(QSize(994, 572), QSize(1024, 600), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize> &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+} // namespace

@@ -1,0 +1,266 @@
+// Course data in: the standard's example files and hand-made ones, hostile files refused, the stations
+// kept in the local database and the command line's line and exit code.
+#include "app/EventCommandLine.h"
+#include "event/CourseDataReader.h"
+#include "storage/Database.h"
+#include "storage/EventStations.h"
+#include "support/EventFiles.h"
+#include "support/QStringPrinter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using CourseDataReader::Course;
+
+QStringList titles(const std::vector<EventStation> &stations) {
+    QStringList list;
+    for (const EventStation &s : stations)
+        list << StationRoleName(s.role) + QLatin1Char(' ') + s.controlId +
+                    (s.unitId.isEmpty() ? QString() : QLatin1Char('/') + s.unitId) +
+                    (s.usable() ? QString() : QStringLiteral(" !"));
+    return list;
+}
+
+struct Example {
+    const char *file;
+    int controls;
+    QString summary;
+};
+
+class StandardExample : public ::testing::TestWithParam<Example> {};
+
+TEST_P(StandardExample, GivesItsControlsStartAndFinish) {
+    const Course course = CourseDataReader::ReadFile(IofExample(QString::fromLatin1(GetParam().file)));
+    ASSERT_TRUE(course.ok) << course.error.toStdString();
+    EXPECT_EQ(course.event.name, QStringLiteral("Example event"));
+    EXPECT_EQ(course.event.date, QDate(2011, 7, 30));
+    EXPECT_EQ(course.controls, GetParam().controls);
+    EXPECT_EQ(CourseDataReader::Summary(course), GetParam().summary);
+    const QStringList list = titles(course.stations);
+    EXPECT_EQ(list.first(), QStringLiteral("Clearing "));
+    EXPECT_EQ(list.at(1), QStringLiteral("Start S"));
+    EXPECT_EQ(list.last(), QStringLiteral("Finish F"));
+    EXPECT_TRUE(list.contains(QStringLiteral("Control 100")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, StandardExample,
+    ::testing::Values(Example{"CourseData_Individual_Step2.xml", 6,
+                              QStringLiteral("6 controls, 1 starts, 1 finishes from Example event")},
+                      Example{"CourseData_Individual_Step4.xml", 6,
+                              QStringLiteral("6 controls, 1 starts, 1 finishes from Example event")},
+                      Example{"CourseData_Relay_Step2.xml", 5,
+                              QStringLiteral("5 controls, 1 starts, 1 finishes from Example event")}));
+
+TEST(CourseData, RolesUnitsAndCodesNoStationTakes) {
+    const Course course = CourseDataReader::ReadFile(EventDataFile(QStringLiteral("units-and-codes.xml")));
+    ASSERT_TRUE(course.ok) << course.error.toStdString();
+    EXPECT_EQ(course.event.name, QStringLiteral("Nachtlauf Süd & Nord"));
+    EXPECT_EQ(course.event.date, QDate(2026, 5, 9));
+    EXPECT_EQ(titles(course.stations),
+              (QStringList{"Clearing ", "Start STA", "Start S2", "Control 0 !", "Control 45", "Control 46",
+                           "Control 31/131", "Control 31/231", "Control 241 !", "Control 242 !", "Control 300 !",
+                           "Control K9 !", "Finish ZIEL", "Finish F1/1", "Finish F1/2"}));
+    EXPECT_EQ(CourseDataReader::Summary(course), "9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord");
+    const auto problemOf = [&](const QString &id) {
+        for (const EventStation &s : course.stations)
+            if (s.controlId == id)
+                return s.problem;
+        return QStringLiteral("no such station");
+    };
+    EXPECT_EQ(problemOf("300"), "code 300 does not fit: stations take codes up to 255");
+    EXPECT_EQ(problemOf("241"), "code 241 is the Start station's role code");
+    EXPECT_EQ(problemOf("242"), "code 242 is the mark that number writing leaves on a card");
+    EXPECT_EQ(problemOf("0"), "code 0 marks an empty punch record: its punches would never be read");
+    EXPECT_EQ(problemOf("K9"), "K9 is not a number");
+    for (const EventStation &s : course.stations) {
+        if (s.role == StationRole::Control && s.controlId == QLatin1String("31")) {
+            EXPECT_EQ(s.number, s.unitId.toInt());
+        }
+    }
+}
+
+struct Refusal {
+    const char *name;
+    QByteArray xml; // empty: the file of that name in tests/data/event
+    QString reason;
+};
+
+class RefusedFile : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedFile, SaysWhy) {
+    const Refusal &r = GetParam();
+    const Course course = r.xml.isEmpty() ? CourseDataReader::ReadFile(EventDataFile(QString::fromLatin1(r.name)))
+                                          : CourseDataReader::Read(r.xml);
+    EXPECT_FALSE(course.ok);
+    EXPECT_TRUE(course.stations.empty());
+    EXPECT_TRUE(course.error.startsWith(r.reason)) << course.error.toStdString();
+}
+
+QByteArray nested(int depth) {
+    QByteArray xml = "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\">"
+                     "<Event><Name>Deep</Name></Event><RaceCourseData><Control><Id>31</Id></Control>"
+                     "<Extensions>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<x:e xmlns:x=\"urn:x\">";
+    for (int i = 0; i < depth; ++i)
+        xml += "</x:e>";
+    return xml + "</Extensions></RaceCourseData></CourseData>";
+}
+
+QByteArray manyControls(int count) {
+    QByteArray xml = "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\">"
+                     "<Event><Name>Many</Name></Event><RaceCourseData>";
+    for (int i = 0; i < count; ++i)
+        xml += "<Control><Id>" + QByteArray::number(31 + i % 200) + "</Id></Control>";
+    return xml + "</RaceCourseData></CourseData>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, RefusedFile,
+    ::testing::Values(
+        Refusal{"not-xml.xml", {}, "not XML: "},
+        Refusal{"wrong-namespace.xml", {}, "not IOF XML 3.0: the root element CourseData is in the namespace "
+                                           "http://www.orienteering.org/datastandard/2.0"},
+        Refusal{"iof-2.xml", {}, "not IOF XML 3.0: the root element CourseData has no namespace"},
+        Refusal{"entity-expansion.xml", {}, "the file has a document type declaration"},
+        Refusal{"external-entity.xml", {}, "the file has a document type declaration"},
+        Refusal{"no-controls.xml", {}, "the course data lists no controls"},
+        Refusal{"missing.xml", {}, "the file cannot be read"},
+        Refusal{"result-list", QByteArray("<ResultList xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
+                                          "iofVersion=\"3.0\"><Event><Name>R</Name></Event></ResultList>"),
+                "not course data: the file is an IOF ResultList"},
+        Refusal{"version", QByteArray("<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
+                                      "iofVersion=\"3.1\"/>"),
+                "not IOF XML 3.0: iofVersion is \"3.1\""},
+        Refusal{"cut-short", manyControls(3).left(200), "not XML: "},
+        Refusal{"deeply-nested", nested(10000), "the file nests elements deeper than 64 levels"},
+        Refusal{"too-many-controls", manyControls(CourseDataReader::MaxControls + 1),
+                "the file lists more than 20000 controls"}),
+    [](const ::testing::TestParamInfo<Refusal> &info) {
+        std::string name = info.param.name;
+        for (char &c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(CourseData, NestingWithinTheLimitIsRead) {
+    EXPECT_TRUE(CourseDataReader::Read(nested(50)).ok);
+}
+
+TEST(CourseData, AFileLargerThanTheLimitIsNotRead) {
+    QTemporaryDir dir;
+    QFile huge(dir.filePath(QStringLiteral("huge.xml")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    const QByteArray head = manyControls(1);
+    huge.write(head.left(head.indexOf("</RaceCourseData>")));
+    const QByteArray comment = "<!--" + QByteArray(1024 * 1024, 'x') + "-->";
+    while (huge.size() <= CourseDataReader::MaxFileBytes)
+        huge.write(comment);
+    huge.write("</RaceCourseData></CourseData>");
+    huge.close();
+    const Course course = CourseDataReader::ReadFile(huge.fileName());
+    EXPECT_FALSE(course.ok);
+    EXPECT_EQ(course.error, QStringLiteral("the file is larger than 32 MB"));
+}
+
+// The command line on a data folder of the test's own.
+class CourseCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dataDir.isValid());
+        qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+    }
+
+    int run(const QStringList &arguments) {
+        out.clear();
+        err.clear();
+        Database database;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return EventCommandLine::Run(QStringList{QStringLiteral("tovra-k7-manager")} + arguments, database,
+                                     outStream, errStream);
+    }
+
+    QTemporaryDir dataDir;
+    QString out;
+    QString err;
+};
+
+TEST_F(CourseCommandLine, ImportKeepsTheListAcrossRunsAndAnotherFileReplacesIt) {
+    ASSERT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
+              EventCommandLine::Done)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord\n"));
+    {
+        Database database; // a later run of the program
+        EventStations kept(database);
+        EXPECT_EQ(kept.stations().size(), 15u);
+        EXPECT_EQ(kept.event(), (EventInfo{QStringLiteral("Nachtlauf Süd & Nord"), QDate(2026, 5, 9)}));
+        EXPECT_TRUE(kept.importedAt().isValid());
+        EXPECT_EQ(kept.stations().at(11).controlId, QStringLiteral("K9"));
+        EXPECT_EQ(kept.stations().at(11).problem, QStringLiteral("K9 is not a number"));
+    }
+    ASSERT_EQ(run({EventCommandLine::ImportCourseOption, IofExample(QStringLiteral("CourseData_Relay_Step2.xml"))}),
+              EventCommandLine::Done);
+    EXPECT_EQ(out, QStringLiteral("5 controls, 1 starts, 1 finishes from Example event\n"));
+    Database database;
+    EventStations kept(database);
+    EXPECT_EQ(titles(kept.stations()), (QStringList{"Clearing ", "Start S", "Control 31", "Control 32", "Control 33",
+                                                    "Control 34", "Control 100", "Finish F"}));
+}
+
+TEST_F(CourseCommandLine, AFileItCannotUseLeavesTheListAsItWas) {
+    ASSERT_EQ(run({EventCommandLine::ImportCourseOption, IofExample(QStringLiteral("CourseData_Relay_Step2.xml"))}),
+              EventCommandLine::Done);
+    for (const char *file : {"not-xml.xml", "wrong-namespace.xml", "no-controls.xml", "entity-expansion.xml"}) {
+        const QString path = EventDataFile(QString::fromLatin1(file));
+        EXPECT_EQ(run({EventCommandLine::ImportCourseOption, path}), EventCommandLine::FileUnusable) << file;
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(err.startsWith(path + QStringLiteral(": "))) << err.toStdString();
+    }
+    EXPECT_EQ(run({EventCommandLine::ImportCourseOption}), EventCommandLine::FileUnusable);
+    EXPECT_EQ(err, QStringLiteral("--import-course needs a file name\n"));
+    Database database;
+    EXPECT_EQ(EventStations(database).stations().size(), 8u);
+}
+
+TEST_F(CourseCommandLine, StationsExportListsEveryStationWithItsState) {
+    ASSERT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
+              EventCommandLine::Done);
+    const QString path = dataDir.filePath(QStringLiteral("stations.csv"));
+    ASSERT_EQ(run({EventCommandLine::ExportStationsOption, path}), EventCommandLine::Done) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("0 of 15 programmed, 0 failed\n"));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], QStringLiteral("Role,Number,State,Time,Target,Reason"));
+    EXPECT_EQ(lines[7], QStringLiteral("Control,131,Not programmed,,,"));
+    EXPECT_EQ(lines[11], QStringLiteral("Control,300,Not programmed,,,code 300 does not fit: stations take codes up to 255"));
+    EXPECT_EQ(run({EventCommandLine::ExportStationsOption, dataDir.filePath(QStringLiteral("no/such/dir/s.csv"))}),
+              EventCommandLine::FileUnusable);
+}
+
+TEST_F(CourseCommandLine, ADatabaseInUseIsSaidSo) {
+    Database running; // another copy of the program holds it
+    ASSERT_TRUE(running.isOpen());
+    EXPECT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
+              EventCommandLine::DatabaseUnusable);
+    EXPECT_TRUE(err.contains(QStringLiteral("in use by another running copy"))) << err.toStdString();
+}
+
+TEST(EventCommand, OnlyItsOptionsMakeOne) {
+    EXPECT_FALSE(EventCommandLine::IsEventCommand({"tovra-k7-manager", "--full-screen"}));
+    EXPECT_TRUE(EventCommandLine::IsEventCommand({"tovra-k7-manager", "--export-results", "r.xml"}));
+}
+
+} // namespace

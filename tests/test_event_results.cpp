@@ -1,0 +1,254 @@
+// Results out: the kept results as an IOF XML 3.0 ResultList that validates against the federation's
+// schema, and as a CSV of readouts; from the command line too.
+#include "app/EventCommandLine.h"
+#include "widgets/Panel.h"
+#include "app/ResultsListPage.h"
+#include "event/ResultExport.h"
+#include "storage/Database.h"
+#include "storage/EventStations.h"
+#include "storage/ResultsJournal.h"
+#include "support/EventFiles.h"
+#include "support/QStringPrinter.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QDate ReadDay(2026, 5, 9);
+
+// What a PersonResult of the written list says, by element path below Result (split times joined).
+struct Written {
+    std::map<QString, QString> values;
+    QStringList splits; // "code=time"
+};
+
+std::vector<Written> personResults(const QString &path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::vector<Written> found;
+    QStringList open;
+    QString splitCode;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            open << xml.name().toString();
+            if (xml.name() == QLatin1String("PersonResult"))
+                found.emplace_back();
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.removeLast();
+        } else if (token == QXmlStreamReader::Characters && !xml.isWhitespace() && !found.empty()) {
+            const QString leaf = open.mid(open.indexOf(QStringLiteral("PersonResult")) + 1).join(QLatin1Char('/'));
+            if (leaf == QLatin1String("Result/SplitTime/ControlCode"))
+                found.back().splits << xml.text().toString() + QLatin1Char('=');
+            else if (leaf == QLatin1String("Result/SplitTime/Time"))
+                found.back().splits.last() += xml.text().toString();
+            else
+                found.back().values[leaf] = xml.text().toString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return found;
+}
+
+QDateTime isoTime(const QString &text) {
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+class ResultsOut : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
+        database = std::make_unique<Database>();
+        journal = std::make_unique<ResultsJournal>(*database);
+        ASSERT_TRUE(journal->isReady());
+    }
+
+    void keep(const QString &number, const std::vector<ResultPunch> &punches, ResultState state = ResultState::Sent) {
+        ASSERT_NE(journal->add(QDateTime(ReadDay, QTime(23, 59, 0)), QStringLiteral("0A0B0C0D"), number, punches,
+                               QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("login"), state),
+                  0);
+    }
+
+    void keepTheDay() {
+        keep(QStringLiteral("101"), {{"Start", "10:00:00"},
+                                     {"31", "10:05:00"},
+                                     {"NumWrite", "10:06:00"},
+                                     {"32", "10:10:30"},
+                                     {"243", "10:11:00"},
+                                     {"Finish", "10:33:21"}});
+        keep(QStringLiteral("102"), {{"Start", "23:50:00"}, {"31", "23:55:00"}, {"100", "00:05:00"}, {"Finish", "00:10:00"}});
+        keep(QStringLiteral("103"), {{"Start", "11:00:00"}, {"31", "11:04:00"}, {"33", "0C:00:00"}});
+        keep(QString(), {{"Start", "12:00:00"}, {"Finish", "12:30:00"}}, ResultState::Skipped);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<ResultsJournal> journal;
+};
+
+TEST_F(ResultsOut, ResultListValidatesAndSaysWhatTheCardsSay) {
+    keepTheDay();
+    const QString file = path(QStringLiteral("results.xml"));
+    ASSERT_EQ(ExportResults(file, *journal, {QStringLiteral("Nachtlauf Süd & Nord <2>"), ReadDay}), QString());
+    EXPECT_EQ(SchemaErrors(file), QString());
+
+    const std::vector<Written> results = personResults(file);
+    ASSERT_EQ(results.size(), 4u);
+    // Newest first.
+    const Written &unnumbered = results[0];
+    EXPECT_EQ(unnumbered.values.count(QStringLiteral("Result/BibNumber")), 0u);
+    EXPECT_EQ(unnumbered.values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("No number"));
+    EXPECT_EQ(unnumbered.values.at(QStringLiteral("Result/Time")), QStringLiteral("1800"));
+
+    const Written &missing = results[1];
+    EXPECT_EQ(missing.values.at(QStringLiteral("Result/Status")), QStringLiteral("MissingPunch"));
+    EXPECT_EQ(missing.values.count(QStringLiteral("Result/FinishTime")), 0u);
+    EXPECT_EQ(missing.values.count(QStringLiteral("Result/Time")), 0u);
+    EXPECT_EQ(missing.splits, (QStringList{"31=240", "33="})) << "a time that is no time of day has no Time";
+
+    const Written &overMidnight = results[2];
+    EXPECT_EQ(isoTime(overMidnight.values.at(QStringLiteral("Result/StartTime"))), QDateTime(ReadDay, QTime(23, 50)));
+    EXPECT_EQ(isoTime(overMidnight.values.at(QStringLiteral("Result/FinishTime"))),
+              QDateTime(ReadDay.addDays(1), QTime(0, 10)));
+    EXPECT_EQ(overMidnight.values.at(QStringLiteral("Result/Time")), QStringLiteral("1200"));
+    EXPECT_EQ(overMidnight.splits, (QStringList{"31=300", "100=900"}));
+
+    const Written &plain = results[3];
+    EXPECT_EQ(plain.values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("101"));
+    EXPECT_EQ(plain.values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("101"));
+    EXPECT_EQ(plain.values.at(QStringLiteral("Result/ControlCard")), QStringLiteral("101"));
+    EXPECT_EQ(isoTime(plain.values.at(QStringLiteral("Result/StartTime"))), QDateTime(ReadDay, QTime(10, 0)));
+    EXPECT_EQ(isoTime(plain.values.at(QStringLiteral("Result/FinishTime"))), QDateTime(ReadDay, QTime(10, 33, 21)));
+    EXPECT_EQ(plain.values.at(QStringLiteral("Result/Time")), QStringLiteral("2001"));
+    EXPECT_EQ(plain.values.at(QStringLiteral("Result/Status")), QStringLiteral("Finished"));
+    EXPECT_EQ(plain.splits, (QStringList{"31=300", "32=630"})) << "no start, finish, clearing or number mark";
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("<Name>Nachtlauf Süd &amp; Nord &lt;2&gt;</Name>")) << text.left(600).constData();
+    EXPECT_TRUE(text.contains("<Date>2026-05-09</Date>"));
+}
+
+TEST_F(ResultsOut, AnEmptyJournalAndAnEventWithoutNameStillValidate) {
+    const QString file = path(QStringLiteral("empty.xml"));
+    ASSERT_EQ(ExportResults(file, *journal, {}), QString());
+    EXPECT_EQ(SchemaErrors(file), QString());
+    EXPECT_TRUE(personResults(file).empty());
+}
+
+TEST_F(ResultsOut, ReadoutsCsvListsTheControlPunchesInUtf8) {
+    keepTheDay();
+    const QString file = path(QStringLiteral("readouts.csv"));
+    ASSERT_EQ(ExportResults(file, *journal, {}), QString());
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines, (QStringList{"Number,Read at,Start,Finish,Control;Time",
+                                  ",2026-05-09 23:59:00,12:00:00,12:30:00",
+                                  "103,2026-05-09 23:59:00,11:00:00,,31;11:04:00,33;0C:00:00",
+                                  "102,2026-05-09 23:59:00,23:50:00,00:10:00,31;23:55:00,100;00:05:00",
+                                  "101,2026-05-09 23:59:00,10:00:00,10:33:21,31;10:05:00,32;10:10:30", ""}));
+}
+
+TEST_F(ResultsOut, ManyResultsPageThroughTheJournal) {
+    const Database::UnsyncedCommits quick(*database);
+    for (int n = 1; n <= 1234; ++n)
+        keep(QString::number(n), {{"Start", "10:00:00"}, {"31", "10:01:00"}, {"Finish", "10:02:00"}});
+    const QString file = path(QStringLiteral("many.xml"));
+    ASSERT_EQ(ExportResults(file, *journal, {QStringLiteral("Many"), {}}), QString());
+    EXPECT_EQ(SchemaErrors(file), QString());
+    const std::vector<Written> results = personResults(file);
+    ASSERT_EQ(results.size(), 1234u);
+    EXPECT_EQ(results.front().values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("1234"));
+    EXPECT_EQ(results.back().values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("1"));
+}
+
+TEST_F(ResultsOut, AFileThatCannotBeWrittenIsSaidSoAndLeavesNoPart) {
+    keepTheDay();
+    EXPECT_EQ(ExportResults(path(QStringLiteral("results.txt")), *journal, {}),
+              path(QStringLiteral("results.txt")) + QStringLiteral(" ends neither in .xml nor in .csv"));
+    const QString inMissingFolder = path(QStringLiteral("no/such/folder/results.xml"));
+    EXPECT_TRUE(ExportResults(inMissingFolder, *journal, {}).startsWith(inMissingFolder + " cannot be written"));
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+}
+
+TEST_F(ResultsOut, CommandLineUsesTheImportedEvent) {
+    keepTheDay();
+    EventStations(*database).setEvent({QStringLiteral("Club night"), QDate(2026, 5, 8)});
+    database.reset(); // the command runs as a program of its own
+    journal.reset();
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const QString file = path(QStringLiteral("cli.xml"));
+    {
+        Database db;
+        EXPECT_EQ(EventCommandLine::Run({"tovra-k7-manager", EventCommandLine::ExportResultsOption, file}, db,
+                                        outStream, errStream),
+                  EventCommandLine::Done)
+            << err.toStdString();
+        EXPECT_EQ(EventCommandLine::Run({"tovra-k7-manager", EventCommandLine::ExportResultsOption, "r.pdf"}, db,
+                                        outStream, errStream),
+                  EventCommandLine::FileUnusable);
+    }
+    EXPECT_EQ(out, QStringLiteral("Results written to %1\n").arg(file));
+    EXPECT_EQ(err, QStringLiteral("r.pdf ends neither in .xml nor in .csv\n"));
+    EXPECT_EQ(SchemaErrors(file), QString());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("<Name>Club night</Name>"));
+    EXPECT_TRUE(text.contains("<Date>2026-05-08</Date>"));
+}
+
+TEST_F(ResultsOut, TheResultsListExportOffersTheFilesForResultsPrograms) {
+    keepTheDay();
+    QWidget readerPage;
+    ResultsListPage list(*journal, &readerPage);
+    list.event = [] { return EventInfo{QStringLiteral("Club night"), QDate(2026, 5, 8)}; };
+    const auto exportAs = [&](const QString &filter, const QString &file) {
+        list.exportButton->click();
+        ASSERT_NE(list.exportDialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.exportDialog->isVisible(); }, 5000));
+        ASSERT_TRUE(list.exportDialog->nameFilters().contains(filter));
+        list.exportDialog->selectNameFilter(filter);
+        list.exportDialog->selectFile(path(file));
+        static_cast<QDialog *>(list.exportDialog)->accept();
+    };
+    exportAs(QStringLiteral("IOF XML result list (*.xml)"), QStringLiteral("list.xml"));
+    EXPECT_EQ(list.message->text(), QStringLiteral("Results exported to %1").arg(path(QStringLiteral("list.xml"))));
+    EXPECT_EQ(SchemaErrors(path(QStringLiteral("list.xml"))), QString());
+    EXPECT_EQ(personResults(path(QStringLiteral("list.xml"))).size(), 4u);
+
+    exportAs(QStringLiteral("Readouts for results programs (*.csv)"), QStringLiteral("readouts.csv"));
+    QFile readouts(path(QStringLiteral("readouts.csv")));
+    ASSERT_TRUE(readouts.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(readouts.readLine().startsWith("Number,Read at,Start,Finish,Control;Time"));
+
+    exportAs(QStringLiteral("CSV files (*.csv)"), QStringLiteral("delivery.csv"));
+    QFile delivery(path(QStringLiteral("delivery.csv")));
+    ASSERT_TRUE(delivery.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(delivery.readLine().startsWith("Time,Number,Punches,State"));
+}
+
+TEST(ResultExport, SecondsAfterTheStartRollOverMidnight) {
+    EXPECT_EQ(SecondsAfter(QTime(10, 0), QTime(10, 33, 21)), 2001);
+    EXPECT_EQ(SecondsAfter(QTime(23, 59, 59), QTime(0, 0, 1)), 2);
+    EXPECT_EQ(SecondsAfter(QTime(10, 0), QTime(10, 0)), 0);
+}
+
+} // namespace
