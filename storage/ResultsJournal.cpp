@@ -132,7 +132,7 @@ bool ResultsJournal::canWrite() {
     if (ready_ && !database_.isGone())
         return true;
     if (!database_.reopen()) {
-        ready_ = false;
+        ready_ = ready_ && database_.isOpen(); // a deleted file still open is still read
         return fail(QStringLiteral("results cannot be kept"), database_.error());
     }
     QSqlQuery query(database_.connection());

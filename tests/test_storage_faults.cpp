@@ -188,4 +188,32 @@ INSTANTIATE_TEST_SUITE_P(Table, StorageFaults,
                                     (std::get<2>(info.param) ? "_Restart" : "_NoRestart");
                          });
 
+// A result kept while the host was down, sent once the host is back while its outcome cannot be
+// recorded: sent once, not again and again, and recorded as sent once the journal takes it.
+TEST_F(OutboxFixture, AnOutcomeThatCannotBeRecordedIsNotSentAgainInALoop) {
+    server.stopListening();
+    outbox->setResending(true);
+    outbox->submit(QDateTime::currentDateTime(), QString(), QStringLiteral("5"), {{"31", "10:12:40"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->newest(1).front().attempts == 1; }, 10000));
+    const qint64 id = journal->newest(1).front().id;
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(databasePath() + QLatin1String(suffix));
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+
+    ASSERT_TRUE(server.listenAgain());
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->unsentCount() == 0 && !outbox->inFlight(id); }, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(outbox->heldCount(), 1);
+    EXPECT_TRUE(outbox->heldReason().contains(QStringLiteral("deleted"))) << qPrintable(outbox->heldReason());
+
+    ASSERT_TRUE(QDir(databasePath()).removeRecursively());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->heldCount() == 0; }, 3 * ResultOutbox::KeepRetryMs));
+    const KeptResult kept = *journal->result(id);
+    EXPECT_EQ(kept.state, ResultState::Sent);
+    EXPECT_GE(kept.attempts, 2);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 } // namespace
