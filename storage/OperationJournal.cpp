@@ -79,6 +79,9 @@ OperationJournal::OperationJournal(Database &database) : database_(database) {
                                   "reason TEXT NOT NULL, outcome_text TEXT NOT NULL, "
                                   "duration_ms INTEGER NOT NULL)")) &&
         query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_day ON operations (day, id)")) &&
+        // Each filter of the log finds its newest rows without a scan of the others.
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_outcome ON operations (succeeded, id)")) &&
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_operation ON operations (operation, id)")) &&
         Database::keepSchemaVersion(query, QStringLiteral("operations"), SchemaVersion);
     if (!ready_)
         fail(QStringLiteral("the operation journal cannot be made"), query.lastError().text());
@@ -127,7 +130,8 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     return true;
 }
 
-std::vector<OperationRecord> OperationJournal::records(const OperationFilter &filter) const {
+std::vector<OperationRecord> OperationJournal::records(const OperationFilter &filter, int limit,
+                                                       qint64 beforeId) const {
     std::vector<OperationRecord> found;
     if (!ready_)
         return found;
@@ -138,10 +142,12 @@ std::vector<OperationRecord> OperationJournal::records(const OperationFilter &fi
         conditions << QStringLiteral("succeeded = :succeeded");
     if (!filter.operation.isEmpty())
         conditions << QStringLiteral("operation = :operation");
+    if (beforeId != 0)
+        conditions << QStringLiteral("id < :before");
     QString sql = QStringLiteral("SELECT %1 FROM operations").arg(Columns);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY id DESC");
+    sql += QStringLiteral(" ORDER BY id DESC LIMIT :limit");
 
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
@@ -152,6 +158,9 @@ std::vector<OperationRecord> OperationJournal::records(const OperationFilter &fi
         query.bindValue(QStringLiteral(":succeeded"), *filter.succeeded ? 1 : 0);
     if (!filter.operation.isEmpty())
         query.bindValue(QStringLiteral(":operation"), filter.operation);
+    if (beforeId != 0)
+        query.bindValue(QStringLiteral(":before"), beforeId);
+    query.bindValue(QStringLiteral(":limit"), limit);
     if (!query.exec()) {
         fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
         return found;
@@ -167,7 +176,11 @@ std::vector<QDate> OperationJournal::days() const {
         return found;
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT DISTINCT day FROM operations ORDER BY day DESC"))) {
+    // One index step per day, however many records a day has.
+    if (!query.exec(QStringLiteral(
+            "WITH RECURSIVE days(day) AS (SELECT MAX(day) FROM operations UNION ALL "
+            "SELECT (SELECT MAX(day) FROM operations WHERE day < days.day) FROM days WHERE day IS NOT NULL) "
+            "SELECT day FROM days WHERE day IS NOT NULL"))) {
         fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
         return found;
     }

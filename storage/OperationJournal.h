@@ -49,8 +49,10 @@ public:
     // Commits the outcome; false when it could not be kept.
     bool record(const OperationOutcome &outcome);
 
-    // The records the filter lets through, newest first.
-    std::vector<OperationRecord> records(const OperationFilter &filter = {}) const;
+    // The records the filter lets through, newest first: at most `limit` (all when negative), older than
+    // record `beforeId` when it is not 0.
+    std::vector<OperationRecord> records(const OperationFilter &filter = {}, int limit = -1,
+                                         qint64 beforeId = 0) const;
     // The days that have records, newest first.
     std::vector<QDate> days() const;
 
