@@ -150,16 +150,15 @@ bool Database::open() {
     if (!db.open())
         return fail(QStringLiteral("%1 cannot be opened (%2)").arg(where, db.lastError().text()));
 
-    // The first statements read the file: a file that is not a database, or is damaged, fails here.
+    // The first statements read the file's header and schema: a file that is not a database, or whose
+    // header is damaged, fails here. No check of every page: its time would grow with the journals' history
+    // and delay the window; damage further in is told by the statement that meets it.
     QString mode;
     QString problem = execute(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode);
     if (problem.isEmpty() && mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         problem = QStringLiteral("journal mode %1 instead of WAL").arg(mode);
-    QString check;
     if (problem.isEmpty())
-        problem = execute(db, QStringLiteral("PRAGMA quick_check"), &check);
-    if (problem.isEmpty() && check != QLatin1String("ok"))
-        problem = QStringLiteral("damaged: %1").arg(check);
+        problem = execute(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
     if (problem.isEmpty())
         problem = execute(db, QStringLiteral("PRAGMA synchronous=FULL"));
     // A read-only file opens and reads; only a write finds it out: the header's user version, rewritten.
