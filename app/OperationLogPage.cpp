@@ -3,6 +3,7 @@
 #include "app/FormStyle.h"
 #include "app/Panel.h"
 #include "app/CardExport.h"
+#include "app/ExportProgress.h"
 #include "cards/OperationOutcome.h"
 
 #include <QComboBox>
@@ -193,20 +194,16 @@ void OperationLogPage::showMore() {
     }
 }
 
-QString OperationLogPage::exportTo(const QString &path) const {
-    return WriteFileAtomically(path, OperationRecordsCsv(journal_ ? journal_->records(filter()) : std::vector<OperationRecord>{}));
+QString OperationLogPage::exportTo(const QString &path) {
+    if (!journal_ || !journal_->isReady())
+        return QStringLiteral("Nothing is kept to export");
+    return ExportWithProgress(this, journal_->exportSource(filter()), path);
 }
 
 void OperationLogPage::exportClicked() {
-    if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(this);
-        saveDialog_->setObjectName(QStringLiteral("OPexportDialog"));
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilter(QStringLiteral("CSV files (*.csv)"));
-        saveDialog_->setDefaultSuffix(QStringLiteral("csv"));
-        saveDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
-    }
+    if (!saveDialog_)
+        saveDialog_ = NewSaveDialog(this, QStringLiteral("OPexportDialog"), QStringLiteral("CSV files (*.csv)"),
+                                    QStringLiteral("csv"));
     saveDialog_->selectFile(QStringLiteral("operations-%1.csv")
                                 .arg(filter().day.value_or(QDate::currentDate()).toString(Qt::ISODate)));
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())

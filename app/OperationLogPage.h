@@ -25,7 +25,7 @@ public:
     static constexpr int PageSize = 200;
 
     // Writes what the filters let through to `path`; an error text, or empty when written.
-    QString exportTo(const QString &path) const;
+    QString exportTo(const QString &path);
     OperationFilter filter() const;
     // Puts a control of the window's own below the table.
     void addFooter(QWidget *widget);

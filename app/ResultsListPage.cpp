@@ -1,5 +1,8 @@
 #include "app/ResultsListPage.h"
 
+#include "app/CardExport.h"
+#include "app/ExportProgress.h"
+
 #include "app/FormStyle.h"
 #include "app/Panel.h"
 #include "app/NumberCorrectionPanel.h"
@@ -9,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStringList>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -19,15 +21,6 @@ namespace {
 
 constexpr int RowHeight = 44;
 constexpr int ButtonHeight = 56;
-
-QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 ButtonPanel *button(QWidget *parent, const char *name, const QString &caption) {
     auto *panel = new ButtonPanel(caption, parent);
@@ -59,26 +52,23 @@ QString refusalText(ResultOutbox::Refusal refusal) {
 
 } // namespace
 
-QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
-    QString csv = QStringLiteral(
+QByteArray ResultsCsvHeader() {
+    return QByteArrayLiteral(
         "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login,Number as read\r\n");
-    for (const KeptResult &result : results) {
-        const QStringList fields = {ResultTimeText(result.readAt),
-                                    result.number,
-                                    ResultPunchesText(result.punches),
-                                    ResultStateText(result.state),
-                                    QString::number(result.attempts),
-                                    result.lastError,
-                                    result.httpStatus != 0 ? QString::number(result.httpStatus) : QString(),
-                                    result.host,
-                                    result.login,
-                                    result.numberAsRead};
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return csv.toUtf8();
+}
+
+QByteArray ResultCsvLine(const KeptResult &result) {
+    return CsvLine({ResultTimeText(result.readAt), result.number, ResultPunchesText(result.punches),
+                    ResultStateText(result.state), QString::number(result.attempts), result.lastError,
+                    result.httpStatus != 0 ? QString::number(result.httpStatus) : QString(), result.host,
+                    result.login, result.numberAsRead});
+}
+
+QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
+    QByteArray csv = ResultsCsvHeader();
+    for (const KeptResult &result : results)
+        csv += ResultCsvLine(result);
+    return csv;
 }
 
 ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
@@ -191,12 +181,9 @@ void ResultsListPage::resultChanged(qint64 id) {
 
 void ResultsListPage::chooseExportFile() {
     if (!exportDialog) {
-        exportDialog = new QFileDialog(this, QStringLiteral("Export results"));
-        exportDialog->setObjectName(QStringLiteral("ERresultsExportDialog"));
-        exportDialog->setOption(QFileDialog::DontUseNativeDialog);
-        exportDialog->setAcceptMode(QFileDialog::AcceptSave);
-        exportDialog->setNameFilter(QStringLiteral("CSV files (*.csv)"));
-        exportDialog->setDefaultSuffix(QStringLiteral("csv"));
+        exportDialog = NewSaveDialog(this, QStringLiteral("ERresultsExportDialog"),
+                                     QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+        exportDialog->setWindowTitle(QStringLiteral("Export results"));
         connect(exportDialog, &QFileDialog::fileSelected, this, &ResultsListPage::exportTo);
     }
     exportDialog->selectFile(QStringLiteral("results.csv"));
@@ -204,14 +191,13 @@ void ResultsListPage::chooseExportFile() {
 }
 
 bool ResultsListPage::exportTo(const QString &path) {
-    const std::vector<KeptResult> results = journal_.newest(-1);
-    QSaveFile file(path);
-    const QByteArray csv = ResultsCsv(results);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        message->setText(QStringLiteral("The results could not be exported: %1").arg(file.errorString()));
+    qint64 rows = 0;
+    const QString error =
+        ExportWithProgress(this, journal_.exportSource(ResultsCsvHeader(), ResultCsvLine), path, &rows);
+    if (!error.isEmpty()) {
+        message->setText(QStringLiteral("The results could not be exported: %1").arg(error));
         return false;
     }
-    message->setText(
-        QStringLiteral("%1 results exported to %2").arg(results.size()).arg(QDir::toNativeSeparators(path)));
+    message->setText(QStringLiteral("%1 results exported to %2").arg(rows).arg(QDir::toNativeSeparators(path)));
     return true;
 }

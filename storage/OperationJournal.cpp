@@ -48,16 +48,6 @@ OperationRecord recordFromRow(const QSqlQuery &query) {
     return r;
 }
 
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QString numberText(const std::optional<qint64> &n) {
     return n ? QString::number(*n) : QString();
 }
@@ -130,37 +120,43 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     return true;
 }
 
+QString OperationJournal::selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values) {
+    QStringList conditions;
+    if (filter.day) {
+        conditions << QStringLiteral("day = ?");
+        values << filter.day->toString(Qt::ISODate);
+    }
+    if (filter.succeeded) {
+        conditions << QStringLiteral("succeeded = ?");
+        values << (*filter.succeeded ? 1 : 0);
+    }
+    if (!filter.operation.isEmpty()) {
+        conditions << QStringLiteral("operation = ?");
+        values << filter.operation;
+    }
+    if (beforeId != 0) {
+        conditions << QStringLiteral("id < ?");
+        values << beforeId;
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM operations").arg(Columns);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return sql + QStringLiteral(" ORDER BY id DESC");
+}
+
 std::vector<OperationRecord> OperationJournal::records(const OperationFilter &filter, int limit,
                                                        qint64 beforeId) const {
     std::vector<OperationRecord> found;
     if (!ready_)
         return found;
-    QStringList conditions;
-    if (filter.day)
-        conditions << QStringLiteral("day = :day");
-    if (filter.succeeded)
-        conditions << QStringLiteral("succeeded = :succeeded");
-    if (!filter.operation.isEmpty())
-        conditions << QStringLiteral("operation = :operation");
-    if (beforeId != 0)
-        conditions << QStringLiteral("id < :before");
-    QString sql = QStringLiteral("SELECT %1 FROM operations").arg(Columns);
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY id DESC LIMIT :limit");
-
+    QVariantList values;
+    const QString sql = selectOf(filter, beforeId, values) + QStringLiteral(" LIMIT ?");
+    values << limit;
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
     query.prepare(sql);
-    if (filter.day)
-        query.bindValue(QStringLiteral(":day"), filter.day->toString(Qt::ISODate));
-    if (filter.succeeded)
-        query.bindValue(QStringLiteral(":succeeded"), *filter.succeeded ? 1 : 0);
-    if (!filter.operation.isEmpty())
-        query.bindValue(QStringLiteral(":operation"), filter.operation);
-    if (beforeId != 0)
-        query.bindValue(QStringLiteral(":before"), beforeId);
-    query.bindValue(QStringLiteral(":limit"), limit);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
     if (!query.exec()) {
         fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
         return found;
@@ -168,6 +164,15 @@ std::vector<OperationRecord> OperationJournal::records(const OperationFilter &fi
     while (query.next())
         found.push_back(recordFromRow(query));
     return found;
+}
+
+ExportSource OperationJournal::exportSource(const OperationFilter &filter) const {
+    ExportSource source;
+    source.databasePath = database_.filePath();
+    source.select = selectOf(filter, 0, source.values);
+    source.header = OperationRecordsCsvHeader();
+    source.line = [](const QSqlQuery &row) { return OperationRecordCsvLine(recordFromRow(row)); };
+    return source;
 }
 
 std::vector<QDate> OperationJournal::days() const {
@@ -189,26 +194,29 @@ std::vector<QDate> OperationJournal::days() const {
     return found;
 }
 
+QByteArray OperationRecordsCsvHeader() {
+    return QByteArrayLiteral("Started,Operation,Role,Control number,Target time,Competitor number,Cell,"
+                             "Outcome,Reason,Duration ms\r\n");
+}
+
+QByteArray OperationRecordCsvLine(const OperationRecord &r) {
+    return CsvLine({
+        r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        r.operation,
+        r.role,
+        numberText(r.controlNumber),
+        r.targetTime,
+        numberText(r.competitorNumber),
+        r.cell ? QString::number(*r.cell) : QString(),
+        r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
+        r.reason,
+        QString::number(r.durationMs),
+    });
+}
+
 QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records) {
-    QString csv = QStringLiteral("Started,Operation,Role,Control number,Target time,Competitor number,Cell,"
-                                 "Outcome,Reason,Duration ms\r\n");
-    for (const OperationRecord &r : records) {
-        const QStringList fields = {
-            r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-            r.operation,
-            r.role,
-            numberText(r.controlNumber),
-            r.targetTime,
-            numberText(r.competitorNumber),
-            r.cell ? QString::number(*r.cell) : QString(),
-            r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
-            r.reason,
-            QString::number(r.durationMs),
-        };
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return csv.toUtf8();
+    QByteArray csv = OperationRecordsCsvHeader();
+    for (const OperationRecord &record : records)
+        csv += OperationRecordCsvLine(record);
+    return csv;
 }

@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include "storage/JournalExport.h"
+
+#include <QVariantList>
+
 #include <optional>
 #include <vector>
 
@@ -55,9 +59,13 @@ public:
                                          qint64 beforeId = 0) const;
     // The days that have records, newest first.
     std::vector<QDate> days() const;
+    // The records the filter lets through as CSV (OperationRecordsCsv's lines), for ExportRows.
+    ExportSource exportSource(const OperationFilter &filter) const;
 
 private:
     bool fail(const QString &what, const QString &why) const;
+    // The SELECT of the records the filter lets through, newest first; its values in `values`.
+    static QString selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values);
 
     Database &database_;
     bool ready_ = false;
@@ -66,3 +74,5 @@ private:
 
 // The records as one CSV table (RFC 4180, UTF-8, a header row first), oldest last as given.
 QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records);
+QByteArray OperationRecordsCsvHeader();
+QByteArray OperationRecordCsvLine(const OperationRecord &record);

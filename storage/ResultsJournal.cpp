@@ -260,3 +260,13 @@ int ResultsJournal::count(ResultState state) const {
     query.addBindValue(static_cast<int>(state));
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
+
+ExportSource ResultsJournal::exportSource(const QByteArray &header,
+                                          const std::function<QByteArray(const KeptResult &)> &line) const {
+    ExportSource source;
+    source.databasePath = database_.filePath();
+    source.select = QStringLiteral("SELECT %1 FROM results ORDER BY id DESC").arg(Columns);
+    source.header = header;
+    source.line = [line](const QSqlQuery &row) { return line(resultFromRow(row)); };
+    return source;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reader/ResultBody.h"
+#include "storage/JournalExport.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,6 +9,7 @@
 
 class QSqlQuery;
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,6 +76,9 @@ public:
     // The results newer than result `id`, newest first.
     std::vector<KeptResult> newerThan(qint64 id) const;
     int count(ResultState state) const;
+    // Every result, newest first, as `header` and `line(result)` make them, for ExportRows.
+    ExportSource exportSource(const QByteArray &header,
+                              const std::function<QByteArray(const KeptResult &)> &line) const;
 
 private:
     bool makeTable(QSqlQuery &query);

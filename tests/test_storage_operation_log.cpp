@@ -5,6 +5,7 @@
 
 #include "app/OperationLogPage.h"
 #include "cards/OperationOutcome.h"
+#include "storage/JournalExport.h"
 #include "support/QStringPrinter.h"
 
 #include <QComboBox>
@@ -82,6 +83,40 @@ TEST_F(StorageOperationLog, FiltersAreTheQuerysAndTheExportHoldsEveryRowTheyLetT
 
     page.OperationKind->setCurrentText(QStringLiteral("Write"));
     ASSERT_EQ(page.Table->rowCount(), 1);
+}
+
+TEST_F(StorageOperationLog, ACancelledOrFailedExportLeavesNoHalfFile) {
+    const QString path = kept.dir.filePath(QStringLiteral("ops.csv"));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("an earlier export\r\n");
+    before.close();
+    const auto read = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    std::vector<std::pair<qint64, qint64>> heard;
+    const auto progress = [&](qint64 written, qint64 total) { heard.emplace_back(written, total); };
+
+    std::atomic<bool> cancel{true};
+    EXPECT_EQ(ExportRows(kept.journal->exportSource({}), path, cancel, progress), QStringLiteral("cancelled"));
+    EXPECT_EQ(read(), "an earlier export\r\n");
+
+    ExportSource broken = kept.journal->exportSource({});
+    broken.select = QStringLiteral("SELECT nothing FROM nowhere");
+    cancel = false;
+    EXPECT_FALSE(ExportRows(broken, path, cancel, progress).isEmpty());
+    EXPECT_EQ(read(), "an earlier export\r\n");
+    EXPECT_FALSE(ExportRows(kept.journal->exportSource({}), kept.dir.filePath(QStringLiteral("no/such/folder.csv")),
+                            cancel, progress)
+                     .isEmpty());
+
+    heard.clear();
+    EXPECT_EQ(ExportRows(kept.journal->exportSource({}), path, cancel, progress), QString());
+    EXPECT_EQ(read(), OperationRecordsCsv(kept.journal->records()));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), std::make_pair(qint64(0), qint64(Records)));
+    EXPECT_EQ(heard.back(), std::make_pair(qint64(Records), qint64(Records)));
 }
 
 } // namespace
