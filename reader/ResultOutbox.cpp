@@ -27,20 +27,6 @@ ResultState stateAfter(const PostResult &result) {
     return ResultState::Pending;
 }
 
-KeptResult newResult(const QDateTime &readAt, const QString &card, const QString &number,
-                     const std::vector<ResultPunch> &punches, const ReaderAddress &address, ResultState state) {
-    KeptResult result;
-    result.readAt = readAt;
-    result.card = card;
-    result.number = number;
-    result.numberAsRead = number;
-    result.punches = punches;
-    result.host = address.host;
-    result.login = address.login;
-    result.state = state;
-    return result;
-}
-
 } // namespace
 
 ResultOutbox::ResultOutbox(ResultsJournal &journal, ResultPoster &poster,
@@ -55,7 +41,8 @@ ResultOutbox::ResultOutbox(ResultsJournal &journal, ResultPoster &poster,
 
 void ResultOutbox::submit(const QDateTime &readAt, const QString &card, const QString &number,
                           const std::vector<ResultPunch> &punches) {
-    KeptResult result = newResult(readAt, card, number, punches, address_(), ResultState::Pending);
+    const ReaderAddress address = address_();
+    KeptResult result = NewResult(readAt, card, number, punches, address.host, address.login);
     keepNew(result);
     becomeNewest(result.id, number, Outcome::Sending);
     post(result, false);
@@ -63,7 +50,9 @@ void ResultOutbox::submit(const QDateTime &readAt, const QString &card, const QS
 
 void ResultOutbox::keepSkipped(const QDateTime &readAt, const QString &card, const QString &number,
                                const std::vector<ResultPunch> &punches) {
-    KeptResult result = newResult(readAt, card, number, punches, address_(), ResultState::Skipped);
+    const ReaderAddress address = address_();
+    KeptResult result =
+        NewResult(readAt, card, number, punches, address.host, address.login, ResultState::Skipped);
     keepNew(result);
     becomeNewest(result.id, number, Outcome::Skipped);
 }

@@ -113,9 +113,9 @@ bool ResultsJournal::fail(const QString &what, const QString &why) const {
     return false;
 }
 
-qint64 ResultsJournal::add(const QDateTime &readAt, const QString &card, const QString &number,
-                           const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
-                           ResultState state) {
+KeptResult NewResult(const QDateTime &readAt, const QString &card, const QString &number,
+                     const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+                     ResultState state) {
     KeptResult result;
     result.readAt = readAt;
     result.card = card;
@@ -125,7 +125,13 @@ qint64 ResultsJournal::add(const QDateTime &readAt, const QString &card, const Q
     result.host = host;
     result.login = login;
     result.state = state;
-    return keep(result);
+    return result;
+}
+
+qint64 ResultsJournal::add(const QDateTime &readAt, const QString &card, const QString &number,
+                           const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+                           ResultState state) {
+    return keep(NewResult(readAt, card, number, punches, host, login, state));
 }
 
 bool ResultsJournal::canWrite() {

@@ -40,6 +40,11 @@ struct KeptResult {
     int httpStatus = 0; // of the latest answer; 0 when none came
 };
 
+// A result as it is confirmed: its number as read, not yet posted.
+KeptResult NewResult(const QDateTime &readAt, const QString &card, const QString &number,
+                     const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+                     ResultState state = ResultState::Pending);
+
 // The results journal: every confirmed result, committed before its post goes out, with its delivery
 // state. Runs on an open Database; when a statement fails, the call says so and error() tells why.
 class ResultsJournal {
