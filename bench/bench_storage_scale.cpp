@@ -14,10 +14,10 @@
 #include "app/Unit1.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
-#include "sim/SimStation.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
 #include "storage/ResultsJournal.h"
+#include "support/BenchWindow.h"
 #include "support/ReaderHttpServer.h"
 
 #include <QComboBox>
@@ -96,32 +96,16 @@ QString dataFolder(int results, int operations) {
     return folder->path();
 }
 
-// The main window on the data folder of the size, shown.
-class Window {
-public:
-    Window(int results, int operations) {
+// Makes the data folder of the size the current one.
+struct OnDataFolder {
+    OnDataFolder(int results, int operations) {
         qputenv("XDG_DATA_HOME", dataFolder(results, operations).toLocal8Bit());
-        sim::Bus::instance().reset();
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        countdown = std::make_unique<TForm2>();
-        Form2 = countdown.get();
-        form->show();
-        QCoreApplication::processEvents();
     }
-    ~Window() {
-        Form2 = nullptr;
-        countdown.reset();
-        Form1 = nullptr;
-        form.reset();
-    }
-    void paint(QWidget *page) {
-        page->repaint();
-        QCoreApplication::processEvents();
-    }
+};
 
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> countdown;
+// The main window on the data folder of the size, shown.
+struct Window : OnDataFolder, BenchWindow {
+    Window(int results, int operations) : OnDataFolder(results, operations) {}
 };
 
 void sized(benchmark::State &state, int &results, int &operations) {
