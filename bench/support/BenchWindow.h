@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StatSet.h"
 #include "app/Unit1.h"
 #include "sim/SimStation.h"
 
