@@ -6,7 +6,8 @@
 // Each at 10,000 and 200,000 results and at 100,000 and 1,000,000 operations; goal: opening a page and
 // changing a filter under 200 ms at a million rows, memory within 64 MB of an empty database.
 // - FlakyHostDrain: 500 pending results behind a host that answers 500 to every third post, with the
-//   outbox's own pauses: the time until every one is sent (goal: under 2 minutes).
+//   outbox's own pauses: the time until every one is sent (goal: under 2 minutes); beside it the same
+//   host failing none, for the machine's own time per post.
 #include "app/OperationLogPage.h"
 #include "app/Panel.h"
 #include "app/ResultsListPage.h"
@@ -227,7 +228,7 @@ void FlakyHostDrain(benchmark::State &state) {
         ReaderHttpServer::Answer failure;
         failure.status = 500;
         failure.reason = "Internal Server Error";
-        server.setFailEvery(3, failure);
+        server.setFailEvery(static_cast<int>(state.range(0)), failure);
         QTemporaryDir dir;
         Database database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite")));
         ResultsJournal journal(database);
@@ -253,6 +254,6 @@ void FlakyHostDrain(benchmark::State &state) {
         state.counters["posts"] = static_cast<double>(server.requests().size());
     }
 }
-BENCHMARK(FlakyHostDrain)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(FlakyHostDrain)->Arg(3)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

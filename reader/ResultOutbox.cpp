@@ -209,8 +209,7 @@ void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, cons
 
     if (state == ResultState::Sent || (state == ResultState::Rejected && flight.inTurn))
         continueInTurnSoon(); // after a success whatever waits goes at once; after a rejection the next
-    else if (state == ResultState::Pending && !hostFailing &&
-             nextPending(std::max(lastInTurn_, flight.result.id), false))
+    else if (state == ResultState::Pending && !hostFailing && movesOn(flight.result.id))
         continueInTurnSoon(); // a failed post moves on to the next result
     else if (state == ResultState::Pending && !chainBusy_ && !turnTimer_.isActive())
         resendAfterPause();
@@ -239,6 +238,12 @@ void ResultOutbox::sendNextInTurn() {
     }
     post(*next, true);
     emit changed(); // no next try is due while this one is under way
+}
+
+// Another result than `failed` waits to be sent: after it, or from the oldest on.
+bool ResultOutbox::movesOn(qint64 failed) const {
+    const auto next = nextPending(std::max(lastInTurn_, failed), true);
+    return next && next->id != failed;
 }
 
 // The pending result not in flight with the smallest id above `after`, kept or held; with `wrap`, the

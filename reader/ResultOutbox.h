@@ -26,8 +26,8 @@ struct ReaderAddress {
 // The outbox of the reader's results. Each confirmed result is committed to the journal before its post
 // goes out; the host's answer settles it: 2xx sent; no connection, time-out or 5xx pending; 4xx (or an
 // address that cannot take it) rejected, kept for the operator to send again. Pending results are sent
-// again one at a time, in the order of their ids from the one sent last, so a result the host failed
-// does not hold up those behind it. The pause between resends starts after FailuresBeforePause failures
+// again one at a time, in the order of their ids from the one sent last and round again, so a result the
+// host failed does not hold up the others. The pause between resends starts after FailuresBeforePause failures
 // of the host in a row, grows from FirstPauseMs to LongestPauseMs, and ends at the first success. A result
 // is never in flight twice.
 //
@@ -135,6 +135,7 @@ private:
     void settle(quint64 postId, const Flight &flight, ResultState state, const QString &reason,
                 int httpStatus);
     std::optional<KeptResult> nextPending(qint64 after, bool wrap) const;
+    bool movesOn(qint64 failed) const;
     std::optional<KeptResult> find(qint64 id) const;
     void finished(quint64 postId, const PostResult &result);
     void sendNextInTurn();
