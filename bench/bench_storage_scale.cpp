@@ -133,18 +133,26 @@ void StartWindow(benchmark::State &state) {
     state.counters["memory_growth_mb"] = growth;
 }
 
+// Times `open` until the window has painted `page`; `close` between the openings is not timed.
+template <typename Open, typename Close>
+void timeOpening(benchmark::State &state, QWidget *page, Open open, Close close) {
+    for (auto _ : state) {
+        open();
+        BenchWindow::paint(page);
+        state.PauseTiming();
+        close();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 void OpenOperationLog(benchmark::State &state) {
     int results = 0, operations = 0;
     sized(state, results, operations);
     Window window(results, operations);
-    for (auto _ : state) {
-        window.form->OPlog->click();
-        window.paint(window.form->OperationLog);
-        state.PauseTiming();
-        window.form->OperationLog->Return->click();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    timeOpening(
+        state, window.form->OperationLog, [&] { window.form->OPlog->click(); },
+        [&] { window.form->OperationLog->Return->click(); });
 }
 
 void ChangeOperationFilter(benchmark::State &state) {
@@ -180,14 +188,9 @@ void OpenResultsList(benchmark::State &state) {
     Window window(results, operations);
     window.form->ERopen->click();
     QCoreApplication::processEvents();
-    for (auto _ : state) {
-        window.form->ERresultsBar->openButton()->click();
-        window.paint(window.form->ERresultsList);
-        state.PauseTiming();
-        window.form->ERresultsList->hide();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    timeOpening(
+        state, window.form->ERresultsList, [&] { window.form->ERresultsBar->openButton()->click(); },
+        [&] { window.form->ERresultsList->hide(); });
 }
 
 void ExportOperations(benchmark::State &state) {
