@@ -58,15 +58,15 @@ void OpenInEditor(const QString &path) {
     editor.waitForFinished(-1);
 }
 
-// The save dialog of the export: text files, suffix txt, and no question when a file is replaced.
-static QFileDialog *NewSaveDialog(QWidget *parent) {
+QFileDialog *NewSaveDialog(QWidget *parent, const QString &objectName, const QString &nameFilter,
+                           const QString &suffix, bool askBeforeReplacing) {
     auto *dialog = new QFileDialog(parent);
-    dialog->setObjectName(QStringLiteral("SaveDialog2"));
+    dialog->setObjectName(objectName);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Text files (*.txt)"));
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog->setNameFilter(nameFilter);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     return dialog;
 }
@@ -84,7 +84,9 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
         return;
     }
     if (!SaveDialog2)
-        SaveDialog2 = NewSaveDialog(this);
+        // The punch list: text files, suffix txt, and no question when a file is replaced.
+        SaveDialog2 = NewSaveDialog(this, QStringLiteral("SaveDialog2"), QStringLiteral("Text files (*.txt)"),
+                                    QStringLiteral("txt"), false);
     if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
         return;
     const QString path = QFileInfo(SaveDialog2->selectedFiles().constFirst()).absoluteFilePath();

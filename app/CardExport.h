@@ -3,7 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
+class QWidget;
 class StringGrid;
+
+// A save dialog of the program (Qt's own, never the platform's): one file, of `nameFilter`, given
+// `suffix` when typed without one. It asks before a file is replaced unless told not to.
+QFileDialog *NewSaveDialog(QWidget *parent, const QString &objectName, const QString &nameFilter,
+                           const QString &suffix, bool askBeforeReplacing = true);
 
 // The punch list: one line per grid row that names a station, station text, tab, time text.
 QStringList PunchListLines(const StringGrid &grid);

@@ -1,4 +1,5 @@
 #include "app/EventCommandLine.h"
+#include "model/TimeSource.h"
 
 #include "app/Application.h"
 #include "event/CourseDataReader.h"
@@ -34,7 +35,7 @@ int importCourse(const QString &path, Database &database, QTextStream &out, QTex
         return FileUnusable;
     }
     EventStations stations(database);
-    if (!stations.replace(course.event, course.stations, QDateTime::currentDateTime())) {
+    if (!stations.replace(course.event, course.stations, TimeSource::Now())) {
         err << stations.error() << Qt::endl;
         return DatabaseUnusable;
     }

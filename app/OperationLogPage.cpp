@@ -4,6 +4,7 @@
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "app/CardExport.h"
+#include "app/ExportProgress.h"
 #include "model/OperationOutcome.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -117,6 +119,10 @@ OperationLogPage::OperationLogPage(QWidget *parent) : QWidget(parent) {
     page->addWidget(State);
     page->addWidget(Table, 1);
 
+    connect(Table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= Table->verticalScrollBar()->maximum())
+            showMore();
+    });
     for (QComboBox *combo : {Day, Outcome, OperationKind})
         connect(combo, &QComboBox::currentIndexChanged, this, &OperationLogPage::showRecords);
     connect(Export, &ButtonPanel::clicked, this, &OperationLogPage::exportClicked);
@@ -129,8 +135,10 @@ void OperationLogPage::addFooter(QWidget *widget) {
 }
 
 void OperationLogPage::setJournal(OperationJournal *journal) {
+    // Read when the page is opened (refresh()), not before.
     journal_ = journal;
-    refresh();
+    Table->setRowCount(0);
+    oldestShown_ = 0;
 }
 
 void OperationLogPage::refresh() {
@@ -160,14 +168,22 @@ OperationFilter OperationLogPage::filter() const {
 }
 
 void OperationLogPage::showRecords() {
-    shown_ = journal_ ? journal_->records(filter()) : std::vector<OperationRecord>{};
+    Table->setRowCount(0);
+    oldestShown_ = 0;
+    showMore();
     const QString error = journal_ ? journal_->error() : QStringLiteral("no local database");
     State->setText(QStringLiteral("Nothing is being kept: ") + error);
     State->setVisible(!journal_ || !journal_->isReady() || !error.isEmpty());
+}
 
-    Table->setRowCount(static_cast<int>(shown_.size()));
-    for (int row = 0; row < Table->rowCount(); ++row) {
-        const OperationRecord &record = shown_[static_cast<std::size_t>(row)];
+void OperationLogPage::showMore() {
+    if (!journal_ || (Table->rowCount() > 0 && oldestShown_ == 0))
+        return;
+    const std::vector<OperationRecord> page = journal_->records(filter(), PageSize, oldestShown_);
+    oldestShown_ = static_cast<int>(page.size()) == PageSize ? page.back().id : 0;
+    int row = Table->rowCount();
+    Table->setRowCount(row + static_cast<int>(page.size()));
+    for (const OperationRecord &record : page) {
         const QStringList texts = rowTexts(record);
         for (int col = 0; col < texts.size(); ++col) {
             auto *item = new QTableWidgetItem(texts[col]);
@@ -175,23 +191,20 @@ void OperationLogPage::showRecords() {
                 item->setForeground(QColor(192, 0, 0));
             Table->setItem(row, col, item);
         }
+        ++row;
     }
 }
 
-QString OperationLogPage::exportTo(const QString &path) const {
-    return WriteFileAtomically(path, OperationRecordsCsv(shown_));
+QString OperationLogPage::exportTo(const QString &path) {
+    if (!journal_ || !journal_->isReady())
+        return QStringLiteral("Nothing is kept to export");
+    return ExportWithProgress(this, journal_->exportSource(filter()), path);
 }
 
 void OperationLogPage::exportClicked() {
-    if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(this);
-        saveDialog_->setObjectName(QStringLiteral("OPexportDialog"));
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilter(QStringLiteral("CSV files (*.csv)"));
-        saveDialog_->setDefaultSuffix(QStringLiteral("csv"));
-        saveDialog_->setOption(QFileDialog::DontUseNativeDialog, true);
-    }
+    if (!saveDialog_)
+        saveDialog_ = NewSaveDialog(this, QStringLiteral("OPexportDialog"), QStringLiteral("CSV files (*.csv)"),
+                                    QStringLiteral("csv"));
     saveDialog_->selectFile(QStringLiteral("operations-%1.csv")
                                 .arg(filter().day.value_or(TimeSource::Now().date()).toString(Qt::ISODate)));
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())

@@ -21,8 +21,11 @@ public:
     void setJournal(OperationJournal *journal);
     // Reads the journal again, keeping the filters where the days allow.
     void refresh();
-    // Writes what the filters show to `path`; an error text, or empty when written.
-    QString exportTo(const QString &path) const;
+    // Rows are read a page at a time, the next as the table is scrolled to its end.
+    static constexpr int PageSize = 200;
+
+    // Writes what the filters let through to `path`; an error text, or empty when written.
+    QString exportTo(const QString &path);
     OperationFilter filter() const;
     // Puts a control of the window's own below the table.
     void addFooter(QWidget *widget);
@@ -40,9 +43,10 @@ signals:
 
 private:
     void showRecords();
+    void showMore();
     void exportClicked();
 
     OperationJournal *journal_ = nullptr;
-    std::vector<OperationRecord> shown_;
+    qint64 oldestShown_ = 0; // the id of the last row; 0 when all rows are shown
     QFileDialog *saveDialog_ = nullptr; // made on the first export
 };

@@ -115,14 +115,22 @@ void TForm1::showResultsState() {
         newest = NewestOutcomeText(resultOutbox_->newestNumber(), resultOutbox_->newestOutcome(),
                                    resultOutbox_->newestReason());
     ERresultsBar->openButton()->setVisible(journal.isReady());
+    const int unsent = resultOutbox_ ? resultOutbox_->unsentCount() : journal.count(ResultState::Pending);
+    const QDateTime nextTry = resultOutbox_ ? resultOutbox_->nextTry() : QDateTime();
+    OPunsent->setText(UnsentShortText(unsent, nextTry));
+    OPunsent->setVisible(unsent > 0);
+    // What the journal does not take now is held in memory, posted and kept once it takes it again.
+    if (resultOutbox_ && resultOutbox_->heldCount() > 0) {
+        ERresultsBar->setLines(HeldInMemoryText(resultOutbox_->heldCount(), resultOutbox_->heldReason()),
+                               newest.isEmpty() ? UnsentCountsText(unsent, 0, 0, nextTry) : newest, true);
+        return;
+    }
     if (!journal.isReady()) {
         ERresultsBar->setLines(NotKeptText(journal.error()), newest, true);
         return;
     }
-    const int unsent = resultOutbox_ ? resultOutbox_->unsentCount() : journal.count(ResultState::Pending);
     const int rejected = journal.count(ResultState::Rejected);
     const int skipped = journal.count(ResultState::Skipped);
-    const QDateTime nextTry = resultOutbox_ ? resultOutbox_->nextTry() : QDateTime();
     // Until this run's first card, the line tells of results an earlier run left, and that they wait for
     // the password, which is never kept.
     if (!passwordGiven_ && unsent > 0)
@@ -131,6 +139,4 @@ void TForm1::showResultsState() {
         newest = EarlierRunText(unsent + rejected);
     ERresultsBar->setLines(UnsentCountsText(unsent, rejected, skipped, nextTry), newest,
                            rejected > 0 || (!passwordGiven_ && unsent > 0));
-    OPunsent->setText(UnsentShortText(unsent, nextTry));
-    OPunsent->setVisible(unsent > 0);
 }

@@ -1,5 +1,7 @@
 #include "app/ResultsListPage.h"
 
+#include "app/CardExport.h"
+#include "app/ExportProgress.h"
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "app/NumberCorrectionPanel.h"
@@ -11,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStringList>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -52,23 +53,24 @@ QString refusalText(ResultOutbox::Refusal refusal) {
 
 } // namespace
 
-QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
-    QString csv = QStringLiteral(
+QByteArray ResultsCsvHeader() {
+    return QByteArrayLiteral(
         "Time,Number,Punches,State,Attempts,Last error,HTTP status,Host,Login,Number as read\r\n");
-    for (const KeptResult &result : results) {
-        const QStringList fields = {ResultTimeText(result.readAt),
-                                    result.number,
-                                    ResultPunchesText(result.punches),
-                                    ResultStateText(result.state),
-                                    QString::number(result.attempts),
-                                    result.lastError,
-                                    result.httpStatus != 0 ? QString::number(result.httpStatus) : QString(),
-                                    result.host,
-                                    result.login,
-                                    result.numberAsRead};
-        csv += CsvLine(fields);
-    }
-    return csv.toUtf8();
+}
+
+QByteArray ResultCsvLine(const KeptResult &result) {
+    return CsvLine({ResultTimeText(result.readAt), result.number, ResultPunchesText(result.punches),
+                    ResultStateText(result.state), QString::number(result.attempts), result.lastError,
+                    result.httpStatus != 0 ? QString::number(result.httpStatus) : QString(), result.host,
+                    result.login, result.numberAsRead})
+        .toUtf8();
+}
+
+QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
+    QByteArray csv = ResultsCsvHeader();
+    for (const KeptResult &result : results)
+        csv += ResultCsvLine(result);
+    return csv;
 }
 
 ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
@@ -190,12 +192,10 @@ const QString ReadoutsFilter = QStringLiteral("Readouts for results programs (*.
 
 void ResultsListPage::chooseExportFile() {
     if (!exportDialog) {
-        exportDialog = new QFileDialog(this, QStringLiteral("Export results"));
-        exportDialog->setObjectName(QStringLiteral("ERresultsExportDialog"));
-        exportDialog->setOption(QFileDialog::DontUseNativeDialog);
-        exportDialog->setAcceptMode(QFileDialog::AcceptSave);
+        exportDialog = NewSaveDialog(this, QStringLiteral("ERresultsExportDialog"), DeliveryFilter,
+                                     QStringLiteral("csv"));
+        exportDialog->setWindowTitle(QStringLiteral("Export results"));
         exportDialog->setNameFilters({DeliveryFilter, ResultListFilter, ReadoutsFilter});
-        exportDialog->setDefaultSuffix(QStringLiteral("csv"));
         connect(exportDialog, &QFileDialog::filterSelected, this, [this](const QString &filter) {
             exportDialog->setDefaultSuffix(filter == ResultListFilter ? QStringLiteral("xml") : QStringLiteral("csv"));
         });
@@ -218,14 +218,13 @@ bool ResultsListPage::exportForResultsPrograms(const QString &path) {
 }
 
 bool ResultsListPage::exportTo(const QString &path) {
-    const std::vector<KeptResult> results = journal_.newest(-1);
-    QSaveFile file(path);
-    const QByteArray csv = ResultsCsv(results);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        message->setText(QStringLiteral("The results could not be exported: %1").arg(file.errorString()));
+    qint64 rows = 0;
+    const QString error =
+        ExportWithProgress(this, journal_.exportSource(ResultsCsvHeader(), ResultCsvLine), path, &rows);
+    if (!error.isEmpty()) {
+        message->setText(QStringLiteral("The results could not be exported: %1").arg(error));
         return false;
     }
-    message->setText(
-        QStringLiteral("%1 results exported to %2").arg(results.size()).arg(QDir::toNativeSeparators(path)));
+    message->setText(QStringLiteral("%1 results exported to %2").arg(rows).arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -18,8 +18,11 @@ class NumberCorrectionPanel;
 class QTableView;
 
 // The kept results as CSV: a header row, then one row per result, in UTF-8. A field holding a comma,
-// a quote or a line break is quoted, its quotes doubled.
+// a quote or a line break is quoted, its quotes doubled. "Attempts" counts the posts of a result that
+// ended: a sent result with more than one may have reached the host more than once.
 QByteArray ResultsCsv(const std::vector<KeptResult> &results);
+QByteArray ResultsCsvHeader();
+QByteArray ResultCsvLine(const KeptResult &result);
 
 // The results list, opened from the reader page and lying over all of it: every kept result, newest
 // first (time, number, punches, state, last error), with "Send again" for the chosen result, "Send all

@@ -53,8 +53,6 @@ QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, 
         return withReason(card + QStringLiteral("waiting to resend"), reason);
     case ResultOutbox::Outcome::Rejected:
         return withReason(card + QStringLiteral("rejected"), reason);
-    case ResultOutbox::Outcome::NotSent:
-        return withReason(card + QStringLiteral("not sent"), reason);
     case ResultOutbox::Outcome::Skipped:
         return number.isEmpty() ? QStringLiteral("Card skipped: give it a number under \"Results\"")
                                 : card + QStringLiteral("skipped, not sent");
@@ -73,6 +71,12 @@ QString PasswordNeededText(int waiting) {
 
 QString NotKeptText(const QString &reason) {
     return QStringLiteral("Results are not being kept: %1").arg(reason);
+}
+
+QString HeldInMemoryText(int held, const QString &reason) {
+    return withReason(held == 1 ? QStringLiteral("1 result is held in memory only")
+                                : QStringLiteral("%1 results are held in memory only").arg(held),
+                      reason);
 }
 
 ResultsBar::ResultsBar(QTabBar &tabs, QWidget *parent) : QWidget(parent), tabs_(tabs) {

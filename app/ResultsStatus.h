@@ -19,6 +19,8 @@ QString EarlierRunText(int waiting);
 // Results wait while no password was given in this run: it is never kept.
 QString PasswordNeededText(int waiting);
 QString NotKeptText(const QString &reason);
+// Results (or their outcomes) that the journal cannot take now; kept once it takes them again.
+QString HeldInMemoryText(int held, const QString &reason);
 // The main page's short line: "Unsent: 3", with the time of the next try when one is due.
 QString UnsentShortText(int unsent, const QDateTime &nextTry);
 

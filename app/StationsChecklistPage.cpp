@@ -1,4 +1,5 @@
 #include "app/StationsChecklistPage.h"
+#include "model/TimeSource.h"
 
 #include "app/CardExport.h"
 #include "widgets/FormStyle.h"
@@ -213,7 +214,7 @@ void StationsChecklistPage::importCourse(const QString &path) {
     const auto replace = [this, course, name](bool yes) {
         if (!yes)
             return;
-        if (!stations_->replace(course.event, course.stations, QDateTime::currentDateTime())) {
+        if (!stations_->replace(course.event, course.stations, TimeSource::Now())) {
             tell(stations_->error(), true);
             return;
         }

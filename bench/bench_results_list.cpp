@@ -9,9 +9,9 @@
 #include "reader/ResultOutbox.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
-#include "sim/SimStation.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
+#include "support/BenchWindow.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,37 +25,29 @@ namespace {
 constexpr int Results = 200000;
 constexpr int Rejected = 10; // the newest ones: they can still be corrected
 
-// The main window on a data folder whose journal holds `Results` results, the newest `Rejected` rejected.
-class WindowOnBigJournal {
-public:
-    WindowOnBigJournal() {
+// A data folder whose journal holds `Results` results, the newest `Rejected` rejected, made current.
+struct BigJournal {
+    BigJournal() {
         qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
-        {
-            Database database;
-            ResultsJournal journal(database);
-            QSqlDatabase connection = database.connection();
-            connection.transaction();
-            const std::vector<ResultPunch> punches = {{"Start", "10:00:00"}, {"31", "10:05:12"}};
-            for (int i = 1; i <= Results; ++i)
-                journal.add(QDateTime::currentDateTime(), QStringLiteral("0014A2C1"), QString::number(i),
-                            punches, QStringLiteral("http://127.0.0.1/result"), QStringLiteral("club"),
-                            i > Results - Rejected ? ResultState::Rejected : ResultState::Sent);
-            connection.commit();
-        }
-        sim::Bus::instance().reset();
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        countdown = std::make_unique<TForm2>();
-        Form2 = countdown.get();
-        form->show();
+        Database database;
+        ResultsJournal journal(database);
+        QSqlDatabase connection = database.connection();
+        connection.transaction();
+        const std::vector<ResultPunch> punches = {{"Start", "10:00:00"}, {"31", "10:05:12"}};
+        for (int i = 1; i <= Results; ++i)
+            journal.add(QDateTime::currentDateTime(), QStringLiteral("0014A2C1"), QString::number(i), punches,
+                        QStringLiteral("http://127.0.0.1/result"), QStringLiteral("club"),
+                        i > Results - Rejected ? ResultState::Rejected : ResultState::Sent);
+        connection.commit();
+    }
+    QTemporaryDir dataDir;
+};
+
+// The main window on that data folder, on the reader page.
+struct WindowOnBigJournal : BigJournal, BenchWindow {
+    WindowOnBigJournal() {
         form->ERopen->click();
         QCoreApplication::processEvents();
-    }
-    ~WindowOnBigJournal() {
-        Form2 = nullptr;
-        countdown.reset();
-        Form1 = nullptr;
-        form.reset();
     }
 
     void openList() {
@@ -63,10 +55,6 @@ public:
         form->ERresultsList->repaint();
         QCoreApplication::processEvents();
     }
-
-    QTemporaryDir dataDir;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> countdown;
 };
 
 void OpenResultsList(benchmark::State &state) {

@@ -1,4 +1,5 @@
 #include "event/ResultExport.h"
+#include "model/TimeSource.h"
 
 #include "cards/CardLayout.h"
 #include "event/CourseDataReader.h"
@@ -192,7 +193,7 @@ QString ExportResults(const QString &path, const ResultsJournal &journal, const 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
-    const bool written = xml ? WriteResultList(file, journal, event, QDateTime::currentDateTime())
+    const bool written = xml ? WriteResultList(file, journal, event, TimeSource::Now())
                              : WriteReadoutsCsv(file, journal);
     if (!written || !file.commit())
         return QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), file.errorString());

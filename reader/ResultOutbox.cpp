@@ -35,20 +35,16 @@ ResultOutbox::ResultOutbox(ResultsJournal &journal, ResultPoster &poster,
     : QObject(parent), journal_(journal), poster_(poster), address_(std::move(address)) {
     turnTimer_.setSingleShot(true);
     connect(&turnTimer_, &QTimer::timeout, this, &ResultOutbox::sendNextInTurn);
+    keepTimer_.setInterval(KeepRetryMs);
+    connect(&keepTimer_, &QTimer::timeout, this, &ResultOutbox::keepHeld);
     connect(&poster_, &ResultPoster::postFinished, this, &ResultOutbox::finished);
 }
 
 void ResultOutbox::submit(const QDateTime &readAt, const QString &card, const QString &number,
                           const std::vector<ResultPunch> &punches) {
     const ReaderAddress address = address_();
-    KeptResult result;
-    result.id = journal_.add(readAt, card, number, punches, address.host, address.login);
-    result.readAt = readAt;
-    result.card = card;
-    result.number = number;
-    result.punches = punches;
-    result.host = address.host;
-    result.login = address.login;
+    KeptResult result = NewResult(readAt, card, number, punches, address.host, address.login);
+    keepNew(result);
     becomeNewest(result.id, number, Outcome::Sending);
     post(result, false);
 }
@@ -56,22 +52,78 @@ void ResultOutbox::submit(const QDateTime &readAt, const QString &card, const QS
 void ResultOutbox::keepSkipped(const QDateTime &readAt, const QString &card, const QString &number,
                                const std::vector<ResultPunch> &punches) {
     const ReaderAddress address = address_();
-    const qint64 id =
-        journal_.add(readAt, card, number, punches, address.host, address.login, ResultState::Skipped);
-    if (id != 0)
-        becomeNewest(id, number, Outcome::Skipped);
-    else
-        becomeNewest(id, number, Outcome::NotSent, journal_.error());
+    KeptResult result =
+        NewResult(readAt, card, number, punches, address.host, address.login, ResultState::Skipped);
+    keepNew(result);
+    becomeNewest(result.id, number, Outcome::Skipped);
+}
+
+qint64 ResultOutbox::keepNew(KeptResult &result) {
+    keepHeld(); // what waits in memory goes to the journal first, when it takes it again
+    result.id = journal_.keep(result);
+    if (result.id == 0) {
+        result.id = nextHeldId_++;
+        hold(result, false, 0);
+    }
+    return result.id;
+}
+
+void ResultOutbox::hold(const KeptResult &result, bool inJournal, int attemptsNotKept) {
+    held_[result.id] = Held{result, inJournal, result.state, attemptsNotKept};
+    heldReason_ = journal_.error();
+    if (!keepTimer_.isActive())
+        keepTimer_.start();
+}
+
+void ResultOutbox::keepHeld() {
+    const std::size_t before = held_.size();
+    for (auto at = held_.begin(); at != held_.end();) {
+        const qint64 id = at->first;
+        const Held &held = at->second;
+        qint64 kept = id;
+        if (held.inJournal) {
+            if (!journal_.setOutcome(id, held.result.state, held.result.lastError, held.result.httpStatus,
+                                     held.attemptsNotKept))
+                break;
+        } else if ((kept = journal_.keep(held.result)) == 0) {
+            break;
+        }
+        const KeptResult result = held.result;
+        at = held_.erase(at);
+        if (kept != id)
+            renumber(id, kept, result);
+        emit resultChanged(kept);
+    }
+    if (held_.empty()) {
+        keepTimer_.stop();
+        heldReason_.clear();
+    } else {
+        heldReason_ = journal_.error();
+    }
+    if (held_.size() != before)
+        emit changed();
+}
+
+// A held result that the journal took: its posts under way and this run's marks follow its new id.
+void ResultOutbox::renumber(qint64 heldId, qint64 keptId, const KeptResult &kept) {
+    for (auto &[postId, flight] : flights_)
+        if (flight.result.id == heldId) {
+            flight.result = kept;
+            flight.result.id = keptId;
+        }
+    if (newestResultId_ == heldId)
+        newestResultId_ = keptId;
+    if (lastInTurn_ == heldId)
+        lastInTurn_ = keptId;
 }
 
 void ResultOutbox::becomeNewest(qint64 resultId, const QString &number, Outcome outcome,
                                 const QString &reason) {
     newestResultId_ = resultId;
-    newestPostId_ = 0;
     newestOutcome_ = outcome;
     newestNumber_ = number;
     newestReason_ = reason;
-    if (resultId != 0)
+    if (resultId < HeldIdBase)
         emit resultChanged(resultId);
     emit changed();
 }
@@ -80,17 +132,17 @@ void ResultOutbox::post(const KeptResult &result, bool inTurn) {
     // The body as the reader builds it, signed with the password of this moment.
     const QByteArray body =
         SignedBody(ResultBodyBytes(result.login, address_().password, result.number, result.punches));
-    const Flight flight{result.id, inTurn, inTurn && operatorPass_};
-    if (inTurn)
+    const Flight flight{result, inTurn};
+    if (inTurn) {
         chainBusy_ = true;
+        lastInTurn_ = result.id;
+    }
     const quint64 postId = poster_.post(Windows1252Text(result.host), body);
     if (postId == 0) { // nothing was sent; the poster has told why
         settle(0, flight, ResultState::Rejected, badAddressReason_, 0);
         return;
     }
     flights_.emplace(postId, flight);
-    if (result.id == 0)
-        newestPostId_ = postId;
 }
 
 void ResultOutbox::finished(quint64 postId, const PostResult &result) {
@@ -107,39 +159,65 @@ void ResultOutbox::finished(quint64 postId, const PostResult &result) {
     settle(postId, flight, state, state == ResultState::Sent ? QString() : result.reason, result.httpStatus);
 }
 
-void ResultOutbox::settle(quint64 postId, const Flight &flight, ResultState state, const QString &reason,
+// Writes the outcome of a post to the journal, or holds it in memory when the journal cannot take it.
+void ResultOutbox::record(const Flight &flight, ResultState state, const QString &reason, int httpStatus) {
+    const qint64 id = flight.result.id;
+    if (const auto at = held_.find(id); at != held_.end()) {
+        Held &held = at->second;
+        held.result.state = state;
+        held.result.lastError = reason;
+        held.result.httpStatus = httpStatus;
+        ++(held.inJournal ? held.attemptsNotKept : held.result.attempts);
+        keepHeld();
+        return;
+    }
+    if (journal_.setOutcome(id, state, reason, httpStatus)) {
+        emit resultChanged(id);
+        return;
+    }
+    KeptResult known = flight.result;
+    known.state = state;
+    known.lastError = reason;
+    known.httpStatus = httpStatus;
+    hold(known, true, 1);
+    held_[id].journalState = flight.result.state;
+}
+
+void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, const QString &reason,
                           int httpStatus) {
-    if (flight.resultId != 0 && journal_.setOutcome(flight.resultId, state, reason, httpStatus))
-        emit resultChanged(flight.resultId);
-    // A post not kept is the newest while no newer result came (a bad address settles with id 0 at once).
-    const bool newest = flight.resultId != 0 ? flight.resultId == newestResultId_ : postId == newestPostId_;
-    if (newest) {
+    record(flight, state, reason, httpStatus);
+    if (flight.result.id == newestResultId_) {
         newestOutcome_ = state == ResultState::Sent       ? Outcome::Sent
-                         : flight.resultId == 0           ? Outcome::NotSent
                          : state == ResultState::Rejected ? Outcome::Rejected
                                                           : Outcome::WaitingToResend;
         newestReason_ = reason;
     }
     if (flight.inTurn)
         chainBusy_ = false;
-    if (state == ResultState::Pending && flight.ofPass)
-        operatorPass_ = false; // the host still does not take results: the pass ends here
-    if (state == ResultState::Sent)
+    if (state == ResultState::Sent) {
+        failuresInARow_ = 0;
         pauseMs_ = firstPauseMs_;
-    else if (state == ResultState::Pending && flight.inTurn)
+    } else if (state == ResultState::Pending && ++failuresInARow_ > FailuresBeforePause) {
         pauseMs_ = std::min(pauseMs_ * 2, longestPauseMs_);
+    }
+    // The host fails again and again: the operator's pass ends, resends wait.
+    const bool hostFailing = state == ResultState::Pending && failuresInARow_ >= FailuresBeforePause;
+    if (hostFailing)
+        operatorPass_ = false;
     emit changed();
+    if (!operatorPass_ && !resending_)
+        return;
 
-    // After a success whatever waits goes at once; after a rejection the next in turn may pass.
-    if (operatorPass_ ||
-        (resending_ && (state == ResultState::Sent || (state == ResultState::Rejected && flight.inTurn))))
-        continueInTurnSoon();
-    else if (resending_ && state == ResultState::Pending && flight.resultId != 0 && !chainBusy_ &&
-             !turnTimer_.isActive())
+    if (state == ResultState::Sent || (state == ResultState::Rejected && flight.inTurn))
+        continueInTurnSoon(); // after a success whatever waits goes at once; after a rejection the next
+    else if (state == ResultState::Pending && !hostFailing && movesOn(flight.result.id))
+        continueInTurnSoon(); // a failed post moves on to the next result
+    else if (state == ResultState::Pending && !chainBusy_ && !turnTimer_.isActive())
         resendAfterPause();
 }
 
 void ResultOutbox::resendAfterPause() {
+    lastInTurn_ = 0; // after a pause, from the oldest again
     nextTry_ = TimeSource::Now().addMSecs(pauseMs_);
     turnTimer_.start(pauseMs_);
     emit changed();
@@ -154,13 +232,45 @@ void ResultOutbox::continueInTurnSoon() {
 void ResultOutbox::sendNextInTurn() {
     if (chainBusy_)
         return;
-    const auto next = journal_.oldestPending(idsInFlight());
+    const auto next = nextPending(lastInTurn_, true);
     if (!next) {
         operatorPass_ = false;
         return;
     }
     post(*next, true);
     emit changed(); // no next try is due while this one is under way
+}
+
+// Another result than `failed` waits to be sent: after it, or from the oldest on.
+bool ResultOutbox::movesOn(qint64 failed) const {
+    const auto next = nextPending(std::max(lastInTurn_, failed), true);
+    return next && next->id != failed;
+}
+
+// The pending result not in flight with the smallest id above `after`, kept or held; with `wrap`, the
+// oldest when none is above it.
+std::optional<KeptResult> ResultOutbox::nextPending(qint64 after, bool wrap) const {
+    std::vector<qint64> skip = idsInFlight();
+    for (const auto &[id, held] : held_)
+        if (held.inJournal)
+            skip.push_back(id); // its row is behind: what this run knows of it decides
+    const auto firstAbove = [&](qint64 from) -> std::optional<KeptResult> {
+        const std::optional<KeptResult> kept = journal_.oldestPending(skip, from);
+        for (const auto &[id, held] : held_)
+            if (id > from && (!kept || id < kept->id) && held.result.state == ResultState::Pending &&
+                !inFlight(id))
+                return held.result;
+        return kept;
+    };
+    if (auto found = firstAbove(after))
+        return found;
+    return wrap && after != 0 ? firstAbove(0) : std::nullopt;
+}
+
+std::optional<KeptResult> ResultOutbox::find(qint64 id) const {
+    if (const auto at = held_.find(id); at != held_.end())
+        return at->second.result;
+    return journal_.result(id);
 }
 
 void ResultOutbox::setPauses(int firstMs, int longestMs) {
@@ -177,11 +287,12 @@ void ResultOutbox::setResending(bool on) {
         return;
     }
     pauseMs_ = firstPauseMs_;
+    failuresInARow_ = 0;
     continueInTurnSoon();
 }
 
-// Why the operator cannot act on the result now; None when it is kept, unsent, not in flight and has (or
-// is to get) a competitor number.
+// Why the operator cannot act on the result now; None when it is known, unsent, not in flight and has
+// (or is to get) a competitor number.
 ResultOutbox::Refusal ResultOutbox::refusalFor(const std::optional<KeptResult> &result,
                                                const QString &number) const {
     if (!result)
@@ -194,59 +305,76 @@ ResultOutbox::Refusal ResultOutbox::refusalFor(const std::optional<KeptResult> &
 }
 
 ResultOutbox::Refusal ResultOutbox::sendAgain(qint64 id) {
-    const auto result = journal_.result(id);
+    const auto result = find(id);
     if (const Refusal refusal = refusalFor(result, result ? result->number : QString());
         refusal != Refusal::None)
         return refusal;
     const ReaderAddress address = address_();
-    journal_.readdress(id, address.host, address.login);
     KeptResult readdressed = *result;
     readdressed.host = address.host;
     readdressed.login = address.login;
-    emit resultChanged(id);
+    if (const auto at = held_.find(id); at != held_.end()) {
+        at->second.result.host = address.host;
+        at->second.result.login = address.login;
+    } else if (journal_.readdress(id, address.host, address.login)) {
+        readdressed.state = ResultState::Pending;
+        emit resultChanged(id);
+    }
     emit changed();
     post(readdressed, false);
     return Refusal::None;
 }
 
 ResultOutbox::Refusal ResultOutbox::correctNumber(qint64 id, const QString &number) {
-    if (const Refusal refusal = refusalFor(journal_.result(id), number); refusal != Refusal::None)
+    if (const Refusal refusal = refusalFor(find(id), number); refusal != Refusal::None)
         return refusal;
-    if (!journal_.correctNumber(id, number))
+    if (const auto at = held_.find(id); at != held_.end() && !at->second.inJournal)
+        at->second.result.number = number;
+    else if (!journal_.correctNumber(id, number))
         return Refusal::NotFound;
-    emit resultChanged(id);
+    else
+        emit resultChanged(id);
     emit changed();
     return Refusal::None;
 }
 
 int ResultOutbox::unsentCount() const {
-    const auto notKept = std::count_if(flights_.begin(), flights_.end(),
-                                       [](const auto &entry) { return entry.second.resultId == 0; });
-    return journal_.count(ResultState::Pending) + static_cast<int>(notKept);
+    int count = journal_.count(ResultState::Pending);
+    for (const auto &[id, held] : held_)
+        count += (held.result.state == ResultState::Pending) -
+                 (held.inJournal && held.journalState == ResultState::Pending);
+    return count;
 }
 
 void ResultOutbox::sendAllAgain() {
     // A post under way keeps its address; the next post of its result takes the new one.
     const ReaderAddress address = address_();
+    for (auto &[id, held] : held_)
+        if (held.result.state == ResultState::Rejected || held.result.state == ResultState::Pending) {
+            held.result.state = ResultState::Pending;
+            held.result.host = address.host;
+            held.result.login = address.login;
+        }
     for (ResultState state : {ResultState::Rejected, ResultState::Pending})
         for (const KeptResult &result : journal_.withState(state))
-            if (journal_.readdress(result.id, address.host, address.login))
+            if (!held_.contains(result.id) && journal_.readdress(result.id, address.host, address.login))
                 emit resultChanged(result.id);
     operatorPass_ = true;
     pauseMs_ = firstPauseMs_;
+    failuresInARow_ = 0;
+    lastInTurn_ = 0;
     emit changed();
     continueInTurnSoon();
 }
 
 bool ResultOutbox::inFlight(qint64 id) const {
     return std::any_of(flights_.begin(), flights_.end(),
-                       [id](const auto &entry) { return entry.second.resultId == id; });
+                       [id](const auto &entry) { return entry.second.result.id == id; });
 }
 
 std::vector<qint64> ResultOutbox::idsInFlight() const {
     std::vector<qint64> ids;
     for (const auto &[postId, flight] : flights_)
-        if (flight.resultId != 0)
-            ids.push_back(flight.resultId);
+        ids.push_back(flight.result.id);
     return ids;
 }

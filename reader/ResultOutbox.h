@@ -26,16 +26,25 @@ struct ReaderAddress {
 // The outbox of the reader's results. Each confirmed result is committed to the journal before its post
 // goes out; the host's answer settles it: 2xx sent; no connection, time-out or 5xx pending; 4xx (or an
 // address that cannot take it) rejected, kept for the operator to send again. Pending results are sent
-// again oldest first, one at a time, after a pause that grows from FirstPauseMs to LongestPauseMs, and at
-// once after a post succeeded. A result is never in flight twice. Without a ready journal each result is
-// posted as it comes and nothing is kept. A skipped readout is kept without a post; once it has a number,
-// the operator sends it.
+// again one at a time, in the order of their ids from the one sent last and round again, so a result the
+// host failed does not hold up the others. The pause between resends starts after FailuresBeforePause failures
+// of the host in a row, grows from FirstPauseMs to LongestPauseMs, and ends at the first success. A result
+// is never in flight twice.
+//
+// What the journal cannot take (a full disk, a read-only or deleted file, no database at all) is held in
+// memory: a new result is posted as usual and resent like a kept one, and an outcome that cannot be
+// recorded is known to this run, so a sent result is never sent again in a loop. What is held is written to
+// the journal as soon as it takes it again (tried every KeepRetryMs). A skipped readout is kept without a
+// post; once it has a number, the operator sends it.
 class ResultOutbox : public QObject {
     Q_OBJECT
 public:
     static constexpr int FirstPauseMs = 5000;
     // Short enough that results flow again within half a minute of the host coming back.
     static constexpr int LongestPauseMs = 20000;
+    // Failures of the host in a row before resends wait: one failed post moves on to the next result.
+    static constexpr int FailuresBeforePause = 3;
+    static constexpr int KeepRetryMs = 2000;
 
     // How the newest result of this run stands.
     enum class Outcome {
@@ -44,7 +53,6 @@ public:
         Sent,
         WaitingToResend,
         Rejected,
-        NotSent, // failed while the journal could not keep it: nothing is left to send again
         Skipped, // kept without a post, for the operator to give it a number and send it
     };
 
@@ -74,14 +82,18 @@ public:
     // The operator's correction of the number of a result not yet sent and not in flight.
     Refusal correctNumber(qint64 id, const QString &number);
 
-    // Results that would still go to the host: pending ones (those in flight among them) and posts in
-    // flight that the journal could not keep.
+    // Results that would still go to the host: pending ones, those in flight among them, whether kept or
+    // held in memory.
     int unsentCount() const;
+    // Results whose journal row lacks what this run knows of them (the result itself or its latest
+    // outcome), and why the journal did not take it.
+    int heldCount() const { return static_cast<int>(held_.size()); }
+    QString heldReason() const { return heldReason_; }
     // When the next automatic resend is due; null when none is waiting for its time.
     QDateTime nextTry() const { return turnTimer_.isActive() ? nextTry_ : QDateTime(); }
 
-    // The pause before the next automatic resend after a failure: from `firstMs`, doubled after each
-    // resend that fails, up to `longestMs`.
+    // The pause before the next automatic resend once the host failed FailuresBeforePause times in a row:
+    // from `firstMs`, doubled after each further failure, up to `longestMs`.
     void setPauses(int firstMs, int longestMs);
     int pauseMs() const { return pauseMs_; }
     bool inFlight(qint64 id) const;
@@ -99,14 +111,32 @@ signals:
 
 private:
     struct Flight {
-        qint64 resultId = 0; // 0 when the result is not kept
+        KeptResult result;   // as posted; its state is the one its journal row holds
         bool inTurn = false; // the one resend of the turn-by-turn chain
-        bool ofPass = false; // sent in turn during the operator's pass over every unsent result
     };
+    // A result whose journal row is missing (ids from HeldIdBase on) or behind this run's knowledge.
+    struct Held {
+        KeptResult result;          // as this run knows it
+        bool inJournal = false;     // a row exists, with the state `journalState`
+        ResultState journalState = ResultState::Pending;
+        int attemptsNotKept = 0;    // posts of it settled since its row was last written
+    };
+    // Ids of results held before the journal took them: above any id SQLite gives.
+    static constexpr qint64 HeldIdBase = qint64(1) << 52;
 
+    // Keeps a new result, or holds it when the journal cannot; its id either way.
+    qint64 keepNew(KeptResult &result);
+    void hold(const KeptResult &result, bool inJournal, int attemptsNotKept);
+    // Writes what is held to the journal, oldest first, as far as the journal takes it.
+    void keepHeld();
+    void renumber(qint64 heldId, qint64 keptId, const KeptResult &kept);
     void post(const KeptResult &result, bool inTurn);
+    void record(const Flight &flight, ResultState state, const QString &reason, int httpStatus);
     void settle(quint64 postId, const Flight &flight, ResultState state, const QString &reason,
                 int httpStatus);
+    std::optional<KeptResult> nextPending(qint64 after, bool wrap) const;
+    bool movesOn(qint64 failed) const;
+    std::optional<KeptResult> find(qint64 id) const;
     void finished(quint64 postId, const PostResult &result);
     void sendNextInTurn();
     void continueInTurnSoon();
@@ -124,13 +154,18 @@ private:
     bool resending_ = false;
     bool operatorPass_ = false; // "Send again" for all: go on through every pending result
     bool chainBusy_ = false;    // a resend in turn is in flight
+    qint64 lastInTurn_ = 0;     // the result the chain sent last: the next goes after it
+    int failuresInARow_ = 0;    // of the host, since its last success
     int firstPauseMs_ = FirstPauseMs;
     int longestPauseMs_ = LongestPauseMs;
     int pauseMs_ = FirstPauseMs;
-    qint64 newestResultId_ = 0; // the newest result of this run, when kept
-    quint64 newestPostId_ = 0;  // its post when it is not kept
+    qint64 newestResultId_ = 0; // the newest result of this run
     Outcome newestOutcome_ = Outcome::None;
     QString newestNumber_;
     QString newestReason_;
     QString badAddressReason_;
+    std::map<qint64, Held> held_; // by result id
+    qint64 nextHeldId_ = HeldIdBase;
+    QString heldReason_;
+    QTimer keepTimer_;
 };

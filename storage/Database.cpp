@@ -33,9 +33,60 @@ Database::Database(const QString &filePath)
 }
 
 Database::~Database() {
+    close();
+}
+
+void Database::close() {
     if (QSqlDatabase::contains(connectionName_)) {
         QSqlDatabase::database(connectionName_, false).close();
         QSqlDatabase::removeDatabase(connectionName_);
+    }
+    lock_.reset();
+    open_ = false;
+}
+
+bool Database::isGone() const {
+    return open_ && !QFileInfo(filePath_).isFile();
+}
+
+bool Database::writeBack() {
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath()))
+        return false;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(filePath_);
+    return query.exec();
+}
+
+bool Database::reopen() {
+    if (open_ && !isGone())
+        return true;
+    if (open_ && !writeBack()) {
+        // Nothing to write back to: the open file stays in use until its place can be written.
+        error_ = QStringLiteral("the database file %1 was deleted")
+                     .arg(QDir::toNativeSeparators(filePath_));
+        return false;
+    }
+    close();
+    error_.clear();
+    open_ = open();
+    return open_;
+}
+
+QString Database::reasonOf(const QSqlError &error) {
+    // SQLite's primary result codes (the low byte of an extended one).
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 13: // SQLITE_FULL
+        return QStringLiteral("the disk is full");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("the database is read-only");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("the database is locked by another program");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("the database file cannot be opened");
+    default:
+        return error.text();
     }
 }
 
@@ -99,16 +150,15 @@ bool Database::open() {
     if (!db.open())
         return fail(QStringLiteral("%1 cannot be opened (%2)").arg(where, db.lastError().text()));
 
-    // The first statements read the file: a file that is not a database, or is damaged, fails here.
+    // The first statements read the file's header and schema: a file that is not a database, or whose
+    // header is damaged, fails here. No check of every page: its time would grow with the journals' history
+    // and delay the window; damage further in is told by the statement that meets it.
     QString mode;
     QString problem = execute(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode);
     if (problem.isEmpty() && mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         problem = QStringLiteral("journal mode %1 instead of WAL").arg(mode);
-    QString check;
     if (problem.isEmpty())
-        problem = execute(db, QStringLiteral("PRAGMA quick_check"), &check);
-    if (problem.isEmpty() && check != QLatin1String("ok"))
-        problem = QStringLiteral("damaged: %1").arg(check);
+        problem = execute(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
     if (problem.isEmpty())
         problem = execute(db, QStringLiteral("PRAGMA synchronous=FULL"));
     // A read-only file opens and reads; only a write finds it out: the header's user version, rewritten.

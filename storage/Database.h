@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 
@@ -32,6 +33,14 @@ public:
     // The connection for queries; valid only while isOpen().
     QSqlDatabase connection() const;
 
+    // The file was deleted while it was open: writes would go to a file that no longer has a name.
+    bool isGone() const;
+    // Opens the database again when it is not open (the reason may have passed), or when its file was
+    // deleted: the rows of the deleted file are first written back to its place. True when open.
+    bool reopen();
+    // Why a statement failed, in the operator's words where SQLite's code tells it.
+    static QString reasonOf(const QSqlError &error);
+
     // Notes a table family's layout version in schema_versions, unless one is noted already. Runs on the
     // journal's `query`, so a failure leaves its reason there. False when it failed.
     static bool keepSchemaVersion(QSqlQuery &query, const QString &family, int version);
@@ -55,6 +64,9 @@ public:
 private:
     bool open();
     bool fail(const QString &reason);
+    void close();
+    // Writes the rows of the open, deleted file to its place again.
+    bool writeBack();
 
     QString filePath_;
     QString connectionName_;

@@ -70,6 +70,9 @@ OperationJournal::OperationJournal(Database &database) : database_(database) {
                                   "reason TEXT NOT NULL, outcome_text TEXT NOT NULL, "
                                   "duration_ms INTEGER NOT NULL)")) &&
         query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_day ON operations (day, id)")) &&
+        // Each filter of the log finds its newest rows without a scan of the others.
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_outcome ON operations (succeeded, id)")) &&
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_operation ON operations (operation, id)")) &&
         Database::keepSchemaVersion(query, QStringLiteral("operations"), SchemaVersion);
     if (!ready_)
         fail(QStringLiteral("the operation journal cannot be made"), query.lastError().text());
@@ -118,31 +121,43 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     return true;
 }
 
-std::vector<OperationRecord> OperationJournal::records(const OperationFilter &filter) const {
-    std::vector<OperationRecord> found;
-    if (!ready_)
-        return found;
+QString OperationJournal::selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values) {
     QStringList conditions;
-    if (filter.day)
-        conditions << QStringLiteral("day = :day");
-    if (filter.succeeded)
-        conditions << QStringLiteral("succeeded = :succeeded");
-    if (!filter.operation.isEmpty())
-        conditions << QStringLiteral("operation = :operation");
+    if (filter.day) {
+        conditions << QStringLiteral("day = ?");
+        values << filter.day->toString(Qt::ISODate);
+    }
+    if (filter.succeeded) {
+        conditions << QStringLiteral("succeeded = ?");
+        values << (*filter.succeeded ? 1 : 0);
+    }
+    if (!filter.operation.isEmpty()) {
+        conditions << QStringLiteral("operation = ?");
+        values << filter.operation;
+    }
+    if (beforeId != 0) {
+        conditions << QStringLiteral("id < ?");
+        values << beforeId;
+    }
     QString sql = QStringLiteral("SELECT %1 FROM operations").arg(Columns);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY id DESC");
+    return sql + QStringLiteral(" ORDER BY id DESC");
+}
 
+std::vector<OperationRecord> OperationJournal::records(const OperationFilter &filter, int limit,
+                                                       qint64 beforeId) const {
+    std::vector<OperationRecord> found;
+    if (!ready_)
+        return found;
+    QVariantList values;
+    const QString sql = selectOf(filter, beforeId, values) + QStringLiteral(" LIMIT ?");
+    values << limit;
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
     query.prepare(sql);
-    if (filter.day)
-        query.bindValue(QStringLiteral(":day"), filter.day->toString(Qt::ISODate));
-    if (filter.succeeded)
-        query.bindValue(QStringLiteral(":succeeded"), *filter.succeeded ? 1 : 0);
-    if (!filter.operation.isEmpty())
-        query.bindValue(QStringLiteral(":operation"), filter.operation);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
     if (!query.exec()) {
         fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
         return found;
@@ -152,13 +167,26 @@ std::vector<OperationRecord> OperationJournal::records(const OperationFilter &fi
     return found;
 }
 
+ExportSource OperationJournal::exportSource(const OperationFilter &filter) const {
+    ExportSource source;
+    source.databasePath = database_.filePath();
+    source.select = selectOf(filter, 0, source.values);
+    source.header = OperationRecordsCsvHeader();
+    source.line = [](const QSqlQuery &row) { return OperationRecordCsvLine(recordFromRow(row)); };
+    return source;
+}
+
 std::vector<QDate> OperationJournal::days() const {
     std::vector<QDate> found;
     if (!ready_)
         return found;
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT DISTINCT day FROM operations ORDER BY day DESC"))) {
+    // One index step per day, however many records a day has.
+    if (!query.exec(QStringLiteral(
+            "WITH RECURSIVE days(day) AS (SELECT MAX(day) FROM operations UNION ALL "
+            "SELECT (SELECT MAX(day) FROM operations WHERE day < days.day) FROM days WHERE day IS NOT NULL) "
+            "SELECT day FROM days WHERE day IS NOT NULL"))) {
         fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
         return found;
     }
@@ -167,23 +195,29 @@ std::vector<QDate> OperationJournal::days() const {
     return found;
 }
 
+QByteArray OperationRecordsCsvHeader() {
+    return QByteArrayLiteral("Started,Operation,Role,Control number,Target time,Competitor number,Cell,"
+                             "Outcome,Reason,Duration ms\r\n");
+}
+
+QByteArray OperationRecordCsvLine(const OperationRecord &r) {
+    return CsvLine({
+        r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        r.operation,
+        r.role,
+        numberText(r.controlNumber),
+        r.targetTime,
+        numberText(r.competitorNumber),
+        r.cell ? QString::number(*r.cell) : QString(),
+        r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
+        r.reason,
+        QString::number(r.durationMs),
+    }).toUtf8();
+}
+
 QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records) {
-    QString csv = QStringLiteral("Started,Operation,Role,Control number,Target time,Competitor number,Cell,"
-                                 "Outcome,Reason,Duration ms\r\n");
-    for (const OperationRecord &r : records) {
-        const QStringList fields = {
-            r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-            r.operation,
-            r.role,
-            numberText(r.controlNumber),
-            r.targetTime,
-            numberText(r.competitorNumber),
-            r.cell ? QString::number(*r.cell) : QString(),
-            r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
-            r.reason,
-            QString::number(r.durationMs),
-        };
-        csv += CsvLine(fields);
-    }
-    return csv.toUtf8();
+    QByteArray csv = OperationRecordsCsvHeader();
+    for (const OperationRecord &record : records)
+        csv += OperationRecordCsvLine(record);
+    return csv;
 }

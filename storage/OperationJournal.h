@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include "storage/JournalExport.h"
+
+#include <QVariantList>
+
 #include <optional>
 #include <vector>
 
@@ -49,13 +53,19 @@ public:
     // Commits the outcome; false when it could not be kept.
     bool record(const OperationOutcome &outcome);
 
-    // The records the filter lets through, newest first.
-    std::vector<OperationRecord> records(const OperationFilter &filter = {}) const;
+    // The records the filter lets through, newest first: at most `limit` (all when negative), older than
+    // record `beforeId` when it is not 0.
+    std::vector<OperationRecord> records(const OperationFilter &filter = {}, int limit = -1,
+                                         qint64 beforeId = 0) const;
     // The days that have records, newest first.
     std::vector<QDate> days() const;
+    // The records the filter lets through as CSV (OperationRecordsCsv's lines), for ExportRows.
+    ExportSource exportSource(const OperationFilter &filter) const;
 
 private:
     bool fail(const QString &what, const QString &why) const;
+    // The SELECT of the records the filter lets through, newest first; its values in `values`.
+    static QString selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values);
 
     Database &database_;
     bool ready_ = false;
@@ -64,3 +74,5 @@ private:
 
 // The records as one CSV table (RFC 4180, UTF-8, a header row first), oldest last as given.
 QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records);
+QByteArray OperationRecordsCsvHeader();
+QByteArray OperationRecordCsvLine(const OperationRecord &record);

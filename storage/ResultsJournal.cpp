@@ -113,32 +113,70 @@ bool ResultsJournal::fail(const QString &what, const QString &why) const {
     return false;
 }
 
+KeptResult NewResult(const QDateTime &readAt, const QString &card, const QString &number,
+                     const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+                     ResultState state) {
+    KeptResult result;
+    result.readAt = readAt;
+    result.card = card;
+    result.number = number;
+    result.numberAsRead = number;
+    result.punches = punches;
+    result.host = host;
+    result.login = login;
+    result.state = state;
+    return result;
+}
+
 qint64 ResultsJournal::add(const QDateTime &readAt, const QString &card, const QString &number,
                            const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
                            ResultState state) {
-    if (!ready_)
+    return keep(NewResult(readAt, card, number, punches, host, login, state));
+}
+
+bool ResultsJournal::canWrite() {
+    if (ready_ && !database_.isGone())
+        return true;
+    if (!database_.reopen()) {
+        ready_ = ready_ && database_.isOpen(); // a deleted file still open is still read
+        return fail(QStringLiteral("results cannot be kept"), database_.error());
+    }
+    QSqlQuery query(database_.connection());
+    ready_ = makeTable(query);
+    return ready_ || fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
+}
+
+qint64 ResultsJournal::keep(const KeptResult &result) {
+    if (!canWrite())
         return 0;
     // A null QString binds as NULL; the text columns take it as ''.
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral(
-        "INSERT INTO results (read_at, card, number, punches, host, login, state) "
-        "VALUES (?, COALESCE(?, ''), COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''), ?)"));
-    query.addBindValue(readAt.toUTC().toString(Qt::ISODateWithMs));
-    query.addBindValue(card);
-    query.addBindValue(number);
-    query.addBindValue(punchesText(punches));
-    query.addBindValue(host);
-    query.addBindValue(login);
-    query.addBindValue(static_cast<int>(state));
+        "INSERT INTO results (read_at, card, number, corrected_number, punches, host, login, state, "
+        "attempts, last_error, http_status) "
+        "VALUES (?, COALESCE(?, ''), COALESCE(?, ''), ?, ?, COALESCE(?, ''), COALESCE(?, ''), ?, ?, "
+        "COALESCE(?, ''), ?)"));
+    const QString asRead = result.numberAsRead.isNull() ? result.number : result.numberAsRead;
+    query.addBindValue(result.readAt.toUTC().toString(Qt::ISODateWithMs));
+    query.addBindValue(result.card);
+    query.addBindValue(asRead);
+    query.addBindValue(result.number == asRead ? QString(QLatin1String("")) : result.number);
+    query.addBindValue(punchesText(result.punches));
+    query.addBindValue(result.host);
+    query.addBindValue(result.login);
+    query.addBindValue(static_cast<int>(result.state));
+    query.addBindValue(result.attempts);
+    query.addBindValue(result.lastError);
+    query.addBindValue(result.httpStatus);
     if (!query.exec()) {
-        fail(QStringLiteral("a result cannot be kept"), query.lastError().text());
+        fail(QStringLiteral("a result cannot be kept"), Database::reasonOf(query.lastError()));
         return 0;
     }
     return query.lastInsertId().toLongLong();
 }
 
 bool ResultsJournal::update(const QString &statement, const QVariantList &values, const QString &what) {
-    if (!ready_)
+    if (!canWrite())
         return false;
     // An update of a result already kept: its loss in a power cut costs at most one more post of it. A new
     // result is always committed to the disk.
@@ -147,7 +185,7 @@ bool ResultsJournal::update(const QString &statement, const QVariantList &values
     query.prepare(statement);
     for (const QVariant &value : values)
         query.addBindValue(value);
-    return query.exec() || fail(what, query.lastError().text());
+    return query.exec() || fail(what, Database::reasonOf(query.lastError()));
 }
 
 std::vector<KeptResult> ResultsJournal::select(const QString &where, const QVariantList &values) const {
@@ -164,11 +202,13 @@ std::vector<KeptResult> ResultsJournal::select(const QString &where, const QVari
     return results;
 }
 
-bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus) {
+bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus,
+                                int attempts) {
     return update(
         QStringLiteral("UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ?, "
-                       "attempts = attempts + 1 WHERE id = ?"),
-        {static_cast<int>(state), error, httpStatus, id}, QStringLiteral("an outcome cannot be kept"));
+                       "attempts = attempts + ? WHERE id = ?"),
+        {static_cast<int>(state), error, httpStatus, attempts, id},
+        QStringLiteral("an outcome cannot be kept"));
 }
 
 bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &login) {
@@ -191,13 +231,14 @@ std::optional<KeptResult> ResultsJournal::result(qint64 id) const {
     return found.empty() ? std::nullopt : std::optional<KeptResult>(found.front());
 }
 
-std::optional<KeptResult> ResultsJournal::oldestPending(const std::vector<qint64> &skip) const {
+std::optional<KeptResult> ResultsJournal::oldestPending(const std::vector<qint64> &skip, qint64 afterId) const {
     QStringList skipped;
     for (qint64 id : skip)
         skipped << QString::number(id);
-    const auto found = select(QStringLiteral("WHERE state = ? AND id NOT IN (%1) ORDER BY id LIMIT 1")
-                                  .arg(skipped.join(QLatin1Char(','))),
-                              {static_cast<int>(ResultState::Pending)});
+    const auto found =
+        select(QStringLiteral("WHERE state = ? AND id > ? AND id NOT IN (%1) ORDER BY id LIMIT 1")
+                   .arg(skipped.join(QLatin1Char(','))),
+               {static_cast<int>(ResultState::Pending), afterId});
     return found.empty() ? std::nullopt : std::optional<KeptResult>(found.front());
 }
 
@@ -224,4 +265,14 @@ int ResultsJournal::count(ResultState state) const {
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM results WHERE state = ?"));
     query.addBindValue(static_cast<int>(state));
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+ExportSource ResultsJournal::exportSource(const QByteArray &header,
+                                          const std::function<QByteArray(const KeptResult &)> &line) const {
+    ExportSource source;
+    source.databasePath = database_.filePath();
+    source.select = QStringLiteral("SELECT %1 FROM results ORDER BY id DESC").arg(Columns);
+    source.header = header;
+    source.line = [line](const QSqlQuery &row) { return line(resultFromRow(row)); };
+    return source;
 }

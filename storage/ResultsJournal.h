@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ResultPunch.h"
+#include "storage/JournalExport.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,6 +9,7 @@
 
 class QSqlQuery;
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +40,11 @@ struct KeptResult {
     int httpStatus = 0; // of the latest answer; 0 when none came
 };
 
+// A result as it is confirmed: its number as read, not yet posted.
+KeptResult NewResult(const QDateTime &readAt, const QString &card, const QString &number,
+                     const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
+                     ResultState state = ResultState::Pending);
+
 // The results journal: every confirmed result, committed before its post goes out, with its delivery
 // state. Runs on an open Database; when a statement fails, the call says so and error() tells why.
 class ResultsJournal {
@@ -52,16 +59,19 @@ public:
     qint64 add(const QDateTime &readAt, const QString &card, const QString &number,
                const std::vector<ResultPunch> &punches, const QString &host, const QString &login,
                ResultState state = ResultState::Pending);
-    // The outcome of a post of the result; counts the post as an attempt.
-    bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus);
+    // Commits a result as it stands (its state, attempts and latest answer, its number as read and as
+    // corrected); its id is ignored. The new id, or 0 when it could not be kept.
+    qint64 keep(const KeptResult &result);
+    // The outcome of the latest post of the result; counts `attempts` posts (1: that one).
+    bool setOutcome(qint64 id, ResultState state, const QString &error, int httpStatus, int attempts = 1);
     // Makes a rejected or pending result pending again, to the given host and login.
     bool readdress(qint64 id, const QString &host, const QString &login);
     // Gives a result not yet sent the number it is to be posted with; the number as read stays kept.
     bool correctNumber(qint64 id, const QString &number);
 
     std::optional<KeptResult> result(qint64 id) const;
-    // The oldest pending result whose id is not in `skip`.
-    std::optional<KeptResult> oldestPending(const std::vector<qint64> &skip = {}) const;
+    // The oldest pending result whose id is above `afterId` and not in `skip`.
+    std::optional<KeptResult> oldestPending(const std::vector<qint64> &skip = {}, qint64 afterId = 0) const;
     // Results with the given state, oldest first.
     std::vector<KeptResult> withState(ResultState state) const;
     // The newest `limit` results (all when it is negative), newest first.
@@ -71,9 +81,14 @@ public:
     // The results newer than result `id`, newest first.
     std::vector<KeptResult> newerThan(qint64 id) const;
     int count(ResultState state) const;
+    // Every result, newest first, as `header` and `line(result)` make them, for ExportRows.
+    ExportSource exportSource(const QByteArray &header,
+                              const std::function<QByteArray(const KeptResult &)> &line) const;
 
 private:
     bool makeTable(QSqlQuery &query);
+    // Before a write: a database that was not open, or whose file was deleted, is opened again.
+    bool canWrite();
     bool fail(const QString &what, const QString &why) const;
     // Runs an update of kept results with the values bound in order; `what` names it in error().
     bool update(const QString &statement, const QVariantList &values, const QString &what);

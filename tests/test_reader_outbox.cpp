@@ -135,6 +135,51 @@ TEST_F(ReaderOutbox, A5xxIsResentAtOnceAfterAnotherPostSucceeds) {
     EXPECT_EQ(requestedNumbers(), QStringList({"1", "2", "1"}));
 }
 
+TEST_F(ReaderOutbox, AResultTheHostFailsDoesNotHoldUpThoseBehindIt) {
+    outbox->setPauses(60000, 120000); // a pause would outlast the test
+    ReaderHttpServer::Answer failing;
+    failing.status = 500;
+    failing.reason = "Internal Server Error";
+    server.setAnswerFor("/failing", failing);
+    // Every third result goes to an address where the host fails it.
+    for (int number = 1; number <= 30; ++number)
+        journal->add(QDateTime::currentDateTime(), QString(), QString::number(number), {{"31", "10:12:40"}},
+                     server.url(number % 3 == 1 ? QStringLiteral("/failing") : QStringLiteral("/result")),
+                     QStringLiteral("club"));
+    outbox->setResending(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->count(ResultState::Sent) == 20; }, 10000));
+    EXPECT_EQ(journal->count(ResultState::Pending), 10);
+    QStringList taken;
+    for (const RecordedRequest &request : server.requests())
+        if (request.path == "/result")
+            taken << requestedNumbers()[static_cast<int>(&request - server.requests().data())];
+    EXPECT_EQ(taken.size(), 20) << "each once";
+    EXPECT_EQ(taken.front(), QStringLiteral("2"));
+    EXPECT_EQ(taken.back(), QStringLiteral("30"));
+}
+
+TEST_F(ReaderOutbox, ThePauseStartsAfterSeveralFailuresInARowAndEndsAtTheFirstSuccess) {
+    outbox->setPauses(60000, 120000);
+    server.setAnswer(500, "Internal Server Error", "<p>x</p>");
+    for (int number = 1; number <= 5; ++number)
+        journal->add(QDateTime::currentDateTime(), QString(), QString::number(number), {}, server.url(),
+                     QStringLiteral("club"));
+    outbox->setResending(true);
+    ASSERT_TRUE(waitForRequests(ResultOutbox::FailuresBeforePause));
+    QTest::qWait(300);
+    EXPECT_EQ(server.requests().size(), std::size_t(ResultOutbox::FailuresBeforePause));
+    EXPECT_TRUE(outbox->nextTry().isValid());
+
+    // A new result that the host takes ends the pause: the oldest goes next.
+    server.setAnswer(200, "OK", "<p>ok</p>");
+    const qint64 fresh = submit(QStringLiteral("6"));
+    ASSERT_TRUE(waitForState(fresh, ResultState::Sent));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->count(ResultState::Sent) == 6; }, 5000));
+    EXPECT_EQ(requestedNumbers().mid(ResultOutbox::FailuresBeforePause),
+              QStringList({"6", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(outbox->pauseMs(), 60000);
+}
+
 TEST_F(ReaderOutbox, RejectedWaitsForTheOperatorAndGoesToTheFixedSettings) {
     outbox->setResending(true);
     server.setAnswer(403, "Forbidden", "<p>wrong login</p>");
@@ -238,7 +283,7 @@ TEST_F(ReaderOutbox, TheDatabaseFilesNeverHoldThePassword) {
     EXPECT_GE(files, 1);
 }
 
-TEST_F(ReaderOutbox, WithoutAJournalResultsArePostedAsTheyComeAndNothingIsKept) {
+TEST_F(ReaderOutbox, WithoutAJournalResultsAreHeldPostedResentAndKeptOnceItIsBack) {
     closeProgram();
     QFile::remove(databasePath());
     QFile junk(databasePath());
@@ -247,14 +292,34 @@ TEST_F(ReaderOutbox, WithoutAJournalResultsArePostedAsTheyComeAndNothingIsKept) 
     junk.close();
     startProgram();
     ASSERT_FALSE(journal->isReady());
+    outbox->setResending(true);
 
-    EXPECT_EQ(submit(QStringLiteral("31")), 0);
+    outbox->submit(QDateTime::currentDateTime(), QString(), QStringLiteral("31"), {{"31", "10:12:40"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->newestOutcome() == Outcome::Sent; }, 10000));
     server.setAnswer(500, "Internal Server Error", "<p>x</p>");
-    submit(QStringLiteral("32"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->newestOutcome() == Outcome::NotSent; }, 10000));
+    outbox->submit(QDateTime::currentDateTime(), QString(), QStringLiteral("32"), {{"31", "10:12:40"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->newestOutcome() == Outcome::WaitingToResend; }, 10000));
     EXPECT_EQ(outbox->newestReason(), QStringLiteral("The host answered HTTP 500 Internal Server Error."));
-    EXPECT_EQ(requestedNumbers(), QStringList({"31", "32"}));
+    EXPECT_EQ(outbox->unsentCount(), 1);
+    EXPECT_EQ(outbox->heldCount(), 2);
+    EXPECT_FALSE(outbox->heldReason().isEmpty());
+
+    // The host takes it again; the one sent is not sent twice.
+    server.setAnswer(200, "OK", "<p>ok</p>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->unsentCount() == 0; }, 10000));
+    EXPECT_EQ(requestedNumbers().count(QStringLiteral("31")), 1);
+
+    // The database is usable again: what was held is kept, as it stands.
+    ASSERT_TRUE(QFile::remove(databasePath()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->heldCount() == 0; }, 3 * ResultOutbox::KeepRetryMs));
+    ASSERT_TRUE(journal->isReady());
+    const auto kept = journal->newest(-1);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].number, QStringLiteral("31"));
+    EXPECT_EQ(kept[1].attempts, 1);
+    EXPECT_EQ(kept[0].number, QStringLiteral("32"));
+    EXPECT_GE(kept[0].attempts, 2);
+    EXPECT_EQ(kept[0].state, ResultState::Sent);
 }
 
 } // namespace

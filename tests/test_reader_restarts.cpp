@@ -277,4 +277,33 @@ TEST_F(ReaderRestarts, TheListLoadsPageByPage) {
               QStringLiteral("1"));
 }
 
+TEST_F(ReaderRestarts, AFullDiskIsSaidInRedAndWhatWasHeldIsKeptOnceItHasRoom) {
+    ResultsJournal &journal = form->resultsJournal();
+    QSqlQuery(form->localDatabase().connection()).exec(QStringLiteral("PRAGMA max_page_count = 1"));
+    {
+        const Database::UnsyncedCommits quick(form->localDatabase());
+        for (int row = 0; row < 1000 && journal.add(QDateTime::currentDateTime(), QString(), QStringLiteral("f"),
+                                                    {}, QString(), QString(), ResultState::Skipped) != 0;
+             ++row)
+            ;
+    }
+    master->layCard(cardWith(TwoPunches));
+    runCycle();
+    ASSERT_TRUE(waitForRequests(1));
+    const ResultsBar &bar = *form->ERresultsBar;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.secondLine() == QStringLiteral("No. 7: sent"); }, 10000));
+    EXPECT_EQ(bar.firstLine(), QStringLiteral("1 result is held in memory only (a result cannot be kept (the disk "
+                                              "is full))"));
+    EXPECT_EQ(bar.findChild<QLabel *>(QStringLiteral("ERresultsCounts"))->palette().color(QPalette::WindowText),
+              QColor(192, 0, 0));
+    EXPECT_EQ(journal.count(ResultState::Sent), 0);
+
+    QSqlQuery(form->localDatabase().connection()).exec(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal.count(ResultState::Sent) == 1; },
+                                3 * ResultOutbox::KeepRetryMs));
+    EXPECT_FALSE(bar.firstLine().contains(QStringLiteral("memory")));
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(journal.newest(1).front().card, QString::fromStdString(CardId));
+}
+
 } // namespace

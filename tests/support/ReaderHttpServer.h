@@ -69,6 +69,11 @@ public:
     // How requests for `path` are answered, instead of the default.
     void setAnswerFor(const QByteArray &path, const Answer &answer) { answers_[path] = answer; }
     void setDripInterval(int milliseconds) { dripIntervalMs_ = milliseconds; }
+    // Every `n`th request (0: none) is answered with `failure`, whatever its path.
+    void setFailEvery(int n, const Answer &failure) {
+        failEvery_ = static_cast<std::size_t>(n);
+        failure_ = failure;
+    }
     // Answers every request held so far with the default answer set now.
     void answerHeld();
 
@@ -100,6 +105,8 @@ private:
     Answer answer_;
     std::map<QByteArray, Answer> answers_;
     int dripIntervalMs_ = 1000;
+    std::size_t failEvery_ = 0;
+    Answer failure_;
     std::vector<RecordedRequest> requests_;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::vector<Connection *> held_;
