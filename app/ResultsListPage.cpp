@@ -3,6 +3,7 @@
 #include "app/FormStyle.h"
 #include "app/Panel.h"
 #include "app/NumberCorrectionPanel.h"
+#include "model/CsvField.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -19,15 +20,6 @@ namespace {
 
 constexpr int RowHeight = 44;
 constexpr int ButtonHeight = 56;
-
-QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 ButtonPanel *button(QWidget *parent, const char *name, const QString &caption) {
     auto *panel = new ButtonPanel(caption, parent);
@@ -73,10 +65,7 @@ QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
                                     result.host,
                                     result.login,
                                     result.numberAsRead};
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        csv += CsvLine(fields);
     }
     return csv.toUtf8();
 }

@@ -1,6 +1,7 @@
 #include "storage/OperationJournal.h"
 
 #include "cards/OperationOutcome.h"
+#include "model/CsvField.h"
 #include "storage/Database.h"
 
 #include <QSqlError>
@@ -46,16 +47,6 @@ OperationRecord recordFromRow(const QSqlQuery &query) {
     r.text = query.value(10).toString();
     r.durationMs = query.value(11).toLongLong();
     return r;
-}
-
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString numberText(const std::optional<qint64> &n) {
@@ -192,10 +183,7 @@ QByteArray OperationRecordsCsv(const std::vector<OperationRecord> &records) {
             r.reason,
             QString::number(r.durationMs),
         };
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        csv += CsvLine(fields);
     }
     return csv.toUtf8();
 }
