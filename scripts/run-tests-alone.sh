@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test program of a build directly, not through CTest: once in its own order, then shuffled
-# with a few seeds. A test that leans on another test of its program (a data folder, a setting, the
-# simulated bus, a window left behind) fails here although CTest, one process per test, passes it.
-# Usage: scripts/run-tests-alone.sh [build dir] [seed...]   (defaults: build-test, seeds 1 2 3)
+# Runs every test program of a build directly, not through CTest: in its own order and shuffled with a
+# few seeds. A test that leans on another test of its program (a data folder, a setting, the simulated
+# bus, a window left behind) fails here although CTest, one process per test, passes it.
+# Usage: scripts/run-tests-alone.sh [build dir] [order...]
+#   each order is "ordered" (the program's own order) or a seed for --gtest_shuffle;
+#   defaults: build-test, ordered 1 2 3.
 # K7_TEST_TIMEOUT (seconds, default 600) bounds each run; a program that stalls counts as failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-test}
 shift || true
-seeds=("$@")
-[ ${#seeds[@]} -gt 0 ] || seeds=(1 2 3)
+orders=("$@")
+[ ${#orders[@]} -gt 0 ] || orders=(ordered 1 2 3)
 timeout_s=${K7_TEST_TIMEOUT:-600}
 
 runtime_dir=$(mktemp -d)
@@ -51,15 +53,18 @@ run() { # program, label, extra arguments
 }
 
 for program in "${programs[@]}"; do
-    run "$program" "in order"
-    for seed in "${seeds[@]}"; do
-        run "$program" "shuffled, seed $seed" --gtest_shuffle --gtest_random_seed="$seed"
+    for order in "${orders[@]}"; do
+        if [ "$order" = ordered ]; then
+            run "$program" "in order"
+        else
+            run "$program" "shuffled, seed $order" --gtest_shuffle --gtest_random_seed="$order"
+        fi
     done
 done
 
-runs=$(( ${#programs[@]} * (1 + ${#seeds[@]}) ))
+runs=$(( ${#programs[@]} * ${#orders[@]} ))
 if [ $failures -gt 0 ]; then
     echo "$failures of $runs runs failed"
     exit 1
 fi
-echo "all $runs runs passed (${#programs[@]} programs, seeds ${seeds[*]})"
+echo "all $runs runs passed (${#programs[@]} programs: ${orders[*]})"

@@ -20,6 +20,10 @@ void WindowFixture::TearDown() {
     countdown.reset();
     Form1 = nullptr;
     form.reset();
+}
+
+WindowFixture::~WindowFixture() {
+    // Kept from TearDown to here: a test may end its window and make it again on the same folder.
     Database::setDataFolder(QString());
 }
 
