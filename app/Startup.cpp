@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Application.h"
+#include "app/DataFolderOption.h"
 #include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "app/WindowSizing.h"
@@ -29,6 +30,9 @@ void bringForward(QWidget &window) {
 int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow,
                const QString &dataName) {
     Application app(argc, argv, dataName);
+    // --data-dir: before anything is kept or locked.
+    if (const int refused = UseDataFolderOption(app.arguments()))
+        return refused;
     // Before the window and the database: a second start only brings the running copy's window forward.
     SingleInstance instance(QFileInfo(Database::defaultFilePath()).absolutePath());
     if (!instance.isFirst())

@@ -3,21 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// A CSV field (RFC 4180): quoted when it holds a separator, a quote or a line break, its quotes doubled.
-inline QString CsvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
+// Comma-separated values as spreadsheets read them: a field is quoted when it holds a separator, a quote
+// or a line break, and a quote inside it is doubled.
+QString CsvField(const QString &text);
 
-// One CSV row of the fields, each quoted as it needs, ending with CR LF.
-inline QString CsvLine(const QStringList &fields) {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString &field : fields)
-        quoted << CsvField(field);
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-}
+// One record: the fields, each as CsvField makes it, joined by commas and ended by CR LF.
+QString CsvLine(const QStringList &fields);

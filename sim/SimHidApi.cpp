@@ -154,10 +154,11 @@ std::vector<InputReport> DeviceAccess::answer(Station &station, hid_device *hand
         cellReply(has(Fault::WrongEcho) ? WriteCell : (*command)[0], named, station.card_.cells[named])};
     if (has(Fault::ShortReply))
         reply.bytes.resize(ShortReplySize);
-    if (has(Fault::LateReply))
-        reply.heldReads = 1;
     handle->lastReply = reply.bytes;
     replies.push_back(std::move(reply));
+    // Held back, the first report holds back those behind it: all come after the exchange's own read.
+    if (has(Fault::LateReply))
+        replies.front().heldReads = 1;
     return replies;
 }
 

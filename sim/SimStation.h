@@ -58,7 +58,8 @@ enum class Fault {
     ShortReply,
     // The reply's command byte is 0x02 instead of the command sent.
     WrongEcho,
-    // The exchange's own read gets nothing (it waits its time-out); the next read gets the reply.
+    // The exchange's own read gets nothing (it waits its time-out); the next read gets the reply. With a
+    // repeated reply, both come late: two reports queued for the next command.
     LateReply,
     // A write answers as usual but does not store.
     WriteIgnored,

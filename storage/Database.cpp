@@ -112,9 +112,22 @@ QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
+namespace {
+QString &dataFolder() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 QString Database::defaultFilePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("results.sqlite"));
+    const QString folder = dataFolder().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               : dataFolder();
+    return QDir(folder).filePath(QStringLiteral("results.sqlite"));
+}
+
+void Database::setDataFolder(const QString &folder) {
+    dataFolder() = folder;
 }
 
 bool Database::fail(const QString &reason) {

@@ -45,8 +45,12 @@ public:
     // journal's `query`, so a failure leaves its reason there. False when it failed.
     static bool keepSchemaVersion(QSqlQuery &query, const QString &family, int version);
 
-    // results.sqlite in the user's application-data folder.
+    // results.sqlite in the data folder: the one set by setDataFolder, else the user's application-data
+    // folder.
     static QString defaultFilePath();
+    // The folder of the default file from now on (the program's --data-dir); empty: the application-data
+    // folder.
+    static void setDataFolder(const QString &folder);
 
     // For its life, commits on the database do not wait for the disk (synchronous NORMAL instead of
     // FULL): for rows whose loss in a power cut costs little. A process that dies loses nothing either way.

@@ -1,8 +1,11 @@
 // One copy at a time for each data folder. Each case starts this test program again as child processes
 // that run the real start-up: a second start with the same data folder brings the running window forward
 // and ends at once with code 0; two starts at once leave one copy running; a killed copy does not stop the
-// next start; another data folder, and the trainer's beside the manager's, run side by side.
+// next start; another data folder, and the trainer's beside the manager's, run side by side. With
+// --data-dir the database and the single-instance lock live in the folder given, and a folder that cannot
+// be made or written ends the start with code 2 and the reason.
 #include "app/Application.h"
+#include "app/DataFolderOption.h"
 #include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
@@ -10,8 +13,10 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,15 +136,16 @@ public:
     // Takes in what the copy printed, its lines ended by "\n" alone, as Windows ends them "\r\n".
     void takeOutput() { output_ += process_.readAllStandardOutput().replace("\r\n", "\n"); }
 
-    // True when the copy ended by itself, within the deadline, with exit code 0.
-    bool endsWithCodeZero(int deadlineMs = DeadlineMs) {
+    // True when the copy ended by itself, within the deadline, with exit code `code`.
+    bool endsWithCode(int code, int deadlineMs = DeadlineMs) {
         if (process_.state() != QProcess::NotRunning)
             process_.waitForFinished(deadlineMs);
         takeOutput();
         errors_ += process_.readAllStandardError();
         return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
-               process_.exitCode() == 0;
+               process_.exitCode() == code;
     }
+    bool endsWithCodeZero(int deadlineMs = DeadlineMs) { return endsWithCode(0, deadlineMs); }
 
     // Asks the copy to press Exit; true when it then ends with exit code 0.
     bool exit() {
@@ -163,6 +169,8 @@ public:
     // What the copy printed so far, and its errors once it ended, for a failure's message.
     std::string said() const { return (output_ + errors_).toStdString(); }
     QByteArray output() const { return output_; }
+    // What the copy printed on its standard error; complete once it has ended.
+    QByteArray errors() const { return errors_; }
 
 private:
     QString endFile() const { return control_.filePath(QStringLiteral("end")); }
@@ -245,10 +253,11 @@ TEST(KilledCopy, DoesNotStopTheNextStart) {
     EXPECT_TRUE(next.exit()) << next.said();
 }
 
-// Starts a copy with `firstHome`, then one with `secondHome` and `secondOptions`: both show their
-// windows, neither is raised, and both end with code 0.
-void expectBothRun(const QString &firstHome, const QString &secondHome, const QStringList &secondOptions) {
-    Copy first(firstHome);
+// Starts a copy with `firstHome` and `firstOptions`, then one with `secondHome` and `secondOptions`:
+// both show their windows, neither is raised, and both end with code 0.
+void expectBothRun(const QString &firstHome, const QString &secondHome, const QStringList &secondOptions,
+                   const QStringList &firstOptions = {}) {
+    Copy first(firstHome, firstOptions);
     ASSERT_TRUE(first.waitFor(Shown)) << first.said();
     Copy second(secondHome, secondOptions);
     ASSERT_TRUE(second.waitFor(Shown)) << second.said();
@@ -267,6 +276,109 @@ TEST(TheTrainer, RunsAlongsideTheManager) {
     QTemporaryDir data;
     expectBothRun(data.path(), data.path(), {QString::fromLatin1(TrainerFlag.data(), TrainerFlag.size())});
 }
+
+// --data-dir: the database, the lock and the server's name follow the folder given, not the data home.
+QStringList dataDir(const QString &folder) {
+    return {DataDirOption, folder};
+}
+
+bool isEmptyFolder(const QString &folder) {
+    return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+struct DataDirForm {
+    const char *name;
+    QStringList (*options)(const QString &folder);
+};
+
+void PrintTo(const DataDirForm &form, std::ostream *out) {
+    *out << form.name;
+}
+
+const DataDirForm DataDirForms[] = {
+    {"Separate", dataDir},
+    {"Joined", [](const QString &folder) { return QStringList{DataDirOption + QLatin1Char('=') + folder}; }},
+};
+
+class DataDir : public ::testing::TestWithParam<DataDirForm> {};
+
+TEST_P(DataDir, KeepsTheDatabaseThereAndNothingInTheDataHome) {
+    QTemporaryDir home;
+    QTemporaryDir stick;
+    const QString folder = stick.filePath(QStringLiteral("events/k7")); // missing: made
+    Copy copy(home.path(), GetParam().options(folder));
+    ASSERT_TRUE(copy.waitFor(Shown)) << copy.said();
+    EXPECT_TRUE(copy.exit()) << copy.said();
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("results.sqlite"))).size() > 0) << copy.said();
+    EXPECT_TRUE(isEmptyFolder(home.path())) << QDir(home.path()).entryList().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, DataDir, ::testing::ValuesIn(DataDirForms),
+                         [](const ::testing::TestParamInfo<DataDirForm> &info) { return info.param.name; });
+
+TEST(DataDirOption, TwoFoldersRunAlongside) {
+    QTemporaryDir home;
+    QTemporaryDir one;
+    QTemporaryDir other;
+    expectBothRun(home.path(), home.path(), dataDir(other.path()), dataDir(one.path()));
+}
+
+TEST(DataDirOption, OneFolderIsOneCopyWhateverTheDataHome) {
+    QTemporaryDir home;
+    QTemporaryDir otherHome;
+    QTemporaryDir folder;
+    Copy first(home.path(), dataDir(folder.path()));
+    ASSERT_TRUE(first.waitFor(Behind)) << first.said();
+    Copy second(otherHome.path(), dataDir(folder.path()));
+    EXPECT_TRUE(second.endsWithCodeZero()) << second.said();
+    EXPECT_FALSE(second.output().contains(Shown)) << "the second copy made its window";
+    EXPECT_TRUE(first.waitFor(raisedAs("normal"))) << first.said();
+    EXPECT_TRUE(first.exit()) << first.said();
+}
+
+struct UnusableFolder {
+    const char *name;
+    QStringList (*options)(const QTemporaryDir &scratch);
+    const char *says;
+};
+
+void PrintTo(const UnusableFolder &unusable, std::ostream *out) {
+    *out << unusable.name;
+}
+
+const UnusableFolder UnusableFolders[] = {
+    // A file stands where a folder of the path would be made.
+    {"CannotBeCreated",
+     [](const QTemporaryDir &scratch) {
+         QFile file(scratch.filePath(QStringLiteral("file")));
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         return dataDir(scratch.filePath(QStringLiteral("file/k7")));
+     },
+     "cannot be created"},
+#ifdef Q_OS_LINUX
+    // A read-only file system, which no user, root included, can write.
+    {"CannotBeWritten", [](const QTemporaryDir &) { return dataDir(QStringLiteral("/proc")); },
+     "cannot be written"},
+#endif
+    {"NoFolderGiven", [](const QTemporaryDir &) { return QStringList{DataDirOption}; }, "needs a folder"},
+    {"EmptyFolderGiven", [](const QTemporaryDir &) { return QStringList{DataDirOption + QLatin1Char('=')}; },
+     "needs a folder"},
+};
+
+class DataDirUnusable : public ::testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(DataDirUnusable, EndsWithCodeTwoAndSaysWhy) {
+    QTemporaryDir home;
+    QTemporaryDir scratch;
+    Copy copy(home.path(), GetParam().options(scratch));
+    EXPECT_TRUE(copy.endsWithCode(DataDirRefused)) << copy.said();
+    EXPECT_FALSE(copy.output().contains(Shown)) << "the window was made";
+    EXPECT_TRUE(copy.errors().contains(GetParam().says)) << copy.said();
+    EXPECT_TRUE(isEmptyFolder(home.path())) << "the data home was used";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReason, DataDirUnusable, ::testing::ValuesIn(UnusableFolders),
+                         [](const ::testing::TestParamInfo<UnusableFolder> &info) { return info.param.name; });
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "clock/TimeOfDay.h"
+#include "support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,14 @@ TEST(ClockTimeOfDay, EverySecondOfTheDayRoundTrips) {
         ASSERT_EQ(TextToMs(MsToText(ms)), ms);
 }
 
-TEST(ClockTimeOfDay, MainWindowMembersUseTheSameConversions) {
-    const TForm1 form;
+// A window of its own, with its own data folder.
+using ClockTimeOfDayWindow = WindowFixture;
+
+TEST_F(ClockTimeOfDayWindow, MainWindowMembersUseTheSameConversions) {
     for (const TextCase &c : TextToMsCases)
-        EXPECT_EQ(form.TimeTextToMs(QString::fromUtf8(c.text)), c.ms) << c.text;
+        EXPECT_EQ(form->TimeTextToMs(QString::fromUtf8(c.text)), c.ms) << c.text;
     for (const TextCase &c : MsToTextCases)
-        EXPECT_EQ(form.MsToTimeText(c.ms), QString::fromUtf8(c.text)) << c.ms;
+        EXPECT_EQ(form->MsToTimeText(c.ms), QString::fromUtf8(c.text)) << c.ms;
 }
 
 TEST(ClockTimeOfDay, SettingTargetWrapsAtMidnight) {

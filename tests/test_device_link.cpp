@@ -181,6 +181,21 @@ TEST_F(StaleReplies, ARepeatedReplyIsForeignAndTheOwnReplyLeftBehindIsDrained) {
     EXPECT_EQ(station.latest().result, LinkResult::Ok);
 }
 
+TEST_F(StaleReplies, EveryQueuedReportIsDrainedNotOnlyTheFirst) {
+    StationSession session(station);
+    EXPECT_EQ(station.exchange(ReadCell5, 2), Cell5Reply);
+    master->setFault(sim::Fault::RepeatedReply, 4, 1);
+    master->setFault(sim::Fault::LateReply, 4, 1);
+    EXPECT_EQ(station.exchange(ReadCell4, 2), "");
+    EXPECT_EQ(station.latest().result, LinkResult::TimedOut);
+
+    // Queued now: cell 5's reply again, then cell 4's own.
+    EXPECT_EQ(station.exchange(ReadCell5, 2), Cell5Reply);
+    EXPECT_EQ(station.latest().result, LinkResult::Ok);
+    EXPECT_EQ(station.exchange(ReadCell4, 2), Cell4Reply);
+    EXPECT_EQ(station.latest().result, LinkResult::Ok);
+}
+
 TEST_F(StaleReplies, AReplyNamingAnotherCellIsForeign) {
     master->setFault(sim::Fault::OtherCellReply, 4, 1);
     StationSession session(station);

@@ -165,4 +165,17 @@ TEST_F(SimStation, ALateReplyComesAfterTheReadThatWaitedForIt) {
     EXPECT_EQ(readOne(handle.get(), 0), Cell4Reply);
 }
 
+TEST_F(SimStation, ALateRepeatedReplyQueuesBothReportsAfterTheRead) {
+    master->card().set(4, "05020000");
+    master->card().set(5, "11223344");
+    const Handle handle = openMaster();
+    EXPECT_EQ(exchange(handle.get(), report64({0x3F, 0x05, 0xFD, 0x01, 0x05, 0x06, 0xFE})), Cell5Reply);
+    master->setFault(sim::Fault::LateReply, 4, 1);
+    master->setFault(sim::Fault::RepeatedReply, 4, 1);
+    EXPECT_EQ(exchange(handle.get(), report64({0x3F, 0x05, 0xFD, 0x01, 0x04, 0x05, 0xFE})), sim::Report{});
+    EXPECT_EQ(readOne(handle.get(), 0), Cell5Reply) << "repeated";
+    EXPECT_EQ(readOne(handle.get(), 0), Cell4Reply) << "its own";
+    EXPECT_EQ(readOne(handle.get(), 0), sim::Report{});
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The reader cycle under every fault the simulated station injects: nothing is posted, nothing written,
-// no beep, no read waiting past its time-out; laid again, the card is read whole and posted once, right.
+// no beep, no read waiting past its time-out; laid again, or left lying once the fault clears, the card
+// is read whole and posted once, right.
 #include "support/ReaderFixture.h"
 #include "support/StationFaults.h"
 
@@ -26,31 +27,57 @@ constexpr int ExchangesBeforeRemoval = 3; // cells 1, 3 and 4 are read, then the
 
 using ReaderFaultCase = std::tuple<FaultCell, StationFault>;
 
-class ReaderFaults : public ReaderCycleFixture, public ::testing::WithParamInterface<ReaderFaultCase> {};
+class ReaderFaults : public ReaderCycleFixture, public ::testing::WithParamInterface<ReaderFaultCase> {
+protected:
+    // Card 17 on the station meets the fault in one cycle: nothing is written, beeped or left open.
+    void failOnce() {
+        const auto &[at, fault] = GetParam();
+        master->layCard(Card17);
+        Inject(fault, *master, at.cell, ExchangesBeforeRemoval);
+        runCycle();
+
+        EXPECT_EQ(master->stats().beeps, 0);
+        EXPECT_TRUE(master->writtenCells().empty());
+        EXPECT_EQ(master->openHandles(), 0);
+        ExpectWaitsBounded(*master);
+    }
+
+    // Card 17's result, and only it, was posted once.
+    void expectPostedOnce() {
+        ASSERT_TRUE(waitForPage(QStringLiteral("Result stored")));
+        QTest::qWait(50); // a post of the failed cycle, or a second one, would be here by now
+        ASSERT_EQ(server.requests().size(), 1u);
+        EXPECT_TRUE(server.requests().front().body.startsWith(Card17Body))
+            << server.requests().front().body.data();
+        EXPECT_TRUE(digestMatches(server.requests().front().body));
+    }
+};
 
 TEST_P(ReaderFaults, PostsNothingUntilTheCardIsReadWhole) {
-    const auto &[at, fault] = GetParam();
-    master->layCard(Card17);
-    Inject(fault, *master, at.cell, ExchangesBeforeRemoval);
-    runCycle();
-
-    EXPECT_EQ(master->stats().beeps, 0);
-    EXPECT_TRUE(master->writtenCells().empty());
-    EXPECT_EQ(master->openHandles(), 0);
-    ExpectWaitsBounded(*master);
-
+    failOnce();
     // The operator lifts the card and lays it again.
     Recover(*master);
     master->removeCard();
     runCycle();
     master->layCard(Card17);
     runCycle();
-    ASSERT_TRUE(waitForPage(QStringLiteral("Result stored")));
-    QTest::qWait(50); // a post of the failed cycle, had it gone, would be here by now
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_TRUE(server.requests().front().body.startsWith(Card17Body))
-        << server.requests().front().body.data();
-    EXPECT_TRUE(digestMatches(server.requests().front().body));
+    expectPostedOnce();
+}
+
+TEST_P(ReaderFaults, ReadsTheCardLeftLyingOnceTheFaultClears) {
+    failOnce();
+    EXPECT_EQ(server.requests().size(), 0u);
+    // The card stays where it is (a card the fault took away is laid back); the next tick reads it.
+    Recover(*master);
+    runCycle();
+    EXPECT_EQ(form->LastCard, "00100000");
+    expectPostedOnce();
+    // Read whole, it is not read again while it lies there.
+    const int exchanges = master->stats().exchanges;
+    runCycle();
+    EXPECT_EQ(master->stats().exchanges, exchanges + 1) << "only its cell 1 was read, to know it";
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 // Every fault but an ignored write: the reader writes nothing.

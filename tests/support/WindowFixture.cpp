@@ -1,11 +1,14 @@
 #include "support/WindowFixture.h"
 
+#include "storage/Database.h"
+
 #include <QTest>
 #include <QTimer>
 
 void WindowFixture::SetUp() {
     ASSERT_TRUE(dataDir.isValid());
-    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+    // As --data-dir sets it; on every platform, whatever the environment says.
+    Database::setDataFolder(dataDir.path());
     form = std::make_unique<TForm1>();
     Form1 = form.get();
     countdown = std::make_unique<TForm2>();
@@ -17,6 +20,11 @@ void WindowFixture::TearDown() {
     countdown.reset();
     Form1 = nullptr;
     form.reset();
+}
+
+WindowFixture::~WindowFixture() {
+    // Kept from TearDown to here: a test may end its window and make it again on the same folder.
+    Database::setDataFolder(QString());
 }
 
 void WindowFixture::restartMainWindow() {

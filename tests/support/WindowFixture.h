@@ -13,6 +13,7 @@
 // (the local database) of the test's own.
 class WindowFixture : public ::testing::Test {
 protected:
+    ~WindowFixture() override;
     void SetUp() override;
     void TearDown() override;
 
