@@ -15,6 +15,7 @@
 #include "app/Unit1.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "widgets/ReplyView.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
 #include "storage/ResultsJournal.h"
@@ -242,7 +243,7 @@ void FlakyHostDrain(benchmark::State &state) {
                             server.url(), QStringLiteral("club"));
         }
         QTextBrowser view;
-        ResultPoster poster(view);
+        ResultPoster poster(PageDisplayOf(view));
         ResultOutbox outbox(journal, poster, [&] {
             return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
         });
