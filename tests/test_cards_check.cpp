@@ -14,7 +14,10 @@ using Rows = std::vector<std::pair<QString, QString>>;
 
 class CardCheck : public CardsStation {
 protected:
-    void check() { form->CheckUClick(form->CheckU); }
+    void check() {
+        form->CheckUClick(form->CheckU);
+        LetTheBeepEnd(*form);
+    }
 
     // The grid's data rows up to the last one that names a station, gaps included.
     Rows rows() const {

@@ -51,6 +51,7 @@ protected:
     void run(const Operation &op) {
         (form.get()->*op.handler)(form.get()->*op.panel);
         OverwriteIfAsked(*form);
+        LetTheBeepEnd(*form);
     }
 };
 

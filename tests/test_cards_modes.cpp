@@ -24,6 +24,7 @@ TEST_F(ModeCommands, EachPanelWritesItsWordIntoCellFourOnly) {
         expected.set(4, word);
         const int beepsBefore = beeps();
         form->SAactONClick(form.get()->*panel);
+        LetTheBeepEnd(*form);
         EXPECT_EQ(cell(4), word);
         EXPECT_EQ(written(), std::vector<int>{4});
         for (int i = 0; i < sim::CardCells; ++i)

@@ -18,8 +18,14 @@ protected:
         setCells({{4, "00A5A5A5"}});
     }
 
-    void write() { form->NumberWriteClick(form->NumberWrite); }
-    void format() { form->NumberWriteClick(form->FormatCard); }
+    void write() {
+        form->NumberWriteClick(form->NumberWrite);
+        LetTheBeepEnd(*form);
+    }
+    void format() {
+        form->NumberWriteClick(form->FormatCard);
+        LetTheBeepEnd(*form);
+    }
 
     QStringList history() const {
         QStringList items;

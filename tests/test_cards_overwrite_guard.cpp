@@ -55,7 +55,10 @@ protected:
         RemoveDefaultDatabase();
     }
 
-    void press(const Press &p) { (form.get()->*p.button)->click(); }
+    void press(const Press &p) {
+        LetTheBeepEnd(*form);
+        (form.get()->*p.button)->click();
+    }
     TouchQuestion &question() { return *form->OPquestion; }
     std::vector<OperationRecord> journal() const { return form->operationJournal()->records(); }
 
@@ -162,6 +165,7 @@ TEST_P(OverwriteAnswer, OverwriteWritesTheCardAsWithoutQuestion) {
     EXPECT_EQ(cell(4), "05000000");
     EXPECT_EQ(cell(5), "00000000");
     EXPECT_EQ(beeps(), 1);
+    LetTheBeepEnd(*form);
     EXPECT_FALSE(station().isOpen());
     EXPECT_EQ(form->OPoutcome->state(), OutcomeLine::State::Succeeded);
     EXPECT_EQ(form->OPoutcome->text(), p.done);

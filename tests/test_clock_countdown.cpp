@@ -75,6 +75,7 @@ TEST_F(CountdownStep, CountsDownWithColoursAndBeepsOnce) {
         {"10:20:35", false, "0", Countdown::Lime, 1},  {"10:20:36", false, "0", Countdown::Lime, 1},
     };
     tickThrough(steps);
+    LetTheBeepEnd(*form);
     EXPECT_FALSE(station().isOpen());
 }
 

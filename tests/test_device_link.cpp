@@ -74,7 +74,7 @@ TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
     bus().reset();
     EXPECT_FALSE(station.open());
     EXPECT_EQ(station.handle(), nullptr);
-    EXPECT_EQ(callCount("hid_free_enumeration"), 1);
+    EXPECT_EQ(callCount("hid_free_enumeration"), 0) << "an empty enumeration has nothing to free";
     EXPECT_EQ(station.latest().result, LinkResult::NoStation);
     EXPECT_TRUE(station.latest().systemReason.isEmpty());
 }

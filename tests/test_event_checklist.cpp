@@ -47,7 +47,9 @@ protected:
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(row, 0)).center());
     }
 
+    // At the start of the test's day: the import and the operations after it read one clock.
     void importExample() {
+        tickAt(at("08:00:00"));
         page().importCourse(IofExample(QStringLiteral("CourseData_Relay_Step2.xml")));
     }
 };

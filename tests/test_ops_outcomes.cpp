@@ -208,6 +208,7 @@ TEST_F(OperationOutcomes, SuccessesSayWhatWasDone) {
             setCells({{4, "0A000000"}, {5, "1F101502"}, {6, "00000000"}, {7, "20101633"}, {8, "00000000"},
                       {9, "00000000"}, {10, "00000000"}});
         s.operation->run(*form);
+        LetTheBeepEnd(*form);
         EXPECT_EQ(form->OPoutcome->state(), OutcomeLine::State::Succeeded) << s.operation->name;
         EXPECT_EQ(form->OPoutcome->text(), QString::fromUtf8(s.line));
         const std::vector<OperationRecord> rows = kept.records();
@@ -222,6 +223,7 @@ TEST_F(OperationOutcomes, SuccessesSayWhatWasDone) {
 TEST_F(OperationOutcomes, SetUnitKeepsRoleNumberAndTargetTime) {
     form->UNedit->setText(QStringLiteral("57"));
     form->SAcont->click();
+    LetTheBeepEnd(*form);
     station().removeCard();
     form->SAstart->click();
     const std::vector<OperationRecord> rows = kept.records(OperationFilter{{}, {}, QStringLiteral("Set Unit")});
@@ -260,6 +262,7 @@ TEST_F(OperationOutcomes, AButtonPressedWhileTheStationIsHeldSaysItIsBusy) {
 TEST_F(OperationOutcomes, TheBeepTellsWhetherTheStationWasThere) {
     form->SpeedButton24->click();
     EXPECT_EQ(form->OPoutcome->text(), "Beep sent");
+    LetTheBeepEnd(*form);
     sim::Bus::instance().detach(station());
     form->SpeedButton24->click();
     EXPECT_EQ(form->OPoutcome->text(), "No beep: no station found");
@@ -278,6 +281,7 @@ TEST_F(OperationOutcomes, AFailedJournalChangesNothingOfTheOperation) {
     ASSERT_FALSE(broken.isReady());
     form->UseOperationJournal(&broken);
     Write.run(*form);
+    LetTheBeepEnd(*form);
     EXPECT_EQ(form->OPoutcome->text(), "Card 12345 written");
     EXPECT_EQ(beeps(), 1);
     EXPECT_FALSE(broken.record({}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/SimStation.h"
+#include "support/SimBus.h"
 #include "support/QStringPrinter.h"
 #include "support/WindowFixture.h"
 
@@ -9,6 +10,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+
+// A success beep holds the station for its 500 ms, as an operator's next tap finds it: waits until it
+// lets go, so that the next operation of a test is not refused as busy.
+inline void LetTheBeepEnd(TForm1 &form) {
+    QTRY_VERIFY_WITH_TIMEOUT(!form.WaitTimer->isActive(), 2000);
+}
 
 // The two windows and a simulated bus with one master station carrying a blank card.
 // After each test no operation may still hold a connection, a device handle or a device list.
@@ -22,23 +29,14 @@ protected:
     }
 
     void TearDown() override {
-        // A beep holds its connection for its 500 ms.
-        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitTimer->isActive(), 2000);
+        LetTheBeepEnd(*form);
         EXPECT_EQ(form->station().handle(), nullptr) << "a connection was left open";
         WindowFixture::TearDown();
-        EXPECT_EQ(bus().openHandles(), 0) << "a device handle was lost";
-        EXPECT_EQ(bus().enumerationsOutstanding(), 0) << "a device list was not freed";
-        bus().reset();
+        SimBus::ExpectNothingLeftAndReset();
     }
 
-    static sim::Bus &bus() { return sim::Bus::instance(); }
-
-    // A 64-byte HID report: the given bytes, then zeros.
-    static sim::Report report64(std::initializer_list<uint8_t> head) {
-        sim::Report report(64, 0);
-        std::copy(head.begin(), head.end(), report.begin());
-        return report;
-    }
+    static sim::Bus &bus() { return SimBus::bus(); }
+    static sim::Report report64(std::initializer_list<uint8_t> head) { return SimBus::Report64(head); }
 
     sim::Station *master = nullptr; // the station of the bus, with a blank card
 };

@@ -2,6 +2,7 @@
 
 #include "device/Station.h"
 #include "sim/SimStation.h"
+#include "support/SimBus.h"
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,11 @@ protected:
     void TearDown() override {
         EXPECT_EQ(station.handle(), nullptr) << "a connection was left open";
         station.close();
-        EXPECT_EQ(bus().openHandles(), 0) << "a device handle was lost";
-        EXPECT_EQ(bus().enumerationsOutstanding(), 0) << "a device list was not freed";
-        bus().reset();
+        SimBus::ExpectNothingLeftAndReset();
     }
 
-    static sim::Bus &bus() { return sim::Bus::instance(); }
-
-    // A 64-byte HID report: the given bytes, then zeros.
-    static sim::Report report64(std::initializer_list<uint8_t> head) {
-        sim::Report report(64, 0);
-        std::copy(head.begin(), head.end(), report.begin());
-        return report;
-    }
+    static sim::Bus &bus() { return SimBus::bus(); }
+    static sim::Report report64(std::initializer_list<uint8_t> head) { return SimBus::Report64(head); }
 
     Station station;
     sim::Station *master = nullptr; // the station of the bus, with a blank card
