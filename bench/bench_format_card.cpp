@@ -9,6 +9,7 @@
 #include "support/BeepWaitSkipper.h"
 
 #include <QBindable>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -66,6 +67,8 @@ void BM_FormatCard(benchmark::State &state) {
         const Seconds elapsed = beep.started() - start;
         state.SetIterationTime(elapsed.count());
         total += elapsed;
+        // The success beep holds the station for its 500 ms: the next Format Card waits for it, untimed.
+        (void)QTest::qWaitFor([&form] { return !form.WaitTimer->isActive(); }, 2000);
     }
     ReportRatio(state, total, 2 * FormatExchanges * perReport);
 
