@@ -53,21 +53,16 @@ open_under_wine=(
   # The same: the running copy started with --full-screen stays normal under Wine, so it is raised as a
   # normal window (the raise itself works, as the other cases show).
   ManagerAndTrainer/SecondStart.BringsTheRunningWindowForwardAndEnds/ManagerFullScreen
-  # Not yet run under Wine (patterns, no dots): the event's data (course files and the schema beside the
-  # project, found through the Linux source path; its command line from a child process), the storage
-  # fault table (a database file deleted or made read-only while it is open, which Windows refuses
-  # differently), the operation log's paging and export, and the --data-dir children.
-  '[^ ]*Checklist[^ ]*'
-  'CourseCommandLine[^ ]*'
-  'CourseData[^ ]*'
-  'EventCommand[^ ]*'
-  'ResultExport[^ ]*'
-  'ResultsOut[^ ]*'
-  '[^ ]*RefusedFile[^ ]*'
-  '[^ ]*StandardExample[^ ]*'
-  '[^ ]*StorageFaults[^ ]*'
-  'StorageOperationLog[^ ]*'
-  '[^ ]*DataDir[^ ]*'
+  # A database file deleted, or replaced by a folder, while it is open: Windows refuses to delete or replace
+  # an open file, so the fault cannot be made there (patterns, no dots).
+  '[^ ]*StorageFaults[^ ]*/Deleted_[^ ]*'
+  OutboxFixture.AnOutcomeThatCannotBeRecordedIsNotSentAgainInALoop
+  # The event's command line and export under Wine: messages that name a file, a file that cannot be
+  # written, the export dialog's filters; each fails under Wine and passes on Linux, not yet looked into.
+  ResultsOut.AFileThatCannotBeWrittenIsSaidSoAndLeavesNoPart
+  ResultsOut.CommandLineUsesTheImportedEvent
+  ResultsOut.TheResultsListExportOffersTheFilesForResultsPrograms
+  CourseCommandLine.AFileItCannotUseLeavesTheListAsItWas
 )
 
 bash scripts/deps.sh
