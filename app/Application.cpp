@@ -1,11 +1,14 @@
 #include "app/Application.h"
 
+#include "widgets/FormStyle.h"
+
 #include <QMessageBox>
 
 Application::Application(int &argc, char **argv, const QString &dataName) : QApplication(argc, argv) {
     setApplicationName(dataName);
     setApplicationDisplayName(ManagerName);
     setOrganizationName(OrganizationName);
+    FormStyle::installFontSubstitutes();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

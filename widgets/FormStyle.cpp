@@ -17,6 +17,12 @@ QFont font(const QString &family, int pixelSize, bool bold) {
     return f;
 }
 
+void installFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}
+
 QFont fontWithCellHeight(const QString &family, int cellHeight) {
     const auto cellOf = [&family](int pixelSize) {
         const QFontMetrics metrics(font(family, pixelSize));

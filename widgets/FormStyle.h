@@ -17,6 +17,10 @@ inline const QColor MoneyGreen{192, 220, 192};      // clMoneyGreen
 inline const QColor HeaderTextColor{128, 128, 128}; // clGray
 
 QFont font(const QString &family, int pixelSize, bool bold = false);
+// Where the design's fonts (Arial, Arial Narrow, Tahoma) are missing, their metric twins stand in, as
+// fontconfig maps them on Linux: a font database without fontconfig (Qt's offscreen platform on Windows,
+// a Windows without them) would otherwise fall back to a font of other widths.
+void installFontSubstitutes();
 // The largest font of `family` whose cell height (ascent + descent) is at most `cellHeight` pixels; at
 // least one pixel high.
 QFont fontWithCellHeight(const QString &family, int cellHeight);

@@ -100,7 +100,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # 2. The test suite under Wine, without a display; a debug build, as on Linux.
 step=$(date +%s)
-k7_cross_build build-win64-test Debug -DK7_TESTS=ON -DK7_BENCH=OFF \
+k7_cross_build build-win64-test Debug -DK7_TESTS=ON -DK7_BENCH=OFF -DK7_WERROR=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh"
 echo "test suite cross-built in $(seconds_since "$step") s"
 left_out=("${linux_only[@]}" "${open_under_wine[@]}")
