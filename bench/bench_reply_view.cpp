@@ -9,16 +9,19 @@
 #include "reader/ReplyPage.h"
 #include "reader/ResultPoster.h"
 #include "widgets/ReplyView.h"
+#include "support/FullSpeedHost.h"
 #include "support/ReaderHttpServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,12 +86,12 @@ const QByteArray LimitDepth =
 const QByteArray LimitCells =
     "<table>" + QByteArray("<tr><td>31</td><td>10:05:12</td></tr>").repeated(199) + "</table>";
 
-// Posts to `host` and runs the event loop until the post ends.
-PostResult postAndWait(ResultPoster &poster, const ReaderHttpServer &host) {
+// Posts to `url` and runs the event loop until the post ends.
+PostResult postAndWait(ResultPoster &poster, const QString &url) {
     std::optional<PostResult> outcome;
     const auto connection = QObject::connect(&poster, &ResultPoster::postFinished, &poster,
                                              [&](quint64, const PostResult &result) { outcome = result; });
-    poster.post(host.url(), "Login=club&Password=&Number=1&MD5=00000000000000000000000000000000");
+    poster.post(url, "Login=club&Password=&Number=1&MD5=00000000000000000000000000000000");
     while (!outcome)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(connection);
@@ -99,7 +102,7 @@ void EndlessBodyMemory(benchmark::State &state) {
     ReaderWindow window;
     ResultPoster &poster = window.form.resultPoster();
     ReaderHttpServer warmUp; // the first post loads the network stack: not counted
-    postAndWait(poster, warmUp);
+    postAndWait(poster, warmUp.url());
     double peakGrowthMB = 0;
     qint64 mostSent = 0;
     for (auto _ : state) {
@@ -109,7 +112,7 @@ void EndlessBodyMemory(benchmark::State &state) {
         const double before = statusMB("VmRSS");
         QElapsedTimer timer;
         timer.start();
-        const PostResult result = postAndWait(poster, host);
+        const PostResult result = postAndWait(poster, host.url());
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         if (result.kind != PostResult::Kind::Delivered) {
             state.SkipWithError("the endless body did not end as a delivered post cut at 1 MiB");
@@ -125,9 +128,55 @@ void EndlessBodyMemory(benchmark::State &state) {
     state.counters["goal_MB"] = 20;
 }
 
+// The same against a host on another thread that streams as fast as the connection takes it, with the
+// longest time the window's event loop did not turn (goals: growth under 64 MB, no gap of 1 s or more,
+// the connection closed within 1 s after the cut).
+void EndlessBodyAtFullSpeed(benchmark::State &state) {
+    ReaderWindow window;
+    ResultPoster &poster = window.form.resultPoster();
+    ReaderHttpServer warmUp;
+    postAndWait(poster, warmUp.url());
+    double peakGrowthMB = 0;
+    qint64 longestGapMs = 0;
+    double slowestCloseMs = 0;
+    long long mostSent = 0;
+    for (auto _ : state) {
+        FullSpeedHost host;
+        QElapsedTimer sinceTick;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, &ticks,
+                         [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
+        resetPeakResident();
+        const double before = statusMB("VmRSS");
+        QElapsedTimer timer;
+        timer.start();
+        sinceTick.start();
+        ticks.start(10);
+        const PostResult result = postAndWait(poster, host.url());
+        const auto cutAt = FullSpeedHost::Clock::now();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+        if (result.kind != PostResult::Kind::Delivered) {
+            state.SkipWithError("the endless body did not end as a delivered post cut at 1 MiB");
+            break;
+        }
+        while (host.closedAt() == FullSpeedHost::Clock::time_point{})
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        slowestCloseMs = std::max(
+            slowestCloseMs, std::chrono::duration<double, std::milli>(host.closedAt() - cutAt).count());
+        peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM") - before);
+        mostSent = std::max(mostSent, host.bodyBytesSent());
+    }
+    state.counters["max_peak_rss_growth_MB"] = peakGrowthMB;
+    state.counters["max_host_sent_kB"] = static_cast<double>(mostSent) / 1024.0;
+    state.counters["longest_ui_gap_ms"] = static_cast<double>(longestGapMs);
+    state.counters["slowest_close_after_cut_ms"] = slowestCloseMs;
+}
+
 } // namespace
 
 BENCHMARK(EndlessBodyMemory)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(EndlessBodyAtFullSpeed)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // One benchmark per page, named after it.
 const bool PagesRegistered = [] {

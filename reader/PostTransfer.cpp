@@ -39,9 +39,15 @@ PostTransfer::PostTransfer(const QUrl &url, const QByteArray &body, int deadline
     request.setHeader(QNetworkRequest::ContentTypeHeader, FormContentType);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    // The reply is read as it arrives (Qt's HTTP layer keeps no read buffer limit of its own), so
-    // what the host sends past the limit is dropped with the connection.
     reply_ = network_.post(request, body);
+    // Qt's HTTP layer reads ahead on its own thread and queues what it read for this one: without a
+    // bound, a host that streams fast piles up gigabytes there, and this thread spends seconds taking
+    // them, before the body's limit is seen here. With one, that thread stops reading from the
+    // connection until this side has taken what it holds. The bound is lost if set before the request
+    // has started there, which Qt does at the next turn of the event loop: it is set right after that,
+    // before the host's answer can arrive.
+    QMetaObject::invokeMethod(
+        this, [this] { reply_->setReadBufferSize(ReadAheadBytes); }, Qt::QueuedConnection);
     connect(reply_, &QNetworkReply::readyRead, this, &PostTransfer::readReply);
     connect(reply_, &QNetworkReply::redirected, this, &PostTransfer::redirected);
     connect(reply_, &QNetworkReply::finished, this, &PostTransfer::replyFinished);

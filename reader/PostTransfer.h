@@ -18,6 +18,8 @@ class PostTransfer : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxReplyBytes = 1024 * 1024;
+    // What the HTTP layer may read ahead of the reply body taken so far.
+    static constexpr qint64 ReadAheadBytes = 256 * 1024;
 
     PostTransfer(const QUrl &url, const QByteArray &body, int deadlineMs, QObject *parent = nullptr);
     ~PostTransfer() override;

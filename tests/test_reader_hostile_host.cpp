@@ -1,5 +1,7 @@
 // A hostile or broken web host on 127.0.0.1: the post ends within its bounds, the reply view loads
 // nothing and shows any page in a bounded form, and the window keeps answering throughout.
+#include "support/FullSpeedHost.h"
+#include "support/ResidentMemory.h"
 #include "support/ReaderFixture.h"
 
 #include "reader/PostTransfer.h"
@@ -16,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -41,6 +45,29 @@ private:
     QElapsedTimer sinceTick_;
     qint64 longestGapMs_ = 0;
     int ticks_ = 0;
+};
+
+// The most memory the process held above what it held at the start, sampled on a thread of its own so
+// that a busy window does not hide a peak.
+class MemoryGrowth {
+public:
+    MemoryGrowth() : start_(residentBytes()), sampler_([this] {
+        while (!stop_) {
+            peak_ = std::max(peak_.load(), residentBytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }) {}
+    ~MemoryGrowth() {
+        stop_ = true;
+        sampler_.join();
+    }
+    std::size_t peakBytes() const { return peak_ > start_ ? peak_ - start_ : 0; }
+
+private:
+    const std::size_t start_;
+    std::atomic<std::size_t> peak_{0};
+    std::atomic<bool> stop_{false};
+    std::thread sampler_;
 };
 
 // Far above the 100 ms that showing a page may take, far below the seconds to minutes that an
@@ -184,6 +211,24 @@ TEST_F(ReaderHostileHost, ReplyBodiesAreReadUpToOneMebibyte) {
         EXPECT_LT(host.bodyBytesSent(), 16 * 1024 * 1024) << c.what;
         EXPECT_LT(liveness.longestGapMs(), AnswersWithinMs) << c.what;
     }
+}
+
+// A host on another thread streams as fast as the connection takes it: what the HTTP layer reads ahead
+// is bounded too, not only what the poster keeps; the connection closes at once after the cut.
+TEST_F(ReaderHostileHost, AnEndlessBodyAtFullSpeedCostsBoundedMemoryAndTime) {
+    FullSpeedHost host;
+    ASSERT_FALSE(host.url().isEmpty());
+    Liveness liveness;
+    MemoryGrowth growth;
+    const PostResult result = postAndWait(host.url());
+    const auto cutAt = FullSpeedHost::Clock::now();
+    EXPECT_EQ(result.kind, PostResult::Kind::Delivered);
+    EXPECT_TRUE(page().contains(QStringLiteral("reply page larger than 1 MiB"))) << page().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.closedAt() != FullSpeedHost::Clock::time_point{}; }, 5000));
+    EXPECT_LT(host.closedAt() - cutAt, std::chrono::seconds(1));
+    EXPECT_LT(host.bodyBytesSent(), 16 * 1024 * 1024);
+    EXPECT_LT(growth.peakBytes(), 64u * 1024 * 1024);
+    EXPECT_LT(liveness.longestGapMs(), 1000);
 }
 
 TEST_F(ReaderHostileHost, AHostThatDripsIsEndedByTheTotalDeadline) {

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+
+// The memory the process holds now (resident set on Linux, working set on Windows), in bytes; 0 when it
+// cannot be read.
+std::size_t residentBytes();
