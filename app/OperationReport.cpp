@@ -27,6 +27,7 @@ void TForm1::ReportOutcome(const OperationOutcome &outcome) {
     else
         OPoutcome->showFailed(text);
     // After the operation's own work: a journal that cannot keep it changes nothing of what was done.
+    openStorage();
     if (operationJournal_)
         operationJournal_->record(outcome);
     // What the operation's open found is news for the indicator before its next check.
@@ -65,10 +66,12 @@ void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TF
 void TForm1::openOperationJournal() {
     keptOperations_ = std::make_unique<OperationJournal>(*database_);
     readOutCards_ = std::make_unique<ReadOutCards>(*database_);
-    UseOperationJournal(keptOperations_.get());
+    operationJournal_ = keptOperations_.get();
+    OperationLog->setJournal(operationJournal_);
 }
 
 void TForm1::UseOperationJournal(OperationJournal *journal) {
+    openStorage(); // else its opening would put the window's own journal back
     operationJournal_ = journal;
     OperationLog->setJournal(journal);
 }

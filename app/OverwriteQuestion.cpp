@@ -35,13 +35,17 @@ void TForm1::buildOverwriteQuestion() {
     OPquestion->extraArea()->addWidget(OPquestionAsk, 0, Qt::AlignHCenter);
     OPaskOverwrite = askBox(OperationLog, "OPaskOverwrite", 17);
     OperationLog->addFooter(OPaskOverwrite);
+}
 
+// The check box takes its kept value, and keeps each change.
+void TForm1::keepOverwriteSetting() {
     OPaskOverwrite->setChecked(keptSettings_->value(AskSetting, On) == On);
     connect(OPaskOverwrite, &QCheckBox::toggled, this,
             [this](bool on) { keptSettings_->setValue(AskSetting, on ? On : Off); });
 }
 
-bool TForm1::askBeforeOverwriting() const {
+bool TForm1::askBeforeOverwriting() {
+    openStorage(); // the kept setting, not the box's default
     return OPaskOverwrite->isChecked();
 }
 

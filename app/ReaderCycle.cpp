@@ -95,6 +95,7 @@ void TForm1::ERtimerTimer(QObject *) {
     // re-arms the timer when it ends.
     if (readerCycleRunning_)
         return;
+    openStorage(); // the newest kept result tells whether the card on the station was read before
     OperationRun run(*this, Operation::ReaderCycle);
     auto session = std::make_unique<StationSession>(station_);
     if (!session->active()) {

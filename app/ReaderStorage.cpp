@@ -80,6 +80,7 @@ void TForm1::keepReaderSettings() {
 }
 
 void TForm1::keepReaderAddress() {
+    openStorage();
     keptSettings_->setValue(HostSetting, ERhost->text());
     keptSettings_->setValue(LoginSetting, ERlogin->text());
     showSettingsKept();
@@ -93,6 +94,7 @@ void TForm1::showSettingsKept() {
 }
 
 ResultOutbox &TForm1::resultOutbox() {
+    openStorage();
     if (!resultOutbox_) {
         resultOutbox_ = std::make_unique<ResultOutbox>(*resultsJournal_, resultPoster(), [this] {
             return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()};
@@ -109,6 +111,7 @@ QString TForm1::signingPassword() const {
 }
 
 void TForm1::showResultsState() {
+    openStorage();
     const ResultsJournal &journal = *resultsJournal_;
     QString newest;
     if (resultOutbox_ && resultOutbox_->newestOutcome() != ResultOutbox::Outcome::None)

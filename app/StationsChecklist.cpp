@@ -50,13 +50,8 @@ private:
 
 } // namespace
 
-void TForm1::buildStationsChecklist() {
-    EVchecklist = new StationsChecklistPage(
-        *database_, [this](const QString &text, const QString &yes, const QString &no,
-                           std::function<void(bool)> answer) { Question->ask(text, yes, no, std::move(answer)); });
-    PageControl1->addTab(EVchecklist, QStringLiteral("Event stations"));
-    EVchecklist->setJournal(operationJournal());
-
+// The panel that opens the checklist, at the end of the tab strip from the first frame on.
+void TForm1::buildStationsChecklistButton() {
     EVopen = new ButtonPanel(QStringLiteral("Event stations"), PageControl1);
     EVopen->setObjectName(QStringLiteral("EVopen"));
     EVopen->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
@@ -64,7 +59,15 @@ void TForm1::buildStationsChecklist() {
     new AtTabStripEnd(*PageControl1->tabBar(), *EVopen);
     connect(PageControl1, &QTabWidget::currentChanged, EVopen,
             [this] { EVopen->setVisible(PageControl1->currentWidget() == HardwareSetupPage); });
+}
 
+// The checklist's page, on the local database.
+void TForm1::buildStationsChecklist() {
+    EVchecklist = new StationsChecklistPage(
+        *database_, [this](const QString &text, const QString &yes, const QString &no,
+                           std::function<void(bool)> answer) { Question->ask(text, yes, no, std::move(answer)); });
+    PageControl1->setTabVisible(PageControl1->addTab(EVchecklist, QStringLiteral("Event stations")), false);
+    EVchecklist->setJournal(operationJournal_);
     connect(EVopen, &ButtonPanel::clicked, this, [this] {
         EVchecklist->setJournal(operationJournal());
         PageControl1->showOnly(EVchecklist);

@@ -66,11 +66,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
         showReaderState();
     });
     Question = new TouchQuestion(this);
-    openLocalStorage();
-    openOperationJournal();
     showReaderState();
     buildOverwriteQuestion();
-    buildStationsChecklist();
+    buildStationsChecklistButton();
     qApp->installEventFilter(this);
     FormCreate(this);
     // The first field, not the first panel that Tab reaches: the window starts ready for a number.
@@ -227,7 +225,28 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
     }
 }
 
+namespace {
+
+// A tap, click or key: what can start an operation, unlike the pointer entering or moving.
+bool actsOnTheWindow(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (!storageOpen_ && actsOnTheWindow(event->type()))
+        openStorage();
     // Key preview: a key typed into any control of this window reaches FormKeyPress first, once, on its
     // way to the focused control. The window's own focus widget, not the application's: a keypad types
     // into its field while another window is active, and the application's focus is not here then.
@@ -256,6 +275,7 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
+    openStorage();
     // Results that would still go to the host are lost to it if the program ends now: ask first.
     const int unsent = resultOutbox_ ? resultOutbox_->unsentCount()
                                      : resultsJournal_->count(ResultState::Pending);
@@ -286,7 +306,34 @@ void TForm1::askBeforeExit(int unsent) {
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    stationPresence_->start();
+    if (firstFrameShown_)
+        stationPresence_->start();
+}
+
+void TForm1::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (firstFrameShown_)
+        return;
+    firstFrameShown_ = true;
+    // At the next turn of the event loop: after the frame being painted is on the screen.
+    QTimer::singleShot(0, this, &TForm1::afterFirstFrame);
+}
+
+void TForm1::afterFirstFrame() {
+    openStorage();
+    if (isVisible())
+        stationPresence_->start();
+}
+
+void TForm1::openStorage() {
+    if (storageOpen_)
+        return;
+    storageOpen_ = true;
+    openLocalStorage();
+    openOperationJournal();
+    keepOverwriteSetting();
+    buildStationsChecklist();
+    showReaderState();
 }
 
 void TForm1::hideEvent(QHideEvent *event) {

@@ -245,16 +245,22 @@ public:
     void ReportOutcome(const OperationOutcome &outcome);
     // Where outcomes are kept; none keeps nothing. Not owned.
     void UseOperationJournal(OperationJournal *journal);
-    OperationJournal *operationJournal() const { return operationJournal_; }
+    OperationJournal *operationJournal() {
+        openStorage();
+        return operationJournal_;
+    }
     void OPlogClick(QObject *Sender);
 
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
     // "Ask before overwriting punches", kept between runs; on by default.
-    bool askBeforeOverwriting() const;
+    bool askBeforeOverwriting();
     // Shows the question with "Overwrite" and "Cancel"; `answer` gets true for "Overwrite".
     void AskOverwrite(const QString &text, std::function<void(bool)> answer);
     // The cards this installation read out whole.
-    ReadOutCards &readOutCards() { return *readOutCards_; }
+    ReadOutCards &readOutCards() {
+        openStorage();
+        return *readOutCards_;
+    }
 
     // ---- Clock and countdown ---------------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
@@ -276,15 +282,27 @@ public:
     ResultPoster &resultPoster();
     // Keeps each confirmed result and sends it until the host takes it; made on first use.
     ResultOutbox &resultOutbox();
-    // The local database, opened at start; it may not be open (error() says why).
-    Database &localDatabase() { return *database_; }
-    ResultsJournal &resultsJournal() { return *resultsJournal_; }
+    // The local database, its journals and the kept settings, with the pages that show them: opened once
+    // the window's first frame is on the screen, so that they never delay it, or at their first use
+    // before that (an input event, an outcome, an accessor). The database may not be open (error() says
+    // why).
+    void openStorage();
+    bool storageOpen() const { return storageOpen_; }
+    Database &localDatabase() {
+        openStorage();
+        return *database_;
+    }
+    ResultsJournal &resultsJournal() {
+        openStorage();
+        return *resultsJournal_;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -310,6 +328,9 @@ private:
     std::unique_ptr<StationSession> beepSession_; // the beep's own connection, until WaitTimer ticks
 
     bool closing_ = false;
+    bool firstFrameShown_ = false; // painted once: what waited for the first frame may start
+    bool storageOpen_ = false;
+    void afterFirstFrame();
     QString clockText_ = QStringLiteral("00:00:00");
     StationPresence *stationPresence_ = nullptr; // checks while the window is shown
     OperationJournal *operationJournal_ = nullptr;
@@ -369,8 +390,10 @@ private:
 
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
     void buildOverwriteQuestion();
+    void keepOverwriteSetting();
 
     // ---- Event stations (app/StationsChecklist.cpp) -----------------------------------------------
+    void buildStationsChecklistButton();
     void buildStationsChecklist();
     // "Set Unit" made ready on the main page for `station`: a control's number in UNedit, and the
     // keyboard focus on the panel to press.

@@ -9,8 +9,7 @@ void WindowFixture::SetUp() {
     ASSERT_TRUE(dataDir.isValid());
     // As --data-dir sets it; on every platform, whatever the environment says.
     Database::setDataFolder(dataDir.path());
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    restartMainWindow();
     countdown = std::make_unique<TForm2>();
     Form2 = countdown.get();
 }
@@ -28,6 +27,12 @@ WindowFixture::~WindowFixture() {
 }
 
 void WindowFixture::restartMainWindow() {
+    makeMainWindow();
+    // Started up: the program opens them once the first frame is on the screen.
+    form->openStorage();
+}
+
+void WindowFixture::makeMainWindow() {
     Form1 = nullptr;
     form.reset();
     form = std::make_unique<TForm1>();

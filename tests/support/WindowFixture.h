@@ -20,8 +20,11 @@ protected:
     // Shows the main window and waits until the start-up layout has run.
     void showAndLayOut();
 
-    // Makes the main window again, as a new run of the program on the same data folder would.
+    // Makes the main window again, as a new run of the program on the same data folder would, and lets
+    // it open its local database as it does after its first frame.
     void restartMainWindow();
+    // The main window as its constructor leaves it, before its first frame.
+    void makeMainWindow();
 
     QTemporaryDir dataDir;
     std::unique_ptr<TForm1> form;

@@ -1,0 +1,82 @@
+// The first frame waits for nothing it does not show: the local database, its journals and the first
+// look for the station start once it is on the screen, and whatever needs them earlier opens them first.
+#include "support/WindowFixture.h"
+
+#include "storage/OperationJournal.h"
+#include "storage/KeptSettings.h"
+#include "widgets/StationIndicator.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString KeptHost = QStringLiteral("http://results.example.org/k7");
+
+// What the window held when its first frame was painted.
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(TForm1 &form) : form_(form) { form.installEventFilter(this); }
+    std::optional<bool> storageOpen;
+    std::optional<bool> stationChecked;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !storageOpen) {
+            storageOpen = form_.storageOpen();
+            stationChecked = form_.OPstation->present().has_value();
+        }
+        return false;
+    }
+
+private:
+    TForm1 &form_;
+};
+
+} // namespace
+
+class AppStartup : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        // An earlier run kept the reader's host.
+        ASSERT_TRUE(KeptSettings(form->localDatabase()).setValue(QStringLiteral("reader/host"), KeptHost));
+    }
+};
+
+TEST_F(AppStartup, TheDatabaseAndTheStationWaitForTheFirstFrame) {
+    makeMainWindow();
+    FirstFrame first(*form);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.storageOpen.has_value(); }, 2000));
+    EXPECT_FALSE(*first.storageOpen);
+    EXPECT_FALSE(*first.stationChecked);
+    // Then, with no input, the kept settings arrive and the station is looked for.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->storageOpen(); }, 2000));
+    EXPECT_EQ(form->ERhost->text(), KeptHost);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->OPstation->present().has_value(); }, 3000));
+}
+
+TEST_F(AppStartup, InputBeforeTheFirstFrameFindsTheDatabaseOpen) {
+    makeMainWindow();
+    ASSERT_FALSE(form->storageOpen());
+    const QString number = form->UNedit->text();
+    QTest::keyClick(form->UNedit, Qt::Key_5);
+    EXPECT_TRUE(form->storageOpen());
+    EXPECT_EQ(form->ERhost->text(), KeptHost);
+    // The key itself goes on to the field.
+    EXPECT_EQ(form->UNedit->text(), number + QStringLiteral("5"));
+}
+
+TEST_F(AppStartup, AnOutcomeBeforeTheFirstFrameIsJournaled) {
+    makeMainWindow();
+    // The beep with no station: a failed operation, reported and kept.
+    form->SpeedButton24->click();
+    ASSERT_TRUE(form->storageOpen());
+    const auto records = form->operationJournal()->records();
+    EXPECT_EQ(records.size(), 1u);
+}
