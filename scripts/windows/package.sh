@@ -8,6 +8,9 @@ source scripts/windows/common.sh
 bash scripts/windows/toolchain.sh >/dev/null
 k7_cross_build build-win64 Release -DK7_TESTS=OFF -DK7_BENCH=OFF
 rm -f build-win64/tovra-k7-manager-*-win64.{zip,exe}
+# Stripping a Windows executable writes the time into it; with the last commit's time instead, both
+# packages hold the same bytes.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 (cd build-win64 && cpack >/dev/null)
 for package in build-win64/tovra-k7-manager-*-win64.{zip,exe}; do
   echo "$package ($(du -h "$package" | cut -f1))"
