@@ -203,7 +203,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tovra-k7
 data=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Tovra/Tovra\ K7\ manager
 # A value of the Installed apps entry; empty when there is none.
 registry_value() {
-  wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
+  wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
 }
 # The names and contents of a folder's files, to compare.
 folder_digest() { (cd "$1" && find . -type f -exec sha256sum {} + | sort -k2); }
@@ -232,10 +232,14 @@ for entry in "Tovra K7 manager=tovra-k7-manager.exe" "Tovra K7 trainer=tovra-k7-
     fail "no Start-menu entry \"${entry%%=*}\" for $install_dir\\${entry#*=}"
 done
 for value in "DisplayName=Tovra K7 manager" "DisplayVersion=$version" "Publisher=Tovra" \
-             "UninstallString=\"$install_dir\\Uninstall.exe\""; do
+             "UninstallString=\"$install_dir\\Uninstall.exe\"" NoModify=0x1 NoRepair=0x1; do
   [ "$(registry_value "${value%%=*}")" = "${value#*=}" ] ||
     fail "the Installed apps entry's ${value%%=*} is \"$(registry_value "${value%%=*}")\", not ${value#*=}"
 done
+size_kib=$(du -sk --apparent-size "$installed" | cut -f1)
+listed_kib=$(( $(registry_value EstimatedSize) ))
+(( listed_kib > size_kib * 95 / 100 && listed_kib < size_kib * 105 / 100 )) ||
+  fail "the Installed apps entry gives a size of $listed_kib KiB for $size_kib KiB installed"
 
 start_manager_at_design_size "$install_dir\\tovra-k7-manager.exe"
 import -window "$window" docs/windows.png
