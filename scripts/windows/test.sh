@@ -206,7 +206,7 @@ registry_value() {
   wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
 }
 # The names and contents of a folder's files, to compare.
-folder_digest() { (cd "$1" && find . -type f -exec sha256sum {} + | sort -k2); }
+folder_digest() { (cd "$1" 2>/dev/null && find . -type f -exec sha256sum {} + | sort -k2); }
 # Runs the installer silently into $install_dir and sets $elapsed_ms. NSIS takes /D= last and unquoted,
 # and Wine quotes an argument with blanks: the folder's words go as arguments of their own, which Wine
 # joins with blanks into the command line.
@@ -264,7 +264,7 @@ uninstall_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ ! -e "$installed" ] || fail "the uninstaller left $install_dir: $(ls "$installed")"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries: $(ls "$menu")"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left the Installed apps entry"
-[ "$(folder_digest "$data")" = "$data_digest" ] || fail "the installer or the uninstaller changed $data"
+[ "$(folder_digest "$data")" = "$data_digest" ] || fail "the installer or the uninstaller changed or removed $data"
 echo "installer $installer: $(du -h "$installer" | cut -f1); under Wine, silent install ${install_ms} ms," \
      "again over it ${reinstall_ms} ms, silent uninstall ${uninstall_ms} ms; the data folder is kept"
 echo "$package: $(du -h "$package" | cut -f1); scripts/windows/test.sh took $(seconds_since "$script_start") s"
