@@ -263,8 +263,10 @@ while uninstaller_copy_runs; do sleep 0.02; done
 uninstall_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ ! -e "$installed" ] || fail "the uninstaller left $install_dir: $(ls "$installed")"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries: $(ls "$menu")"
-! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left the Installed apps entry"
-[ "$(folder_digest "$data")" = "$data_digest" ] || fail "the installer or the uninstaller changed or removed $data"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+  fail "the uninstaller left the Installed apps entry"
+[ "$(folder_digest "$data")" = "$data_digest" ] ||
+  fail "the installer or the uninstaller changed or removed $data"
 echo "installer $installer: $(du -h "$installer" | cut -f1); under Wine, silent install ${install_ms} ms," \
      "again over it ${reinstall_ms} ms, silent uninstall ${uninstall_ms} ms; the data folder is kept"
 echo "$package: $(du -h "$package" | cut -f1); scripts/windows/test.sh took $(seconds_since "$script_start") s"
