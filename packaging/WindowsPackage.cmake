@@ -1,5 +1,6 @@
-# The Windows package: a ZIP holding one folder with both programs and everything they load (the Qt DLLs
-# and plugins, hidapi's DLL, the MinGW-w64 runtime), so that unzipping is the whole installation.
+# The Windows packages, with the same files: a ZIP holding one folder with both programs and everything
+# they load (the Qt DLLs and plugins, hidapi's DLL, the MinGW-w64 runtime), so that unzipping is the whole
+# installation; and an installer of that folder (packaging/WindowsInstaller.cmake).
 set(K7_PROGRAMS tovra-k7-manager)
 if(TARGET tovra-k7-trainer)
   list(APPEND K7_PROGRAMS tovra-k7-trainer)
@@ -37,10 +38,11 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
                                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dll}\" COMMAND_ERROR_IS_FATAL ANY)")
 endforeach()
 
-set(CPACK_GENERATOR ZIP)
+set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME tovra-k7-manager)
 set(CPACK_PACKAGE_VENDOR "Tovra")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Touch-screen manager for the Tovra K7 punching system")
 set(CPACK_PACKAGE_FILE_NAME tovra-k7-manager-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
+include(packaging/WindowsInstaller.cmake)
 include(CPack)

@@ -15,9 +15,10 @@ k7_install() {
     "${missing[@]}" >/dev/null
 }
 
-# The cross compilers and the host Qt tools (moc, rcc, uic) that a build against the prefix needs.
+# The cross compilers and the host Qt tools (moc, rcc, uic) that a build against the prefix needs, and
+# makensis for the installer.
 K7_CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix cmake ninja-build pkg-config
-                   qt6-base-dev qt6-base-dev-tools xz-utils zip unzip)
+                   qt6-base-dev qt6-base-dev-tools xz-utils zip unzip nsis)
 
 # Where the prefix lives: K7_WIN64_CACHE, or a folder under ~/.cache.
 K7_WIN64_CACHE=${K7_WIN64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tovra-k7-manager}

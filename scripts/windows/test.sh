@@ -3,16 +3,20 @@
 #  1. makes the cross prefix (scripts/windows/toolchain.sh);
 #  2. cross-builds the whole test suite and runs it with CTest under Wine, offscreen, but for the tests
 #     listed in `linux_only` below;
-#  3. makes the ZIP package (scripts/windows/package.sh), unzips it, starts the manager from it under Wine
-#     on Xvfb with the windows platform plugin, checks that its window shows at its design size, saves
-#     docs/windows.png, and times the start-up to the window against the Linux build, alternating;
-#  4. starts the trainer from the ZIP and checks that both its windows show.
+#  3. makes the ZIP package and the installer (scripts/windows/package.sh), unzips the ZIP, starts the
+#     manager from it under Wine on Xvfb with the windows platform plugin, checks that its window shows at
+#     its design size, and times the start-up to the window against the Linux build, alternating;
+#  4. starts the trainer from the ZIP and checks that both its windows show;
+#  5. installs with the installer silently, checks what it installed, starts the installed manager (its
+#     window at the design size; saves docs/windows.png), uninstalls silently and checks that only the
+#     user's data folder is left.
 # Needs root or sudo for the packages; the figures come out on the way.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
 script_start=$(date +%s)
 seconds_since() { echo $(( $(date +%s) - $1 )); }
+fail() { echo "$*" >&2; exit 1; }
 
 # Tests that need a facility only Linux has, with the reason. They run on Linux (scripts/test.sh).
 # A new test file is picked up by the suite's glob. A whole file of such tests is named test_*_linux.cpp
@@ -155,18 +159,19 @@ start_and_wait() {
 }
 stop_program() { kill "$program"; wait "$program" 2>/dev/null || true; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# Starts the manager `exe` under Wine and checks that its window's client area shows at the design size;
+# leaves it running, with its window in $window.
+start_manager_at_design_size() {
+  local size
+  start_and_wait "Tovra K7 manager" wine "$1"
+  sleep 1.5 # the first layout and clock tick
+  size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+  [ "$size" = 994x572 ] || fail "the manager's window under Wine is $size, not 994x572 ($1)"
+}
 
-# The window under Wine: its client area at the design size, and the picture for the README.
-start_and_wait "Tovra K7 manager" wine "$program_dir/tovra-k7-manager.exe"
-sleep 1.5 # the first layout and clock tick
-size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
-if [ "$size" != 994x572 ]; then
-  echo "the manager's window under Wine is $size, not 994x572" >&2
-  exit 1
-fi
-import -window "$window" docs/windows.png
+start_manager_at_design_size "$program_dir/tovra-k7-manager.exe"
 stop_program
-echo "the manager from $package shows its 994x572 window under Wine; wrote docs/windows.png"
+echo "the manager from $package shows its 994x572 window under Wine"
 
 runs=5
 wine_times=(); linux_times=()
@@ -185,4 +190,83 @@ start_and_wait "Tovra K7 manager" wine "$program_dir/tovra-k7-trainer.exe"
 wait_for_window "Station simulator( - Tovra K7 manager)?" # Windows adds the program's name
 stop_program
 echo "the trainer from the package shows both its windows under Wine"
+
+# 5. The installer, as a user runs it: silently into a folder with blanks in its name, then the installed
+#    manager, then the installer again over the installation (an update), then the uninstaller in the
+#    program folder, silently. The user's data stay: the manager's database outlives all three.
+installer=$(ls build-win64/tovra-k7-manager-*-win64.exe)
+version=${installer##*/tovra-k7-manager-}; version=${version%-win64.exe}
+install_dir='C:\Programs\Tovra K7 manager'
+installed=$(winepath -u "$install_dir")
+menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tovra K7 manager')
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tovra-k7-manager'
+data=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Tovra/Tovra\ K7\ manager
+# A value of the Installed apps entry; empty when there is none.
+registry_value() {
+  wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
+}
+# The names and contents of a folder's files, to compare.
+folder_digest() { (cd "$1" 2>/dev/null && find . -type f -exec sha256sum {} + | sort -k2); }
+# Runs the installer silently into $install_dir and sets $elapsed_ms. NSIS takes /D= last and unquoted,
+# and Wine quotes an argument with blanks: the folder's words go as arguments of their own, which Wine
+# joins with blanks into the command line.
+install_silently() {
+  local start words
+  read -ra words <<<"/D=$install_dir"
+  start=$(date +%s%N)
+  wine "$installer" /S "${words[@]}" || fail "the installer failed: exit code $?"
+  elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+}
+
+# No data yet, as on a new machine, and no installation left by a run that failed.
+rm -rf "$data" "$installed" "$menu"
+wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+install_silently
+install_ms=$elapsed_ms
+diff -r --exclude=Uninstall.exe "$program_dir" "$installed" >&2 ||
+  fail "$install_dir does not hold the ZIP's files"
+[ -f "$installed/Uninstall.exe" ] || fail "no uninstaller in $install_dir"
+for entry in "Tovra K7 manager=tovra-k7-manager.exe" "Tovra K7 trainer=tovra-k7-trainer.exe" \
+             "Uninstall=Uninstall.exe"; do
+  grep -qaF "$install_dir\\${entry#*=}" "$menu/${entry%%=*}.lnk" 2>/dev/null ||
+    fail "no Start-menu entry \"${entry%%=*}\" for $install_dir\\${entry#*=}"
+done
+for value in "DisplayName=Tovra K7 manager" "DisplayVersion=$version" "Publisher=Tovra" \
+             "UninstallString=\"$install_dir\\Uninstall.exe\"" NoModify=0x1 NoRepair=0x1; do
+  [ "$(registry_value "${value%%=*}")" = "${value#*=}" ] ||
+    fail "the Installed apps entry's ${value%%=*} is \"$(registry_value "${value%%=*}")\", not ${value#*=}"
+done
+size_kib=$(du -sk --apparent-size "$installed" | cut -f1)
+listed_kib=$(( $(registry_value EstimatedSize) ))
+(( listed_kib > size_kib * 95 / 100 && listed_kib < size_kib * 105 / 100 )) ||
+  fail "the Installed apps entry gives a size of $listed_kib KiB for $size_kib KiB installed"
+
+start_manager_at_design_size "$install_dir\\tovra-k7-manager.exe"
+import -window "$window" docs/windows.png
+stop_program
+[ -f "$data/results.sqlite" ] || fail "the installed manager made no database in $data"
+data_digest=$(folder_digest "$data")
+echo "the manager installed in $install_dir shows its 994x572 window under Wine; wrote docs/windows.png"
+
+install_silently
+reinstall_ms=$elapsed_ms
+diff -r --exclude=Uninstall.exe "$program_dir" "$installed" >&2 ||
+  fail "after the update $install_dir does not hold the ZIP's files"
+
+# The uninstaller copies itself to the temporary folder, starts the copy on the installation (_?=folder)
+# and ends: the uninstallation is over when the copy ends.
+uninstaller_copy_runs() { pgrep -f '\\Un\.exe /S _[?]=' >/dev/null; }
+start=$(date +%s%N)
+wine "$install_dir\\Uninstall.exe" /S || fail "the uninstaller failed: exit code $?"
+uninstaller_copy_runs || fail "the uninstaller started no copy of itself"
+while uninstaller_copy_runs; do sleep 0.02; done
+uninstall_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ ! -e "$installed" ] || fail "the uninstaller left $install_dir: $(ls "$installed")"
+[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries: $(ls "$menu")"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+  fail "the uninstaller left the Installed apps entry"
+[ "$(folder_digest "$data")" = "$data_digest" ] ||
+  fail "the installer or the uninstaller changed or removed $data"
+echo "installer $installer: $(du -h "$installer" | cut -f1); under Wine, silent install ${install_ms} ms," \
+     "again over it ${reinstall_ms} ms, silent uninstall ${uninstall_ms} ms; the data folder is kept"
 echo "$package: $(du -h "$package" | cut -f1); scripts/windows/test.sh took $(seconds_since "$script_start") s"
