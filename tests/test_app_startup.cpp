@@ -2,13 +2,13 @@
 // look for the station start once it is on the screen, and whatever needs them earlier opens them first.
 #include "support/WindowFixture.h"
 
-#include "storage/OperationJournal.h"
 #include "storage/KeptSettings.h"
+#include "storage/OperationJournal.h"
 #include "widgets/StationIndicator.h"
 
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 

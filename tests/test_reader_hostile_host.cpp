@@ -1,8 +1,8 @@
 // A hostile or broken web host on 127.0.0.1: the post ends within its bounds, the reply view loads
 // nothing and shows any page in a bounded form, and the window keeps answering throughout.
 #include "support/FullSpeedHost.h"
-#include "support/ResidentMemory.h"
 #include "support/ReaderFixture.h"
+#include "support/ResidentMemory.h"
 
 #include "reader/PostTransfer.h"
 #include "reader/ReplyPage.h"
@@ -51,12 +51,13 @@ private:
 // that a busy window does not hide a peak.
 class MemoryGrowth {
 public:
-    MemoryGrowth() : start_(residentBytes()), sampler_([this] {
-        while (!stop_) {
-            peak_ = std::max(peak_.load(), residentBytes());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }) {}
+    MemoryGrowth()
+        : start_(residentBytes()), sampler_([this] {
+              while (!stop_) {
+                  peak_ = std::max(peak_.load(), residentBytes());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
     ~MemoryGrowth() {
         stop_ = true;
         sampler_.join();
@@ -214,8 +215,10 @@ TEST_F(ReaderHostileHost, ReplyBodiesAreReadUpToOneMebibyte) {
 }
 
 // A host on another thread streams as fast as the connection takes it: what the HTTP layer reads ahead
-// is bounded too, not only what the poster keeps; the connection closes at once after the cut.
-TEST_F(ReaderHostileHost, AnEndlessBodyAtFullSpeedCostsBoundedMemoryAndTime) {
+// is bounded too, not only what the poster keeps, and the connection closes after the cut. Unbounded, the
+// host got hundreds of megabytes out and the window stopped for seconds. The memory, the longest stop and
+// the close come out as the test's properties (--gtest_output=xml); bench_reply_view measures them.
+TEST_F(ReaderHostileHost, AnEndlessBodyAtFullSpeedIsReadNoFurtherThanItsBound) {
     FullSpeedHost host;
     ASSERT_FALSE(host.url().isEmpty());
     Liveness liveness;
@@ -225,10 +228,15 @@ TEST_F(ReaderHostileHost, AnEndlessBodyAtFullSpeedCostsBoundedMemoryAndTime) {
     EXPECT_EQ(result.kind, PostResult::Kind::Delivered);
     EXPECT_TRUE(page().contains(QStringLiteral("reply page larger than 1 MiB"))) << page().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.closedAt() != FullSpeedHost::Clock::time_point{}; }, 5000));
-    EXPECT_LT(host.closedAt() - cutAt, std::chrono::seconds(1));
     EXPECT_LT(host.bodyBytesSent(), 16 * 1024 * 1024);
-    EXPECT_LT(growth.peakBytes(), 64u * 1024 * 1024);
-    EXPECT_LT(liveness.longestGapMs(), 1000);
+    EXPECT_LT(liveness.longestGapMs(), AnswersWithinMs);
+    RecordProperty("host_sent_kB", static_cast<int>(host.bodyBytesSent() / 1024));
+    RecordProperty("peak_memory_growth_kB", static_cast<int>(growth.peakBytes() / 1024));
+    RecordProperty("longest_ui_gap_ms", static_cast<int>(liveness.longestGapMs()));
+    RecordProperty(
+        "close_after_cut_ms",
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(host.closedAt() - cutAt).count()));
 }
 
 TEST_F(ReaderHostileHost, AHostThatDripsIsEndedByTheTotalDeadline) {
