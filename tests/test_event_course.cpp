@@ -7,6 +7,7 @@
 #include "support/EventFiles.h"
 #include "support/QStringPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -225,7 +226,7 @@ TEST_F(CourseCommandLine, AFileItCannotUseLeavesTheListAsItWas) {
         const QString path = EventDataFile(QString::fromLatin1(file));
         EXPECT_EQ(run({EventCommandLine::ImportCourseOption, path}), EventCommandLine::FileUnusable) << file;
         EXPECT_TRUE(out.isEmpty());
-        EXPECT_TRUE(err.startsWith(path + QStringLiteral(": "))) << err.toStdString();
+        EXPECT_TRUE(err.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": "))) << err.toStdString();
     }
     EXPECT_EQ(run({EventCommandLine::ImportCourseOption}), EventCommandLine::FileUnusable);
     EXPECT_EQ(err, QStringLiteral("--import-course needs a file name\n"));

@@ -10,6 +10,7 @@
 #include "support/EventFiles.h"
 #include "support/QStringPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -180,10 +181,13 @@ TEST_F(ResultsOut, ManyResultsPageThroughTheJournal) {
 
 TEST_F(ResultsOut, AFileThatCannotBeWrittenIsSaidSoAndLeavesNoPart) {
     keepTheDay();
+    // Messages name files as the system writes their paths.
     EXPECT_EQ(ExportResults(path(QStringLiteral("results.txt")), *journal, {}),
-              path(QStringLiteral("results.txt")) + QStringLiteral(" ends neither in .xml nor in .csv"));
+              QDir::toNativeSeparators(path(QStringLiteral("results.txt"))) +
+                  QStringLiteral(" ends neither in .xml nor in .csv"));
     const QString inMissingFolder = path(QStringLiteral("no/such/folder/results.xml"));
-    EXPECT_TRUE(ExportResults(inMissingFolder, *journal, {}).startsWith(inMissingFolder + " cannot be written"));
+    EXPECT_TRUE(ExportResults(inMissingFolder, *journal, {})
+                    .startsWith(QDir::toNativeSeparators(inMissingFolder) + " cannot be written"));
     EXPECT_FALSE(QFile::exists(inMissingFolder));
 }
 
@@ -205,7 +209,7 @@ TEST_F(ResultsOut, CommandLineUsesTheImportedEvent) {
                                         outStream, errStream),
                   EventCommandLine::FileUnusable);
     }
-    EXPECT_EQ(out, QStringLiteral("Results written to %1\n").arg(file));
+    EXPECT_EQ(out, QStringLiteral("Results written to %1\n").arg(QDir::toNativeSeparators(file)));
     EXPECT_EQ(err, QStringLiteral("r.pdf ends neither in .xml nor in .csv\n"));
     EXPECT_EQ(SchemaErrors(file), QString());
     QFile written(file);
@@ -230,7 +234,8 @@ TEST_F(ResultsOut, TheResultsListExportOffersTheFilesForResultsPrograms) {
         static_cast<QDialog *>(list.exportDialog)->accept();
     };
     exportAs(QStringLiteral("IOF XML result list (*.xml)"), QStringLiteral("list.xml"));
-    EXPECT_EQ(list.message->text(), QStringLiteral("Results exported to %1").arg(path(QStringLiteral("list.xml"))));
+    EXPECT_EQ(list.message->text(),
+              QStringLiteral("Results exported to %1").arg(QDir::toNativeSeparators(path(QStringLiteral("list.xml")))));
     EXPECT_EQ(SchemaErrors(path(QStringLiteral("list.xml"))), QString());
     EXPECT_EQ(personResults(path(QStringLiteral("list.xml"))).size(), 4u);
 

@@ -35,38 +35,20 @@ linux_only=(
   # Its second copy gets another data folder through XDG_DATA_HOME; Windows takes the data folder from the
   # user's profile whatever that variable holds, so both copies would share one folder.
   AnotherDataFolder.RunsAlongside
+  # A database file deleted, or replaced by a folder, while it is open: Windows refuses to delete or replace
+  # an open file, so the fault cannot be made there (patterns, no dots).
+  '[^ ]*StorageFaults[^ ]*/Deleted_[^ ]*'
+  OutboxFixture.AnOutcomeThatCannotBeRecordedIsNotSentAgainInALoop
 )
 
 # Tests that fail under Wine for a reason not yet found; not a Linux-only facility. They are left out so
 # that the rest of the run counts, and named in its output; each is an open fault to settle.
 open_under_wine=(
-  # Font-size check of the design layout: 54 px is not under a third of its field (54 px) with the
-  # offscreen platform's fonts under Wine, where Arial is not mapped to Liberation Sans as fontconfig does.
-  AppWindow.DesignSizeLayout
-  # The same font mapping: at the design size the outcome line's usual text comes out at 16 px, not 18.
-  DesignAndMaximized/OutcomeAreaAtSize.MovesAndCoversNoControl/994x572
-  # An endless reply body: the host got 64 MiB out before the connection closed, against under 16 MiB on
-  # Linux; Qt warns "QNetworkReplyImplPrivate::error: Internal problem". Whether Windows or only Wine
-  # keeps taking data after the reply is aborted is not settled.
-  ReaderHostileHost.ReplyBodiesAreReadUpToOneMebibyte
-  # Full screen on 1024 x 600 and maximized on 1280 x 720: under Wine the window comes out wider than the
-  # screen (1247 and 1352 px) and full screen stays normal; at 1920 x 1080 it fills the screen. The
-  # font mapping above, which widens the layout, is suspected; not settled.
-  Screens/MainWindowOnScreen.FillsItAsAskedAndIsLaidOutAtThatSize/FullScreen1024x600
-  Screens/MainWindowOnScreen.FillsItAsAskedAndIsLaidOutAtThatSize/Maximized1280x720
-  # The same: the running copy started with --full-screen stays normal under Wine, so it is raised as a
-  # normal window (the raise itself works, as the other cases show).
+  # The running copy started with --full-screen is raised as a normal window under Wine: the raise itself
+  # works (the other cases pass) and a copy started full screen fills the screen (the screen cases pass),
+  # but once another window came in front, its full-screen state reads normal. Whether Windows does the
+  # same is not settled.
   ManagerAndTrainer/SecondStart.BringsTheRunningWindowForwardAndEnds/ManagerFullScreen
-  # A database file deleted, or replaced by a folder, while it is open: Windows refuses to delete or replace
-  # an open file, so the fault cannot be made there (patterns, no dots).
-  '[^ ]*StorageFaults[^ ]*/Deleted_[^ ]*'
-  OutboxFixture.AnOutcomeThatCannotBeRecordedIsNotSentAgainInALoop
-  # The event's command line and export under Wine: messages that name a file, a file that cannot be
-  # written, the export dialog's filters; each fails under Wine and passes on Linux, not yet looked into.
-  ResultsOut.AFileThatCannotBeWrittenIsSaidSoAndLeavesNoPart
-  ResultsOut.CommandLineUsesTheImportedEvent
-  ResultsOut.TheResultsListExportOffersTheFilesForResultsPrograms
-  CourseCommandLine.AFileItCannotUseLeavesTheListAsItWas
 )
 
 bash scripts/deps.sh
