@@ -51,7 +51,7 @@ int exportStations(const QString &path, Database &database, QTextStream &out, QT
         return DatabaseUnusable;
     }
     const std::vector<ChecklistRow> rows =
-        StationChecklist(stations.stations(), journal.records(), stations.importedAt());
+        StationChecklist(stations.stations(), ProgrammingSince(journal, stations.importedAt()), stations.importedAt());
     QSaveFile file(path);
     const QByteArray csv = ChecklistCsv(rows);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {

@@ -77,6 +77,7 @@ void TForm1::UseOperationJournal(OperationJournal *journal) {
 }
 
 void TForm1::OPlogClick(QObject *) {
+    openStorage();
     OperationLog->refresh();
     PageControl1->showOnly(OperationLog);
 }

@@ -161,8 +161,11 @@ void StationsChecklistPage::tell(const QString &text, bool alarm) {
 }
 
 void StationsChecklistPage::refresh() {
-    const std::vector<OperationRecord> records = journal_ ? journal_->records() : std::vector<OperationRecord>{};
-    rows_ = StationChecklist(stations_->stations(), records, stations_->importedAt());
+    const std::vector<EventStation> stations = stations_->stations();
+    const QDateTime since = stations_->importedAt();
+    const std::vector<OperationRecord> records =
+        journal_ && !stations.empty() ? ProgrammingSince(*journal_, since) : std::vector<OperationRecord>{};
+    rows_ = StationChecklist(stations, records, since);
     const EventInfo event = stations_->event();
     EventName->setText(event.name);
     EventDate->setText(event.date.toString(Qt::ISODate));

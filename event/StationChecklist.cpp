@@ -1,13 +1,15 @@
 #include "event/StationChecklist.h"
 
 #include "model/CsvField.h"
+#include "model/OperationOutcome.h"
 #include "storage/OperationJournal.h"
 
 #include <QHash>
 
 namespace {
 
-const QString SetUnit = QStringLiteral("Set Unit");
+const QString SetUnit = OperationName(Operation::SetUnit);
+constexpr int RecordsPerPage = 500;
 
 // Stations and operations that program the same thing share a key: the role, and a control's code.
 QString keyOf(const QString &role, qint64 number) {
@@ -32,6 +34,25 @@ QString stateName(StationState state) {
 }
 
 } // namespace
+
+std::vector<OperationRecord> ProgrammingSince(const OperationJournal &journal, const QDateTime &since) {
+    std::vector<OperationRecord> found;
+    OperationFilter filter;
+    filter.operation = SetUnit;
+    qint64 before = 0;
+    for (;;) {
+        const std::vector<OperationRecord> page = journal.records(filter, RecordsPerPage, before);
+        for (const OperationRecord &r : page) {
+            // Ids grow with time: the first record older than the import ends the search.
+            if (since.isValid() && r.started < since)
+                return found;
+            found.push_back(r);
+        }
+        if (page.size() < RecordsPerPage)
+            return found;
+        before = page.back().id;
+    }
+}
 
 std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stations,
                                            const std::vector<OperationRecord> &records, const QDateTime &since) {

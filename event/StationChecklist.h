@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class OperationJournal;
 struct OperationRecord;
 
 // Where each station of the event stands, told from the "Set Unit" operations the journal kept since the
@@ -26,6 +27,10 @@ struct ChecklistRow {
 
 std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stations,
                                            const std::vector<OperationRecord> &records, const QDateTime &since);
+
+// The "Set Unit" records `journal` kept since `since` (all when it is invalid), newest first: read a page
+// at a time from the newest on, so that years of older history are never read.
+std::vector<OperationRecord> ProgrammingSince(const OperationJournal &journal, const QDateTime &since);
 
 // "31 of 47 programmed, 1 failed"
 QString ChecklistCountLine(const std::vector<ChecklistRow> &rows);

@@ -2,6 +2,7 @@
 // programming on the simulated station, its states taken from the operation journal since the import.
 #include "support/ClockFixture.h"
 #include "support/EventFiles.h"
+#include "support/TemporaryJournal.h"
 
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
@@ -9,6 +10,8 @@
 #include "widgets/TouchQuestion.h"
 #include "storage/EventStations.h"
 #include "storage/OperationJournal.h"
+#include "event/StationChecklist.h"
+#include "model/OperationOutcome.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,6 +20,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +168,35 @@ TEST_F(Checklist, TheEventNameAndDateAreKept) {
 
 // The way to the checklist lies in the tab strip's free end: it covers neither the tab nor any control of
 // the page, at the design size and maximized.
+// Years of history before the import are not read: the search goes from the newest record back, a page
+// at a time, and ends at the first one older than the import.
+TEST(ChecklistJournal, ReadsTheProgrammingSinceTheImportOnly) {
+    TemporaryJournal kept;
+    const QDateTime imported(QDate(2026, 5, 2), QTime(8, 0));
+    const auto keep = [&](Operation operation, const QDateTime &at) {
+        OperationOutcome outcome;
+        outcome.operation = operation;
+        outcome.started = at;
+        ASSERT_TRUE(kept.journal->record(outcome));
+    };
+    for (int i = 0; i < 300; ++i) {
+        keep(Operation::SetUnit, imported.addSecs(-3600 + i));
+        keep(Operation::CardCheck, imported.addSecs(-3600 + i));
+    }
+    // More than a page of programming after the import, between other operations.
+    for (int i = 0; i < 1200; ++i)
+        keep(i % 2 ? Operation::SetUnit : Operation::CardCheck, imported.addSecs(i));
+
+    const std::vector<OperationRecord> since = ProgrammingSince(*kept.journal, imported);
+    ASSERT_EQ(since.size(), 600u);
+    EXPECT_EQ(since.front().started, imported.addSecs(1199));
+    EXPECT_EQ(since.back().started, imported.addSecs(1));
+    EXPECT_TRUE(std::all_of(since.begin(), since.end(), [&](const OperationRecord &r) {
+        return r.operation == OperationName(Operation::SetUnit) && r.started >= imported;
+    }));
+    EXPECT_EQ(ProgrammingSince(*kept.journal, QDateTime()).size(), 900u);
+}
+
 class ChecklistButtonAtSize : public WindowFixture, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(ChecklistButtonAtSize, CoversNothing) {

@@ -19,6 +19,8 @@ struct BenchWindow {
         Form2 = countdown.get();
         form->show();
         QCoreApplication::processEvents();
+        // Started up: the program opens its database once the first frame is on the screen.
+        form->openStorage();
     }
     ~BenchWindow() {
         Form2 = nullptr;
