@@ -15,11 +15,33 @@
 
 namespace {
 
+// The state a window had before it was minimized. The Windows platform reports a minimized window as
+// minimized alone, so its maximized or full-screen state is gone from windowState() until it is restored.
+class StateBeforeMinimized : public QObject {
+public:
+    explicit StateBeforeMinimized(QWidget &window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+    Qt::WindowStates state() const { return state_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+            !(window_.windowState() & Qt::WindowMinimized))
+            state_ = window_.windowState() & ~Qt::WindowActive;
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    Qt::WindowStates state_ = Qt::WindowNoState;
+};
+
 // In front of the other windows and active; a minimized window comes back as it was (maximized and
 // full screen stay so).
-void bringForward(QWidget &window) {
+void bringForward(QWidget &window, const StateBeforeMinimized &before) {
     if (window.isMinimized())
-        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.setWindowState(before.state() | Qt::WindowActive);
     window.show();
     window.raise();
     window.activateWindow();
@@ -40,8 +62,9 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
     try {
         auto mainWindow = std::make_unique<TForm1>();
         Form1 = mainWindow.get();
+        const auto *before = new StateBeforeMinimized(*mainWindow);
         QObject::connect(&instance, &SingleInstance::raiseAsked, mainWindow.get(),
-                         [window = mainWindow.get()] { bringForward(*window); });
+                         [window = mainWindow.get(), before] { bringForward(*window, *before); });
         auto countdown = std::make_unique<TForm2>();
         Form2 = countdown.get();
         if (app.arguments().contains(FullScreenOption))
