@@ -44,11 +44,6 @@ linux_only=(
 # Tests that fail under Wine for a reason not yet found; not a Linux-only facility. They are left out so
 # that the rest of the run counts, and named in its output; each is an open fault to settle.
 open_under_wine=(
-  # The running copy started with --full-screen is raised as a normal window under Wine: the raise itself
-  # works (the other cases pass) and a copy started full screen fills the screen (the screen cases pass),
-  # but once another window came in front, its full-screen state reads normal. Whether Windows does the
-  # same is not settled.
-  ManagerAndTrainer/SecondStart.BringsTheRunningWindowForwardAndEnds/ManagerFullScreen
 )
 
 bash scripts/deps.sh
@@ -93,12 +88,14 @@ left_out=("${linux_only[@]}" "${open_under_wine[@]}")
 # A parameterized test's CTest name goes on with "  # GetParam() = ...".
 exclude="^($(IFS='|'; echo "${left_out[*]//./\\.}"))( |\$)"
 listed=$(ctest --test-dir build-win64-test -N | sed -n 's/^Total Tests: //p')
+run=$(ctest --test-dir build-win64-test -N -E "$exclude" | sed -n 's/^Total Tests: //p')
 step=$(date +%s)
 # One test at a time: each starts without the programs' data (see wine-run.sh).
 ctest --test-dir build-win64-test --timeout 300 --output-on-failure -E "$exclude"
 linux_files=$(ls tests/test_*_linux.cpp 2>/dev/null | wc -l)
-echo "tests under Wine: $(( listed - ${#left_out[@]} )) of $listed passed, ${#linux_only[@]} left to Linux," \
-     "${#open_under_wine[@]} open under Wine (${open_under_wine[*]}), in $(seconds_since "$step") s;" \
+echo "tests under Wine: $run of $listed passed, $(( listed - run )) left out (${#linux_only[@]} names" \
+     "or patterns left to Linux, ${#open_under_wine[@]} open under Wine: ${open_under_wine[*]})," \
+     "in $(seconds_since "$step") s;" \
      "$linux_files Linux-only test files not built"
 
 # 3. The package, unzipped, on an X server.
