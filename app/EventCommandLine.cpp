@@ -50,8 +50,9 @@ int exportStations(const QString &path, Database &database, QTextStream &out, QT
         err << (stations.isReady() ? journal.error() : stations.error()) << Qt::endl;
         return DatabaseUnusable;
     }
+    const QDateTime since = stations.importedAt();
     const std::vector<ChecklistRow> rows =
-        StationChecklist(stations.stations(), ProgrammingSince(journal, stations.importedAt()), stations.importedAt());
+        StationChecklist(stations.stations(), ProgrammingSince(journal, since), since);
     QSaveFile file(path);
     const QByteArray csv = ChecklistCsv(rows);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
