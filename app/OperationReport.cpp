@@ -67,17 +67,17 @@ void TForm1::openOperationJournal() {
     keptOperations_ = std::make_unique<OperationJournal>(*database_);
     readOutCards_ = std::make_unique<ReadOutCards>(*database_);
     operationJournal_ = keptOperations_.get();
-    OperationLog->setJournal(operationJournal_);
 }
 
 void TForm1::UseOperationJournal(OperationJournal *journal) {
     openStorage(); // else its opening would put the window's own journal back
     operationJournal_ = journal;
-    OperationLog->setJournal(journal);
+    if (OperationLog)
+        OperationLog->setJournal(journal);
 }
 
 void TForm1::OPlogClick(QObject *) {
     openStorage();
-    OperationLog->refresh();
+    operationLogPage().refresh();
     PageControl1->showOnly(OperationLog);
 }

@@ -33,20 +33,35 @@ void TForm1::buildOverwriteQuestion() {
     OPquestion = new TouchQuestion(this);
     OPquestionAsk = askBox(OPquestion, "OPquestionAsk", 22);
     OPquestion->extraArea()->addWidget(OPquestionAsk, 0, Qt::AlignHCenter);
-    OPaskOverwrite = askBox(OperationLog, "OPaskOverwrite", 17);
-    OperationLog->addFooter(OPaskOverwrite);
 }
 
-// The check box takes its kept value, and keeps each change.
+void TForm1::buildOverwriteSettingBox() {
+    OPaskOverwrite = askBox(OperationLog, "OPaskOverwrite", 17);
+    OperationLog->addFooter(OPaskOverwrite);
+    OPaskOverwrite->setChecked(askBeforeOverwriting_);
+    connect(OPaskOverwrite, &QCheckBox::toggled, this, &TForm1::setAskBeforeOverwriting);
+}
+
+// The setting takes its kept value; the log page's box, once made, shows it and keeps each change.
 void TForm1::keepOverwriteSetting() {
-    OPaskOverwrite->setChecked(keptSettings_->value(AskSetting, On) == On);
-    connect(OPaskOverwrite, &QCheckBox::toggled, this,
-            [this](bool on) { keptSettings_->setValue(AskSetting, on ? On : Off); });
+    askBeforeOverwriting_ = keptSettings_->value(AskSetting, On) == On;
+    if (OPaskOverwrite)
+        OPaskOverwrite->setChecked(askBeforeOverwriting_);
+}
+
+void TForm1::setAskBeforeOverwriting(bool ask) {
+    openStorage();
+    if (ask != askBeforeOverwriting_) {
+        askBeforeOverwriting_ = ask;
+        keptSettings_->setValue(AskSetting, ask ? On : Off);
+    }
+    if (OPaskOverwrite)
+        OPaskOverwrite->setChecked(ask);
 }
 
 bool TForm1::askBeforeOverwriting() {
     openStorage(); // the kept setting, not the box's default
-    return OPaskOverwrite->isChecked();
+    return askBeforeOverwriting_;
 }
 
 void TForm1::AskOverwrite(const QString &text, std::function<void(bool)> answer) {
@@ -55,7 +70,7 @@ void TForm1::AskOverwrite(const QString &text, std::function<void(bool)> answer)
                     [this, answer = std::move(answer)](bool overwrite) {
                         // Unticked in the question, the setting stays off whatever the answer.
                         if (!OPquestionAsk->isChecked())
-                            OPaskOverwrite->setChecked(false);
+                            setAskBeforeOverwriting(false);
                         answer(overwrite);
                     });
 }

@@ -2,7 +2,6 @@
 
 #include "widgets/FormStyle.h"
 #include "widgets/NumPad.h"
-#include "app/OperationLogPage.h"
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "widgets/StationIndicator.h"
@@ -55,7 +54,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
 
     buildHardwareSetupPage();
     buildExternalReaderPage();
-    buildOperationLogPage();
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
@@ -122,8 +120,6 @@ void TForm1::bindEvents() {
     for (ButtonPanel *panel : {SAactON, SAactOff, SUtest})
         click(panel, &TForm1::SAactONClick);
     click(OPlog, &TForm1::OPlogClick);
-    connect(OperationLog, &OperationLogPage::returnClicked, this,
-            [this] { PageControl1->showOnly(HardwareSetupPage); });
     click(ERopen, &TForm1::ERopenClick);
     click(ERreturn, &TForm1::ERreturnClick);
     click(ERhide, &TForm1::ERhideClick);

@@ -77,7 +77,8 @@ public:
     PageControl *PageControl1 = nullptr;
     QWidget *HardwareSetupPage = nullptr;
     QWidget *ExternalReaderPage = nullptr;
-    OperationLogPage *OperationLog = nullptr; // the operation journal's page, reached from OPlog
+    // The operation journal's page, reached from OPlog; built when first opened.
+    OperationLogPage *OperationLog = nullptr;
 
     ColumnPanel *SUpanel = nullptr;
     ColumnPanel *SUadvPanel = nullptr;
@@ -140,7 +141,7 @@ public:
     OutcomeLine *OPoutcome = nullptr;
 
     // Before punches never read out are overwritten: the question over the window, its check box, and
-    // the same setting on the operation log page, where it can be turned on again
+    // the same setting on the operation log page (made with the page), where it can be turned on again
     TouchQuestion *OPquestion = nullptr;
     QCheckBox *OPquestionAsk = nullptr;
     QCheckBox *OPaskOverwrite = nullptr;
@@ -316,7 +317,8 @@ private:
     void buildKeypadColumn();
     void buildOutcomeArea(QBoxLayout *column);
     void buildExternalReaderPage();
-    void buildOperationLogPage();
+    // The operation log page, made when first opened: nothing on it shows at start.
+    OperationLogPage &operationLogPage();
     void buildTimers();
     void bindEvents();
     void paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
@@ -391,6 +393,10 @@ private:
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
     void buildOverwriteQuestion();
     void keepOverwriteSetting();
+    void buildOverwriteSettingBox();
+    // Keeps the setting and shows it on the log page's box, once there is one.
+    void setAskBeforeOverwriting(bool ask);
+    bool askBeforeOverwriting_ = true;
 
     // ---- Event stations (app/StationsChecklist.cpp) -----------------------------------------------
     void buildStationsChecklistButton();

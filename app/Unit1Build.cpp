@@ -478,9 +478,16 @@ void TForm1::buildExternalReaderPage() {
             [this] { ERresultsBar->setVisible(PageControl1->currentWidget() != HardwareSetupPage); });
 }
 
-void TForm1::buildOperationLogPage() {
-    OperationLog = new OperationLogPage;
-    PageControl1->addTab(OperationLog, QStringLiteral("Operation log"));
+OperationLogPage &TForm1::operationLogPage() {
+    if (!OperationLog) {
+        OperationLog = new OperationLogPage;
+        PageControl1->setTabVisible(PageControl1->addTab(OperationLog, QStringLiteral("Operation log")), false);
+        OperationLog->setJournal(operationJournal_);
+        connect(OperationLog, &OperationLogPage::returnClicked, this,
+                [this] { PageControl1->showOnly(HardwareSetupPage); });
+        buildOverwriteSettingBox();
+    }
+    return *OperationLog;
 }
 
 void TForm1::buildTimers() {

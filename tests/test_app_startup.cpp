@@ -58,6 +58,7 @@ TEST_F(AppStartup, TheDatabaseAndTheStationWaitForTheFirstFrame) {
     // Then, with no input, the kept settings arrive and the station is looked for.
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->storageOpen(); }, 2000));
     EXPECT_EQ(form->ERhost->text(), KeptHost);
+    EXPECT_EQ(form->OperationLog, nullptr) << "a page nobody opened is not built";
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->OPstation->present().has_value(); }, 3000));
 }
 

@@ -5,6 +5,8 @@
 #include "support/FreshDatabase.h"
 #include "support/ReaderFixture.h"
 
+#include "app/OperationLogPage.h"
+
 #include "widgets/OutcomeLine.h"
 #include "widgets/Panel.h"
 #include "widgets/TouchQuestion.h"
@@ -60,6 +62,12 @@ protected:
         (form.get()->*p.button)->click();
     }
     TouchQuestion &question() { return *form->OPquestion; }
+    // The setting's box on the operation log page, opened and left again as the operator does.
+    QCheckBox &settingOnLogPage() {
+        form->OPlog->click();
+        form->OperationLog->Return->click();
+        return *form->OPaskOverwrite;
+    }
     std::vector<OperationRecord> journal() const { return form->operationJournal()->records(); }
 
     // Nothing reached the card but reads, nothing sounded, and the station is free again.
@@ -193,7 +201,7 @@ TEST_F(OverwriteGuard, ACardReadOutHereIsWrittenAtOnce) {
 }
 
 TEST_F(OverwriteGuard, TheSettingOffWritesAtOnceWithoutReadingFirst) {
-    form->OPaskOverwrite->setChecked(false);
+    settingOnLogPage().setChecked(false);
     setCells(ThreeUnreadPunches);
     press(Write);
     EXPECT_FALSE(question().isAsking());
@@ -204,7 +212,7 @@ TEST_F(OverwriteGuard, TheSettingOffWritesAtOnceWithoutReadingFirst) {
     // Kept: the next run of the program does not ask either.
     WindowFixture::TearDown();
     WindowFixture::SetUp();
-    EXPECT_FALSE(form->OPaskOverwrite->isChecked());
+    EXPECT_FALSE(settingOnLogPage().isChecked());
 }
 
 TEST_F(OverwriteGuard, UntickedInTheQuestionItStaysOffUntilTurnedOnOnTheLogPage) {
@@ -216,13 +224,13 @@ TEST_F(OverwriteGuard, UntickedInTheQuestionItStaysOffUntilTurnedOnOnTheLogPage)
     form->OPquestionAsk->setChecked(false);
     question().noButton()->click();
     EXPECT_TRUE(written().empty()) << "the answer still counts";
-    EXPECT_FALSE(form->OPaskOverwrite->isChecked());
+    EXPECT_FALSE(settingOnLogPage().isChecked());
 
     press(Write);
     EXPECT_FALSE(question().isAsking());
     EXPECT_EQ(written(), CellRange(1, 6));
 
-    form->OPaskOverwrite->setChecked(true);
+    settingOnLogPage().setChecked(true);
     setCells(ThreeUnreadPunches);
     press(Write);
     EXPECT_TRUE(question().isAsking());
