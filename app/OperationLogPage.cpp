@@ -101,7 +101,7 @@ OperationLogPage::OperationLogPage(QWidget *parent) : QWidget(parent) {
     State = new QLabel(this);
     State->setObjectName(QStringLiteral("OPjournalState"));
     State->setFont(FormStyle::font(QStringLiteral("Arial"), 17, true));
-    State->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
+    FormStyle::setTextColor(State, FormStyle::AlarmTextColor);
     State->setWordWrap(true);
     State->hide();
 

@@ -274,9 +274,7 @@ void TForm1::showReaderState() {
         color = QColor(0, 128, 0);
     }
     ERreaderState->setText(text);
-    QPalette p = ERreaderState->palette();
-    p.setColor(QPalette::WindowText, color);
-    ERreaderState->setPalette(p);
+    FormStyle::setTextColor(ERreaderState, color);
     // The status caption stays as it is, dimmed while it does not tell of a running reader with a station.
     const bool live = running && ERstation->present().value_or(true);
     ERstatus->setFontColor(live ? QColor(0, 128, 0) : QColor(150, 150, 150));
@@ -284,7 +282,5 @@ void TForm1::showReaderState() {
 
 void TForm1::showNumberNeeded() {
     ERreaderState->setText(QStringLiteral("A number is needed: type it, then Enter"));
-    QPalette p = ERreaderState->palette();
-    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    ERreaderState->setPalette(p);
+    FormStyle::setTextColor(ERreaderState, FormStyle::AlarmTextColor);
 }

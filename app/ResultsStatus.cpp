@@ -101,11 +101,8 @@ ResultsBar::ResultsBar(QTabBar &tabs, QWidget *parent) : QWidget(parent), tabs_(
 }
 
 void ResultsBar::setLines(const QString &first, const QString &second, bool alarm) {
-    for (QLabel *line : lines_) {
-        QPalette p = line->palette();
-        p.setColor(QPalette::WindowText, alarm ? QColor(192, 0, 0) : QColor(Qt::black));
-        line->setPalette(p);
-    }
+    for (QLabel *line : lines_)
+        FormStyle::setTextColor(line, alarm ? FormStyle::AlarmTextColor : QColor(Qt::black));
     lines_[0]->setText(first);
     lines_[1]->setText(second);
     // The whole text stays readable where a line is cut at the bar's edge.

@@ -1,5 +1,6 @@
 #include "app/StatSet.h"
 
+#include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(tahoma(13, true));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    FormStyle::setTextColor(Label1, Qt::red);
     Label1->setVisible(false);
 }
 

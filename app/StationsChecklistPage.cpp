@@ -22,7 +22,7 @@ namespace {
 
 constexpr int RowHeight = 44; // a row is tapped to choose its station
 constexpr int ControlHeight = 50;
-const QColor AlarmColor(192, 0, 0);
+const QColor AlarmColor = FormStyle::AlarmTextColor;
 const QColor DoneColor(0, 112, 0);
 const QColor UnusableColor(128, 128, 128);
 
@@ -153,9 +153,7 @@ void StationsChecklistPage::setJournal(OperationJournal *journal) {
 }
 
 void StationsChecklistPage::tell(const QString &text, bool alarm) {
-    QPalette p = Message->palette();
-    p.setColor(QPalette::WindowText, alarm ? AlarmColor : QColor(Qt::black));
-    Message->setPalette(p);
+    FormStyle::setTextColor(Message, alarm ? AlarmColor : QColor(Qt::black));
     Message->setText(text);
     Message->setVisible(!text.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "app/OperationLogPage.h"
 #include "widgets/OutcomeLine.h"
 #include "widgets/PageControl.h"
+#include "widgets/PanelCheckBox.h"
 #include "widgets/StationIndicator.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
@@ -84,13 +85,10 @@ QLineEdit *bigNumberEdit(QWidget *parent, const char *name, const QString &text)
 }
 
 QCheckBox *whiteCheckBox(QWidget *parent, const char *name, const QString &caption) {
-    auto *box = new QCheckBox(caption, parent);
+    auto *box = new PanelCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(true);
     box->setFont(FormStyle::font(Arial, 13));
-    // White text needs the panels' dark colour behind it to be legible.
-    box->setStyleSheet(
-        QStringLiteral("QCheckBox { color: white; background: rgb(79, 112, 113); padding: 4px; }"));
     return box;
 }
 
@@ -121,9 +119,7 @@ QLabel *noticeLine(QWidget *parent, const char *name) {
 QLabel *alarmLine(QWidget *parent, const char *name) {
     auto *line = noticeLine(parent, name);
     line->setVisible(false);
-    QPalette p = line->palette();
-    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    line->setPalette(p);
+    FormStyle::setTextColor(line, FormStyle::AlarmTextColor);
     return line;
 }
 

@@ -47,6 +47,12 @@ void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins
     layout->addLayout(box, stretch);
 }
 
+void setTextColor(QWidget *widget, const QColor &color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    widget->setPalette(p);
+}
+
 QString memoLine(const QPlainTextEdit *memo, int line) {
     return memo->document()->findBlockByNumber(line).text();
 }

@@ -15,6 +15,7 @@ inline const QColor WindowColor{253, 253, 204};     // 13434365
 inline const QColor ButtonColor{79, 112, 113};      // 7434319
 inline const QColor MoneyGreen{192, 220, 192};      // clMoneyGreen
 inline const QColor HeaderTextColor{128, 128, 128}; // clGray
+inline const QColor AlarmTextColor{192, 0, 0};
 
 QFont font(const QString &family, int pixelSize, bool bold = false);
 // Where the design's fonts (Arial, Arial Narrow, Tahoma) are missing, their metric twins stand in, as
@@ -24,6 +25,9 @@ void installFontSubstitutes();
 // The largest font of `family` whose cell height (ascent + descent) is at most `cellHeight` pixels; at
 // least one pixel high.
 QFont fontWithCellHeight(const QString &family, int cellHeight);
+
+// The colour of a widget's text, through its palette.
+void setTextColor(QWidget *widget, const QColor &color);
 
 // Adds a widget to a box layout with margins of its own around it, as aligned controls have.
 void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch = 0);

@@ -1,18 +1,61 @@
 #include "widgets/PageControl.h"
 
+#include <QPainter>
 #include <QTabBar>
 
-PageControl::PageControl(QWidget *parent) : QTabWidget(parent) {
+// The tab strip: each tab a framed button, the current one lighter, its caption centred. Drawn here
+// rather than by a style sheet, which would bring the style sheet engine into the start of the program.
+class PageTabBar : public QTabBar {
+public:
+    explicit PageTabBar(QWidget *parent) : QTabBar(parent) {}
+    // 0: as wide as its caption.
+    int tabWidth = 0;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const int width =
+            tabWidth > 0 ? tabWidth : fontMetrics().horizontalAdvance(tabText(index)) + 2 * BorderWidth;
+        return {width, PageControl::TabHeight};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < count(); ++i) {
+            const QRect tab = tabRect(i);
+            if (!isTabVisible(i) || tab.isEmpty())
+                continue;
+            painter.setPen(BorderColor);
+            painter.setBrush(i == currentIndex() ? CurrentColor : TabColor);
+            painter.drawRoundedRect(QRectF(tab).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(tab, Qt::AlignCenter, tabText(i));
+        }
+    }
+
+private:
+    static constexpr int BorderWidth = 1;
+    static constexpr qreal CornerRadius = 3;
+    inline static const QColor BorderColor{0x8a, 0x9a, 0x9a};
+    inline static const QColor TabColor{0xe8, 0xec, 0xd0};
+    inline static const QColor CurrentColor{0xfd, 0xfd, 0xcc};
+};
+
+PageControl::PageControl(QWidget *parent) : QTabWidget(parent), tabs_(new PageTabBar(this)) {
+    setTabBar(tabs_);
     setFocusPolicy(Qt::NoFocus);
-    tabBar()->setFocusPolicy(Qt::NoFocus);
-    tabBar()->setExpanding(false);
-    tabBar()->setDrawBase(false);
-    applyTabStyle();
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->setExpanding(false);
+    tabs_->setDrawBase(false);
 }
 
 void PageControl::setTabWidth(int width) {
     tabWidth_ = width;
-    applyTabStyle();
+    tabs_->tabWidth = width;
+    // The tabs take their new size hints.
+    tabs_->setIconSize(tabs_->iconSize());
+    updateGeometry();
 }
 
 void PageControl::showOnly(QWidget *page) {
@@ -22,16 +65,4 @@ void PageControl::showOnly(QWidget *page) {
     for (int i = 0; i < count(); ++i)
         if (i != shown)
             setTabVisible(i, false);
-}
-
-void PageControl::applyTabStyle() {
-    QString style =
-        QStringLiteral("QTabBar::tab { height: %1px; margin: 0px; padding: 0px; border: 1px solid "
-                       "#8a9a9a; border-radius: 3px; background: #e8ecd0; }"
-                       "QTabBar::tab:selected { background: #fdfdcc; }")
-            .arg(TabHeight - 2);
-    if (tabWidth_ > 0)
-        style += QStringLiteral("QTabBar::tab { min-width: %1px; max-width: %1px; }").arg(tabWidth_ - 2);
-    // On the tab bar alone: a style sheet on the page control would restyle every control of its pages.
-    tabBar()->setStyleSheet(style);
 }

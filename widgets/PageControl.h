@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+class PageTabBar;
+
 // A page control whose tabs are drawn as buttons of a settable width and a fixed height.
 class PageControl : public QTabWidget {
     Q_OBJECT
@@ -16,7 +18,6 @@ public:
     void showOnly(QWidget *page);
 
 private:
-    void applyTabStyle();
-
+    PageTabBar *tabs_;
     int tabWidth_ = 0;
 };
