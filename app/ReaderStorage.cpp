@@ -9,6 +9,7 @@
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
 #include "storage/Database.h"
+#include "storage/EventStations.h"
 #include "storage/KeptSettings.h"
 #include "storage/ResultsJournal.h"
 
@@ -33,11 +34,22 @@ void TForm1::openLocalStorage() {
     if (const auto newest = resultsJournal_->newest(1); !newest.empty() && !newest.front().card.isEmpty())
         keptBeforeStart_ = std::make_unique<KeptResult>(newest.front());
 
-    ERresultsList = new ResultsListPage(*resultsJournal_, ExternalReaderPage);
     connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
         PageControl1->showOnly(ExternalReaderPage);
-        ERresultsList->open();
+        resultsListPage().open();
     });
+    if (!resultsJournal_->isReady())
+        CppWebBrowser1->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>")
+                                    .arg(NotKeptText(resultsJournal_->error()).toHtmlEscaped()));
+    showResultsState();
+}
+
+// The kept results over the reader page, made when first opened.
+ResultsListPage &TForm1::resultsListPage() {
+    if (ERresultsList)
+        return *ERresultsList;
+    ERresultsList = new ResultsListPage(resultsJournal(), ExternalReaderPage);
+    ERresultsList->event = [this] { return EventStations(localDatabase()).event(); };
     // The operator's sends are signed like every post: not before a password was given in this run.
     connect(ERresultsList, &ResultsListPage::sendAgainRequested, this, [this](qint64 id) {
         if (passwordGiven_)
@@ -55,10 +67,9 @@ void TForm1::openLocalStorage() {
             [this](qint64 id, const QString &number) {
                 ERresultsList->tellRefusal(resultOutbox().correctNumber(id, number));
             });
-    if (!resultsJournal_->isReady())
-        CppWebBrowser1->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>")
-                                    .arg(NotKeptText(resultsJournal_->error()).toHtmlEscaped()));
-    showResultsState();
+    if (resultOutbox_)
+        connect(resultOutbox_.get(), &ResultOutbox::resultChanged, ERresultsList, &ResultsListPage::resultChanged);
+    return *ERresultsList;
 }
 
 // The fields take their kept values. The host and login are kept when their editing ends (or at "Hide"),
@@ -100,8 +111,9 @@ ResultOutbox &TForm1::resultOutbox() {
             return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()};
         });
         connect(resultOutbox_.get(), &ResultOutbox::changed, this, &TForm1::showResultsState);
-        connect(resultOutbox_.get(), &ResultOutbox::resultChanged, ERresultsList,
-                &ResultsListPage::resultChanged);
+        if (ERresultsList)
+            connect(resultOutbox_.get(), &ResultOutbox::resultChanged, ERresultsList,
+                    &ResultsListPage::resultChanged);
     }
     return *resultOutbox_;
 }

@@ -59,26 +59,28 @@ void TForm1::buildStationsChecklistButton() {
     new AtTabStripEnd(*PageControl1->tabBar(), *EVopen);
     connect(PageControl1, &QTabWidget::currentChanged, EVopen,
             [this] { EVopen->setVisible(PageControl1->currentWidget() == HardwareSetupPage); });
+    connect(EVopen, &ButtonPanel::clicked, this, [this] {
+        StationsChecklistPage &page = stationsChecklistPage();
+        page.setJournal(operationJournal());
+        PageControl1->showOnly(&page);
+    });
 }
 
-// The checklist's page, on the local database.
-void TForm1::buildStationsChecklist() {
+// The checklist's page, on the local database; made when first opened.
+StationsChecklistPage &TForm1::stationsChecklistPage() {
+    if (EVchecklist)
+        return *EVchecklist;
     EVchecklist = new StationsChecklistPage(
-        *database_, [this](const QString &text, const QString &yes, const QString &no,
-                           std::function<void(bool)> answer) { Question->ask(text, yes, no, std::move(answer)); });
+        localDatabase(), [this](const QString &text, const QString &yes, const QString &no,
+                                std::function<void(bool)> answer) { Question->ask(text, yes, no, std::move(answer)); });
     PageControl1->setTabVisible(PageControl1->addTab(EVchecklist, QStringLiteral("Event stations")), false);
-    EVchecklist->setJournal(operationJournal_);
-    connect(EVopen, &ButtonPanel::clicked, this, [this] {
-        EVchecklist->setJournal(operationJournal());
-        PageControl1->showOnly(EVchecklist);
-    });
     connect(EVchecklist, &StationsChecklistPage::returnClicked, this,
             [this] { PageControl1->showOnly(HardwareSetupPage); });
     connect(EVchecklist, &StationsChecklistPage::stationChosen, this, [this](const EventStation &station) {
         setUpStation(station);
         PageControl1->showOnly(HardwareSetupPage);
     });
-    ERresultsList->event = [this] { return EVchecklist->stations().event(); };
+    return *EVchecklist;
 }
 
 void TForm1::setUpStation(const EventStation &station) {

@@ -328,7 +328,6 @@ void TForm1::openStorage() {
     openLocalStorage();
     openOperationJournal();
     keepOverwriteSetting();
-    buildStationsChecklist();
     showReaderState();
 }
 

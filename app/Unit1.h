@@ -174,7 +174,7 @@ public:
     QPlainTextEdit *ERmemo = nullptr;
     QLineEdit *ERnumY = nullptr;
     ResultsBar *ERresultsBar = nullptr; // over the tab strip: unsent and rejected counts, the newest card
-    ResultsListPage *ERresultsList = nullptr; // over the reader page when opened: the kept results
+    ResultsListPage *ERresultsList = nullptr; // over the reader page when opened: the kept results; made then
     StationIndicator *ERstation = nullptr;    // whether a master station is plugged in
     QLabel *ERreaderState = nullptr;          // whether the reader runs, and what it waits for
     ButtonPanel *ERskip = nullptr;            // "Skip card": ends the wait for the number without a post
@@ -182,7 +182,8 @@ public:
     // Asks over the whole window: before Exit with results unsent, before overwriting punches
     TouchQuestion *Question = nullptr;
 
-    // The event's stations: the checklist page, reached from EVopen at the end of the tab strip
+    // The event's stations: the checklist page, reached from EVopen at the end of the tab strip; made when
+    // first opened
     StationsChecklistPage *EVchecklist = nullptr;
     ButtonPanel *EVopen = nullptr;
 
@@ -368,6 +369,7 @@ private:
 
     // ---- Kept results and settings (reader/) -----------------------------------------------------
     void openLocalStorage();
+    ResultsListPage &resultsListPage();
     void keepReaderSettings();
     // Keeps the host and login as they are now; says in ERsettings when they cannot be kept.
     void keepReaderAddress();
@@ -400,7 +402,7 @@ private:
 
     // ---- Event stations (app/StationsChecklist.cpp) -----------------------------------------------
     void buildStationsChecklistButton();
-    void buildStationsChecklist();
+    StationsChecklistPage &stationsChecklistPage();
     // "Set Unit" made ready on the main page for `station`: a control's number in UNedit, and the
     // keyboard focus on the panel to press.
     void setUpStation(const EventStation &station);

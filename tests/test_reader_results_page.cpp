@@ -98,7 +98,7 @@ TEST_F(ReaderResults, TheResultsLineCountsAndTellsTheNewestCardsOutcome) {
 TEST_F(ReaderResults, TheResultsLineCoversNoControlOfThePage) {
     form->ERshow->click();
     for (QWidget *control : form->ExternalReaderPage->findChildren<QWidget *>()) {
-        if (!control->isVisible() || control == list() || list()->isAncestorOf(control))
+        if (!control->isVisible() || (list() && (control == list() || list()->isAncestorOf(control))))
             continue;
         const QRect where(control->mapTo(form.get(), QPoint(0, 0)), control->size());
         const QRegion covered = bar()->mask().translated(bar()->mapTo(form.get(), QPoint(0, 0)));
