@@ -134,9 +134,10 @@ void StartWindow(benchmark::State &state) {
     state.counters["memory_growth_mb"] = growth;
 }
 
-// Times `open` until the window has painted `page`; `close` between the openings is not timed.
-template <typename Open, typename Close>
-void timeOpening(benchmark::State &state, QWidget *page, Open open, Close close) {
+// Times `open` until the window has painted `page` (a page is made at its first opening); `close`
+// between the openings is not timed.
+template <typename Page, typename Open, typename Close>
+void timeOpening(benchmark::State &state, Page *const &page, Open open, Close close) {
     for (auto _ : state) {
         open();
         BenchWindow::paint(page);
