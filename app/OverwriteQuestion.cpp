@@ -42,11 +42,9 @@ void TForm1::buildOverwriteSettingBox() {
     connect(OPaskOverwrite, &QCheckBox::toggled, this, &TForm1::setAskBeforeOverwriting);
 }
 
-// The setting takes its kept value; the log page's box, once made, shows it and keeps each change.
+// The setting takes its kept value; the log page's box, made later, shows it and keeps each change.
 void TForm1::keepOverwriteSetting() {
     askBeforeOverwriting_ = keptSettings_->value(AskSetting, On) == On;
-    if (OPaskOverwrite)
-        OPaskOverwrite->setChecked(askBeforeOverwriting_);
 }
 
 void TForm1::setAskBeforeOverwriting(bool ask) {

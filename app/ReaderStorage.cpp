@@ -67,8 +67,6 @@ ResultsListPage &TForm1::resultsListPage() {
             [this](qint64 id, const QString &number) {
                 ERresultsList->tellRefusal(resultOutbox().correctNumber(id, number));
             });
-    if (resultOutbox_)
-        connect(resultOutbox_.get(), &ResultOutbox::resultChanged, ERresultsList, &ResultsListPage::resultChanged);
     return *ERresultsList;
 }
 
@@ -111,9 +109,11 @@ ResultOutbox &TForm1::resultOutbox() {
             return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()};
         });
         connect(resultOutbox_.get(), &ResultOutbox::changed, this, &TForm1::showResultsState);
-        if (ERresultsList)
-            connect(resultOutbox_.get(), &ResultOutbox::resultChanged, ERresultsList,
-                    &ResultsListPage::resultChanged);
+        // To the results list once it is made: until then nothing shows a result's row.
+        connect(resultOutbox_.get(), &ResultOutbox::resultChanged, this, [this](qint64 id) {
+            if (ERresultsList)
+                ERresultsList->resultChanged(id);
+        });
     }
     return *resultOutbox_;
 }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int RowHeight = 44; // a row is tapped to choose its station
 constexpr int ControlHeight = 50;
-const QColor AlarmColor = FormStyle::AlarmTextColor;
 const QColor DoneColor(0, 112, 0);
 const QColor UnusableColor(128, 128, 128);
 
@@ -51,7 +50,7 @@ QColor rowColor(const ChecklistRow &row) {
     case StationState::Programmed:
         return DoneColor;
     case StationState::Failed:
-        return AlarmColor;
+        return FormStyle::AlarmTextColor;
     case StationState::NotProgrammed:
         break;
     }
@@ -153,7 +152,7 @@ void StationsChecklistPage::setJournal(OperationJournal *journal) {
 }
 
 void StationsChecklistPage::tell(const QString &text, bool alarm) {
-    FormStyle::setTextColor(Message, alarm ? AlarmColor : QColor(Qt::black));
+    FormStyle::setTextColor(Message, alarm ? FormStyle::AlarmTextColor : QColor(Qt::black));
     Message->setText(text);
     Message->setVisible(!text.isEmpty());
 }

@@ -166,8 +166,6 @@ TEST_F(Checklist, TheEventNameAndDateAreKept) {
     EXPECT_EQ(page().stations().event().date, QDate(2026, 5, 8));
 }
 
-// The way to the checklist lies in the tab strip's free end: it covers neither the tab nor any control of
-// the page, at the design size and maximized.
 // Years of history before the import are not read: the search goes from the newest record back, a page
 // at a time, and ends at the first one older than the import.
 TEST(ChecklistJournal, ReadsTheProgrammingSinceTheImportOnly) {
@@ -197,6 +195,8 @@ TEST(ChecklistJournal, ReadsTheProgrammingSinceTheImportOnly) {
     EXPECT_EQ(ProgrammingSince(*kept.journal, QDateTime()).size(), 900u);
 }
 
+// The way to the checklist lies in the tab strip's free end: it covers neither the tab nor any control of
+// the page, at the design size and maximized.
 class ChecklistButtonAtSize : public WindowFixture, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(ChecklistButtonAtSize, CoversNothing) {

@@ -50,8 +50,11 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent), tabs_(new PageTa
     tabs_->setDrawBase(false);
 }
 
+int PageControl::TabWidth() const {
+    return tabs_->tabWidth;
+}
+
 void PageControl::setTabWidth(int width) {
-    tabWidth_ = width;
     tabs_->tabWidth = width;
     // The tabs take their new size hints.
     tabs_->setIconSize(tabs_->iconSize());

@@ -12,12 +12,11 @@ public:
 
     explicit PageControl(QWidget *parent = nullptr);
 
-    int TabWidth() const { return tabWidth_; }
+    int TabWidth() const;
     void setTabWidth(int width);
     // Shows `page` with its tab as the only one visible.
     void showOnly(QWidget *page);
 
 private:
     PageTabBar *tabs_;
-    int tabWidth_ = 0;
 };
