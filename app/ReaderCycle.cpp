@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace CardLayout;
@@ -53,13 +54,21 @@ int filledRows(const StringGrid &grid) {
 
 void TForm1::ERopenClick(QObject *) {
     PageControl1->showOnly(ExternalReaderPage);
+    // The page comes back as it was left: a reader that ran runs again, the settings stay as they were.
+    if (readerRunningWhenLeft_ && ERsettings->isHidden())
+        ERtimer->start();
+    readerRunningWhenLeft_ = false;
+    showReaderState();
 }
 
-void TForm1::ERreturnClick(QObject *Sender) {
+void TForm1::ERreturnClick(QObject *) {
     // While a cycle runs it would re-arm the reader behind the Hardware Setup page.
     if (readerCycleRunning_)
         return;
-    ERshowClick(Sender);
+    // The reader stops while its page is away.
+    readerRunningWhenLeft_ = ERtimer->isActive();
+    ERtimer->stop();
+    showReaderState();
     PageControl1->showOnly(HardwareSetupPage);
 }
 
@@ -67,6 +76,7 @@ void TForm1::ERhideClick(QObject *) {
     keepReaderAddress();
     ERsettings->setVisible(false);
     ERshow->setVisible(true);
+    CppWebBrowser1->setVisible(true);
     ERtimer->start();
     committedPassword_ = ERpassword->text();
     passwordGiven_ = true;
@@ -79,6 +89,8 @@ void TForm1::ERhideClick(QObject *) {
 void TForm1::ERshowClick(QObject *) {
     ERsettings->setVisible(true);
     ERshow->setVisible(false);
+    // The settings take the reply's room: at the design size the page has no room for both.
+    CppWebBrowser1->setVisible(false);
     ERtimer->stop();
     showReaderState();
 }
@@ -265,7 +277,7 @@ void TForm1::showReaderState() {
     if (waitingForNumber_) {
         text = QStringLiteral("Type the number and press Enter, or \"Skip card\"");
         color = Qt::black;
-    } else if (ERsettings->isVisible()) {
+    } else if (!ERsettings->isHidden()) {
         text = QStringLiteral("Reader stopped while the settings are open: \"Hide\" starts it");
     } else if (!running) {
         text = QStringLiteral("Reader stopped: \"Show settings\", then \"Hide\" starts it");

@@ -119,7 +119,7 @@ ResultOutbox &TForm1::resultOutbox() {
 }
 
 QString TForm1::signingPassword() const {
-    return ERsettings->isVisible() ? committedPassword_ : ERpassword->text();
+    return !ERsettings->isHidden() ? committedPassword_ : ERpassword->text();
 }
 
 void TForm1::showResultsState() {

@@ -96,6 +96,7 @@ ResultsBar::ResultsBar(QTabBar &tabs, QWidget *parent) : QWidget(parent), tabs_(
     open_ = new ButtonPanel(QStringLiteral("Results"), this);
     open_->setObjectName(QStringLiteral("ERresultsOpen"));
     open_->setFont(FormStyle::font(QStringLiteral("Arial"), 20));
+    open_->setMinimumHeight(0); // as high as the bar: the tab strip's height less a margin
     tabs_.installEventFilter(this);
     place();
 }
@@ -103,17 +104,26 @@ ResultsBar::ResultsBar(QTabBar &tabs, QWidget *parent) : QWidget(parent), tabs_(
 void ResultsBar::setLines(const QString &first, const QString &second, bool alarm) {
     for (QLabel *line : lines_)
         FormStyle::setTextColor(line, alarm ? FormStyle::AlarmTextColor : QColor(Qt::black));
-    lines_[0]->setText(first);
-    lines_[1]->setText(second);
-    // The whole text stays readable where a line is cut at the bar's edge.
-    setToolTip(second.isEmpty() ? first : first + QLatin1Char('\n') + second);
+    texts_[0] = first;
+    texts_[1] = second;
+    showLines();
+}
+
+void ResultsBar::showLines() {
+    for (int i = 0; i < 2; ++i) {
+        QLabel *line = lines_[i];
+        const int width = line->parentWidget()->width(); // the lines fill the text part, without margins
+        const QString shown = line->fontMetrics().elidedText(texts_[i], Qt::ElideRight, width);
+        line->setText(shown);
+        line->setToolTip(shown == texts_[i] ? QString() : texts_[i]);
+    }
 }
 
 QString ResultsBar::firstLine() const {
-    return lines_[0]->text();
+    return texts_[0];
 }
 QString ResultsBar::secondLine() const {
-    return lines_[1]->text();
+    return texts_[1];
 }
 
 bool ResultsBar::eventFilter(QObject *watched, QEvent *event) {
@@ -133,6 +143,7 @@ void ResultsBar::place() {
     QWidget *text = lines_[0]->parentWidget();
     text->setGeometry(0, 0, std::max(0, captionLeft - strip.left() - Gap), height());
     open_->setGeometry(width() - ButtonWidth, 0, ButtonWidth, height());
+    showLines();
     // Between its two parts the bar lets the tab show and take the pointer.
     setMask(QRegion(text->geometry()) + QRegion(open_->geometry()));
 }

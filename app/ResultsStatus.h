@@ -43,8 +43,11 @@ protected:
 
 private:
     void place();
+    // Each line as much of its text as its width shows, the rest elided; the whole text in the tool tip.
+    void showLines();
 
     QTabBar &tabs_;
     QLabel *lines_[2] = {};
+    QString texts_[2];
     ButtonPanel *open_ = nullptr;
 };

@@ -146,7 +146,8 @@ void TForm1::Timer1Timer(QObject *) {
     Timer1->stop();
     PageControl1->setTabWidth(PageControl1->width() - 5);
     const int w = (PageControl1->width() - 50) / 4;
-    SUpanel->setFixedWidth(w);
+    // The first column is Set Unit or, while it is open, Advanced Settings: the other stays folded.
+    (SUpanel->maximumWidth() == 1 ? SUadvPanel : SUpanel)->setFixedWidth(w);
     CUpanel->setFixedWidth(w);
     ERkeys->setFixedWidth(w);
     HWkeys->setFixedWidth(w);

@@ -403,7 +403,8 @@ void TForm1::buildExternalReaderPage() {
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     ERsettings = columnPanel(Panel6, "ERsettings", QStringLiteral("Settings"));
-    ERsettings->setFixedHeight(328);
+    // As high as what it holds, so that everything below it stays on the page at the design size.
+    ERsettings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ERsettings->setVisible(false);
     addWithMargins(side, ERsettings, QMargins(10, 10, 10, 10));
 
@@ -423,8 +424,7 @@ void TForm1::buildExternalReaderPage() {
     field("Label4", QStringLiteral("Login"), "ERlogin", QString(), Label4, ERlogin);
     field("Label3", QStringLiteral("Password"), "ERpassword", QString(), Label3, ERpassword);
     ERpassword->setEchoMode(QLineEdit::Password);
-    settings->addStretch(1);
-    // Shown only when the settings cannot be kept for the next run; it takes room of the stretch above.
+    // Shown only when the settings cannot be kept for the next run.
     ERsettingsNotKept = alarmLine(ERsettings, "ERsettingsNotKept");
     addWithMargins(settings, ERsettingsNotKept, QMargins(10, 0, 10, 0));
     ERhide = buttonPanel(ERsettings, "ERhide", QStringLiteral("Hide"), false);
@@ -437,6 +437,8 @@ void TForm1::buildExternalReaderPage() {
     CppWebBrowser1 = new ReplyView(Panel6);
     CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
     side->addWidget(CppWebBrowser1, 1);
+    // Takes the reply's place while the settings are open and the reply view is hidden.
+    side->addStretch(0);
     // Below the reply: whether a station is plugged in and whether the reader runs; "Skip card" while the
     // reader waits for a number.
     ERstation = new StationIndicator(Panel6);
@@ -444,16 +446,21 @@ void TForm1::buildExternalReaderPage() {
     addWithMargins(side, ERstation, QMargins(10, 6, 10, 0));
     ERreaderState = noticeLine(Panel6, "ERreaderState");
     addWithMargins(side, ERreaderState, QMargins(10, 3, 10, 0));
+    // "Skip card" shares the row of "Return", which does nothing while the reader waits for a number.
+    auto *bottomRow = new QHBoxLayout;
+    bottomRow->setContentsMargins(10, 10, 10, 10);
+    bottomRow->setSpacing(10);
     ERskip = buttonPanel(Panel6, "ERskip", QStringLiteral("Skip card"), false);
     ERskip->setFont(FormStyle::font(Arial, 23));
     ERskip->setFixedHeight(60);
     ERskip->setVisible(false);
-    addWithMargins(side, ERskip, QMargins(10, 10, 10, 0));
+    bottomRow->addWidget(ERskip);
     ERreturn = buttonPanel(Panel6, "ERreturn", QStringLiteral("Return"), false);
     ERreturn->setRaised(true);
     ERreturn->setFont(FormStyle::font(Arial, 27));
     ERreturn->setFixedHeight(60);
-    addWithMargins(side, ERreturn, QMargins(10, 10, 10, 10));
+    bottomRow->addWidget(ERreturn);
+    side->addLayout(bottomRow);
     ERstatus = new Panel(QString(), Panel6);
     ERstatus->setObjectName(QStringLiteral("ERstatus"));
     ERstatus->setFont(FormStyle::font(Tahoma, 27));

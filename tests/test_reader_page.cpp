@@ -1,10 +1,12 @@
 // The way to the reader page and back, its settings panel, and the reader's single-connection rule.
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "device/StationSession.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -13,14 +15,15 @@ using ReaderPage = WindowFixture;
 TEST_F(ReaderPage, ExternalReaderPanelOpensThePageAndReturnGoesBack) {
     showAndLayOut();
     PageControl *pages = form->PageControl1;
-    form->ERopen->click();
+    ASSERT_TRUE(tap(form->SUadvanc));
+    ASSERT_TRUE(tap(form->ERopen));
     EXPECT_EQ(pages->currentWidget(), form->ExternalReaderPage);
     EXPECT_TRUE(pages->isTabVisible(pages->indexOf(form->ExternalReaderPage)));
     EXPECT_FALSE(pages->isTabVisible(pages->indexOf(form->HardwareSetupPage))); // left only through Return
     EXPECT_TRUE(form->ERshow->isVisible());
     EXPECT_FALSE(form->ERsettings->isVisible());
 
-    form->ERreturn->click();
+    ASSERT_TRUE(tap(form->ERreturn));
     EXPECT_EQ(pages->currentWidget(), form->HardwareSetupPage);
     EXPECT_TRUE(pages->isTabVisible(pages->indexOf(form->HardwareSetupPage)));
     EXPECT_FALSE(pages->isTabVisible(pages->indexOf(form->ExternalReaderPage)));
@@ -28,23 +31,38 @@ TEST_F(ReaderPage, ExternalReaderPanelOpensThePageAndReturnGoesBack) {
 
 TEST_F(ReaderPage, HideStartsTheReaderShowSettingsAndReturnStopIt) {
     showAndLayOut();
-    form->ERopen->click();
-    form->ERshow->click();
+    ASSERT_TRUE(tap(form->SUadvanc));
+    ASSERT_TRUE(tap(form->ERopen));
+    ASSERT_TRUE(tap(form->ERshow));
     EXPECT_TRUE(form->ERsettings->isVisible());
     EXPECT_FALSE(form->ERshow->isVisible());
     EXPECT_FALSE(form->ERtimer->isActive());
+    EXPECT_EQ(form->ERreaderState->text(), "Reader stopped while the settings are open: \"Hide\" starts it");
 
-    form->ERhide->click();
+    ASSERT_TRUE(tap(form->ERhide));
     EXPECT_FALSE(form->ERsettings->isVisible());
     EXPECT_TRUE(form->ERshow->isVisible());
     EXPECT_TRUE(form->ERtimer->isActive());
     EXPECT_EQ(form->ERtimer->interval(), 1000);
 
-    form->ERreturn->click();
+    ASSERT_TRUE(tap(form->ERreturn));
     EXPECT_FALSE(form->ERtimer->isActive());
-    form->ERopen->click();
-    EXPECT_TRUE(form->ERsettings->isVisible()); // as "Show settings" left it
-    EXPECT_FALSE(form->ERshow->isVisible());
+    // Opened again, the page is as it was left: settings closed, the reader running.
+    ASSERT_TRUE(tap(form->ERopen));
+    EXPECT_FALSE(form->ERsettings->isVisible());
+    EXPECT_TRUE(form->ERshow->isVisible());
+    EXPECT_TRUE(form->ERtimer->isActive());
+    EXPECT_EQ(form->ERreaderState->text(), "Reader running: cards are read as they come");
+
+    // Left with the settings open, it comes back with them open and the reader stopped.
+    ASSERT_TRUE(tap(form->ERshow));
+    ASSERT_TRUE(tap(form->ERreturn));
+    EXPECT_EQ(form->ERreaderState->text(), "Reader stopped while the settings are open: \"Hide\" starts it");
+    ASSERT_TRUE(tap(form->ERopen));
+    EXPECT_TRUE(form->ERsettings->isVisible());
+    EXPECT_FALSE(form->ERtimer->isActive());
+    ASSERT_TRUE(tap(form->ERhide));
+    EXPECT_TRUE(form->ERtimer->isActive());
 }
 
 TEST_F(ReaderPage, TickWhileAnotherOperationHoldsTheStationOnlyReArms) {

@@ -41,6 +41,10 @@ void Panel::setCaptionInset(int left, int top, int right) {
     update();
 }
 
+QRect Panel::captionArea() const {
+    return rect().adjusted(insetLeft_, insetTop_, -insetRight_, 0);
+}
+
 void Panel::paintEvent(QPaintEvent *event) {
     {
         QPainter painter(this);
@@ -50,8 +54,7 @@ void Panel::paintEvent(QPaintEvent *event) {
         if (showCaption_ && !caption_.isEmpty()) {
             painter.setFont(font());
             painter.setPen(isEnabled() ? fontColor_ : fontColor_.darker(150));
-            const QRect area = rect().adjusted(insetLeft_, insetTop_, -insetRight_, 0);
-            painter.drawText(area, static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
+            painter.drawText(captionArea(), static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
         }
     }
     QFrame::paintEvent(event);

@@ -22,6 +22,8 @@ public:
     void setFontColor(const QColor &color);
     // Draws the caption inset from the edges by these pixels (left, top, right).
     void setCaptionInset(int left, int top, int right);
+    // Where the caption is drawn, in the panel's coordinates (one line, never wrapped).
+    QRect captionArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
