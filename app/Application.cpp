@@ -4,8 +4,11 @@
 
 #include <QMessageBox>
 
+const QString Application::Version = QStringLiteral(K7_VERSION);
+
 Application::Application(int &argc, char **argv, const QString &dataName) : QApplication(argc, argv) {
     setApplicationName(dataName);
+    setApplicationVersion(Version);
     setApplicationDisplayName(ManagerName);
     setOrganizationName(OrganizationName);
     FormStyle::installFontSubstitutes();

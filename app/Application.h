@@ -13,6 +13,8 @@ public:
     // The trainer's data folder: practice results stay out of the manager's journal.
     static inline const QString TrainerName = QStringLiteral("Tovra K7 trainer");
     static inline const QString OrganizationName = QStringLiteral("Tovra");
+    // The project's version, from the build.
+    static const QString Version;
 
     // `dataName` names the program's data folder (its local database): the trainer keeps its own.
     Application(int &argc, char **argv, const QString &dataName = ManagerName);

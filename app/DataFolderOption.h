@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+class CommandLine;
 
 // --data-dir DIR (or --data-dir=DIR): everything the program keeps, its local database and its
 // single-instance lock, goes into DIR instead of the user's application-data folder, for instance on a
@@ -15,9 +16,9 @@ struct DataFolderChoice {
     QString problem; // why it cannot be used, in words for the user; empty when it can
 };
 
-// Reads the option from the program's arguments and makes the folder ready (made, and writable).
-DataFolderChoice ChooseDataFolder(const QStringList &arguments);
+// Reads the option from the command line and makes the folder ready (made, and writable).
+DataFolderChoice ChooseDataFolder(const CommandLine &commandLine);
 
-// Sets the data folder from the arguments. When it cannot be used, says why (on the standard error, and
-// in a message box on Windows when there is no console to see it) and returns DataDirRefused; else 0.
-int UseDataFolderOption(const QStringList &arguments);
+// Sets the data folder from the command line. When it cannot be used, says why (see Tell) and returns
+// DataDirRefused; else 0.
+int UseDataFolderOption(const CommandLine &commandLine);

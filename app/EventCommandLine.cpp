@@ -2,6 +2,8 @@
 #include "model/TimeSource.h"
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/DataFolderOption.h"
 #include "event/CourseDataReader.h"
 #include "event/ResultExport.h"
 #include "event/StationChecklist.h"
@@ -17,16 +19,11 @@
 #include <QTextStream>
 
 #include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include <utility>
 
 namespace EventCommandLine {
 
 namespace {
-
-const QStringList Options = {ImportCourseOption, ExportStationsOption, ExportResultsOption};
 
 int importCourse(const QString &path, Database &database, QTextStream &out, QTextStream &err) {
     const CourseDataReader::Course course = CourseDataReader::ReadFile(path);
@@ -56,7 +53,8 @@ int exportStations(const QString &path, Database &database, QTextStream &out, QT
     QSaveFile file(path);
     const QByteArray csv = ChecklistCsv(rows);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        err << QDir::toNativeSeparators(path) << " cannot be written (" << file.errorString() << ")" << Qt::endl;
+        err << QDir::toNativeSeparators(path) << " cannot be written (" << file.errorString() << ")"
+            << Qt::endl;
         return FileUnusable;
     }
     out << ChecklistCountLine(rows) << Qt::endl;
@@ -81,56 +79,45 @@ int exportResults(const QString &path, Database &database, QTextStream &out, QTe
 
 } // namespace
 
-bool IsEventCommand(const QStringList &arguments) {
-    for (const QString &argument : arguments)
-        if (Options.contains(argument))
-            return true;
-    return false;
-}
-
-int Run(const QStringList &arguments, Database &database, QTextStream &out, QTextStream &err) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &option = arguments.at(i);
-        if (!Options.contains(option))
+int Run(const CommandLine &commandLine, Database &database, QTextStream &out, QTextStream &err) {
+    using Command = int (*)(const QString &, Database &, QTextStream &, QTextStream &);
+    const std::pair<const QString &, Command> commands[] = {
+        {ImportCourseOption, importCourse},
+        {ExportStationsOption, exportStations},
+        {ExportResultsOption, exportResults},
+    };
+    const QString given = commandLine.command();
+    for (const auto &[option, run] : commands) {
+        if (option != given)
             continue;
-        if (i + 1 >= arguments.size()) {
-            err << option << " needs a file name" << Qt::endl;
-            return FileUnusable;
-        }
         if (!database.isOpen()) {
             err << "The local database cannot be used: " << database.error() << Qt::endl;
             return DatabaseUnusable;
         }
-        const QString &path = arguments.at(i + 1);
-        if (option == ImportCourseOption)
-            return importCourse(path, database, out, err);
-        if (option == ExportStationsOption)
-            return exportStations(path, database, out, err);
-        return exportResults(path, database, out, err);
+        return run(commandLine.value(option), database, out, err);
     }
-    return FileUnusable;
+    return FileUnusable; // no command given
 }
 
 std::optional<int> RunFromMain(int &argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!IsEventCommand(arguments))
+    if (CommandLine(Program::Manager, arguments).command().isEmpty())
         return std::nullopt;
-#ifdef Q_OS_WIN
-    // A window program has no console of its own: the lines go to the console it was started from.
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
-#endif
+    UseTheStartingConsole();
     QCoreApplication app(argc, argv);
     app.setApplicationName(Application::ManagerName);
     app.setOrganizationName(Application::OrganizationName);
+    const CommandLine commandLine(Program::Manager, app.arguments());
+    if (const auto answered = commandLine.answer())
+        return *answered;
+    if (const int refused = UseDataFolderOption(commandLine))
+        return refused;
     QTextStream out(stdout);
     QTextStream err(stderr);
     Database database;
-    return Run(app.arguments(), database, out, err);
+    return Run(commandLine, database, out, err);
 }
 
 } // namespace EventCommandLine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include <optional>
 
+class CommandLine;
 class Database;
 class QTextStream;
 
@@ -12,6 +13,7 @@ class QTextStream;
 //   --export-stations FILE.csv     the stations checklist
 //   --export-results FILE.xml|.csv the kept results, as an IOF XML result list or a CSV of readouts
 // Each prints one line and exits: 0 when done, 2 when the file cannot be used, 1 when the database cannot.
+// The options are read by CommandLine (app/CommandLine.h); the first command given runs.
 namespace EventCommandLine {
 
 inline const QString ImportCourseOption = QStringLiteral("--import-course");
@@ -22,12 +24,12 @@ constexpr int Done = 0;
 constexpr int DatabaseUnusable = 1;
 constexpr int FileUnusable = 2;
 
-bool IsEventCommand(const QStringList &arguments);
-// Runs the command the arguments hold on `database`; the line goes to `out`, a reason to `err`.
-int Run(const QStringList &arguments, Database &database, QTextStream &out, QTextStream &err);
+// Runs the command of `commandLine` on `database`; the line goes to `out`, a reason to `err`.
+int Run(const CommandLine &commandLine, Database &database, QTextStream &out, QTextStream &err);
 
-// For main, before anything else is made: nothing when the arguments hold no event command; otherwise it
-// runs on the program's own database and gives the exit code.
+// For main, before anything else is made: nothing when the arguments hold no event command; otherwise,
+// without a window, it answers --help, --version or a refused command line, or runs the command on the
+// program's database (in the folder of --data-dir when given), and gives the exit code.
 std::optional<int> RunFromMain(int &argc, char **argv);
 
 } // namespace EventCommandLine

@@ -2,10 +2,11 @@
 
 #include "app/Application.h"
 #include "app/DataFolderOption.h"
+#include "app/EventCommandLine.h"
 #include "app/SingleInstance.h"
+#include "app/StatSet.h"
 #include "app/Unit1.h"
 #include "app/WindowSizing.h"
-#include "app/StatSet.h"
 #include "storage/Database.h"
 
 #include <QFileInfo>
@@ -49,11 +50,13 @@ void bringForward(QWidget &window, const StateBeforeMinimized &before) {
 
 } // namespace
 
-int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow,
-               const QString &dataName) {
-    Application app(argc, argv, dataName);
-    // --data-dir: before anything is kept or locked.
-    if (const int refused = UseDataFolderOption(app.arguments()))
+int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow, Program program) {
+    Application app(argc, argv, ProgramName(program));
+    // Read once the application object has taken Qt's own options out, before anything is kept or locked.
+    const CommandLine commandLine(program, app.arguments());
+    if (const auto answered = commandLine.answer())
+        return *answered;
+    if (const int refused = UseDataFolderOption(commandLine))
         return refused;
     // Before the window and the database: a second start only brings the running copy's window forward.
     SingleInstance instance(QFileInfo(Database::defaultFilePath()).absolutePath());
@@ -67,7 +70,7 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
                          [window = mainWindow.get(), before] { bringForward(*window, *before); });
         auto countdown = std::make_unique<TForm2>();
         Form2 = countdown.get();
-        if (app.arguments().contains(FullScreenOption))
+        if (commandLine.isSet(FullScreenOption))
             WindowSizing::showFullScreen(*mainWindow);
         else
             mainWindow->show();
@@ -83,4 +86,10 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
         Application::ShowException(QString());
     }
     return 1;
+}
+
+int RunManager(int &argc, char **argv) {
+    if (const auto code = EventCommandLine::RunFromMain(argc, argv))
+        return *code;
+    return RunProgram(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "storage/ResultsJournal.h"
+#include "support/ChildArguments.h"
 #include "support/HeadlessEnvironment.h"
 #include "trainer/StationSimulatorWindow.h"
 
@@ -169,15 +170,12 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ExitEndsTheProgram, ::testing::ValuesIn(Sce
 
 int main(int argc, char **argv) {
     HeadlessEnvironment headless;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument.starts_with(ScenarioFlag)) {
-            const Scenario *scenario = findScenario(argument.substr(ScenarioFlag.size()));
-            return scenario ? runScenario(*scenario, argc, argv) : 2;
-        }
-        if (argument == QuestionFlag)
-            return runExitQuestion(argc, argv);
+    if (const auto name = TakeArgument(argc, argv, ScenarioFlag)) {
+        const Scenario *scenario = findScenario(*name);
+        return scenario ? runScenario(*scenario, argc, argv) : 2;
     }
+    if (TakeArgument(argc, argv, QuestionFlag))
+        return runExitQuestion(argc, argv);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

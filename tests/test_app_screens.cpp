@@ -5,6 +5,7 @@
 #include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "support/ChildArguments.h"
 #include "support/HeadlessEnvironment.h"
 #include "support/WindowFixture.h"
 
@@ -147,12 +148,9 @@ TEST_F(NormalWindow, StartsAtTheDesignSizeAndNeverGetsSmaller) {
 
 int main(int argc, char **argv) {
     HeadlessEnvironment headless;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument.starts_with(CaseFlag)) {
-            const ScreenCase *screenCase = findCase(argument.substr(CaseFlag.size()));
-            return screenCase ? runCase(*screenCase, argc, argv) : 2;
-        }
+    if (const auto name = TakeArgument(argc, argv, CaseFlag)) {
+        const ScreenCase *screenCase = findCase(*name);
+        return screenCase ? runCase(*screenCase, argc, argv) : 2;
     }
     Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

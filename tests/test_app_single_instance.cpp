@@ -9,6 +9,7 @@
 #include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "support/ChildArguments.h"
 #include "support/HeadlessEnvironment.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ private:
 // A child: the program as start-up runs it. It says when its window shows; then the window is minimized
 // behind another active window, the child says so and from then on reports each activation of the window.
 // It presses Exit once `endFile` exists.
-int runCopy(const QString &endFile, const QString &dataName, int &argc, char **argv) {
+int runCopy(const QString &endFile, Program program, int &argc, char **argv) {
     return RunProgram(
         argc, argv,
         [endFile](TForm1 &form) {
@@ -91,7 +92,7 @@ int runCopy(const QString &endFile, const QString &dataName, int &argc, char **a
             });
             poll->start(10);
         },
-        dataName);
+        program);
 }
 
 // One copy of the program started as a child, with `dataHome` as its XDG_DATA_HOME. A copy still running
@@ -360,9 +361,10 @@ const UnusableFolder UnusableFolders[] = {
     {"CannotBeWritten", [](const QTemporaryDir &) { return dataDir(QStringLiteral("/proc")); },
      "cannot be written"},
 #endif
-    {"NoFolderGiven", [](const QTemporaryDir &) { return QStringList{DataDirOption}; }, "needs a folder"},
+    {"NoFolderGiven", [](const QTemporaryDir &) { return QStringList{DataDirOption}; },
+     "Missing value after '--data-dir'"},
     {"EmptyFolderGiven", [](const QTemporaryDir &) { return QStringList{DataDirOption + QLatin1Char('=')}; },
-     "needs a folder"},
+     "Missing value after '--data-dir'"},
 };
 
 class DataDirUnusable : public ::testing::TestWithParam<UnusableFolder> {};
@@ -384,15 +386,10 @@ INSTANTIATE_TEST_SUITE_P(EveryReason, DataDirUnusable, ::testing::ValuesIn(Unusa
 
 int main(int argc, char **argv) {
     // A child inherits the test program's offscreen settings and gets its data folder from the test.
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (!argument.starts_with(EndsWhenFlag))
-            continue;
-        const QString endFile = QString::fromLocal8Bit(argument.substr(EndsWhenFlag.size()));
-        bool trainer = false;
-        for (int j = 1; j < argc; ++j)
-            trainer = trainer || argv[j] == TrainerFlag;
-        return runCopy(endFile, trainer ? Application::TrainerName : Application::ManagerName, argc, argv);
+    if (const auto endFile = TakeArgument(argc, argv, EndsWhenFlag)) {
+        const bool trainer = TakeArgument(argc, argv, TrainerFlag).has_value();
+        return runCopy(QString::fromLocal8Bit(*endFile), trainer ? Program::Trainer : Program::Manager, argc,
+                       argv);
     }
     HeadlessEnvironment headless;
     QCoreApplication app(argc, argv);

@@ -1,5 +1,6 @@
 // Course data in: the standard's example files and hand-made ones, hostile files refused, the stations
 // kept in the local database and the command line's line and exit code.
+#include "app/CommandLine.h"
 #include "app/EventCommandLine.h"
 #include "event/CourseDataReader.h"
 #include "storage/Database.h"
@@ -187,8 +188,9 @@ protected:
         Database database;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        return EventCommandLine::Run(QStringList{QStringLiteral("tovra-k7-manager")} + arguments, database,
-                                     outStream, errStream);
+        const CommandLine commandLine(Program::Manager,
+                                      QStringList{QStringLiteral("tovra-k7-manager")} + arguments);
+        return EventCommandLine::Run(commandLine, database, outStream, errStream);
     }
 
     QTemporaryDir dataDir;
@@ -228,8 +230,6 @@ TEST_F(CourseCommandLine, AFileItCannotUseLeavesTheListAsItWas) {
         EXPECT_TRUE(out.isEmpty());
         EXPECT_TRUE(err.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": "))) << err.toStdString();
     }
-    EXPECT_EQ(run({EventCommandLine::ImportCourseOption}), EventCommandLine::FileUnusable);
-    EXPECT_EQ(err, QStringLiteral("--import-course needs a file name\n"));
     Database database;
     EXPECT_EQ(EventStations(database).stations().size(), 8u);
 }
@@ -257,11 +257,6 @@ TEST_F(CourseCommandLine, ADatabaseInUseIsSaidSo) {
     EXPECT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
               EventCommandLine::DatabaseUnusable);
     EXPECT_TRUE(err.contains(QStringLiteral("in use by another running copy"))) << err.toStdString();
-}
-
-TEST(EventCommand, OnlyItsOptionsMakeOne) {
-    EXPECT_FALSE(EventCommandLine::IsEventCommand({"tovra-k7-manager", "--full-screen"}));
-    EXPECT_TRUE(EventCommandLine::IsEventCommand({"tovra-k7-manager", "--export-results", "r.xml"}));
 }
 
 } // namespace

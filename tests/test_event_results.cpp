@@ -1,5 +1,6 @@
 // Results out: the kept results as an IOF XML 3.0 ResultList that validates against the federation's
 // schema, and as a CSV of readouts; from the command line too.
+#include "app/CommandLine.h"
 #include "app/EventCommandLine.h"
 #include "widgets/Panel.h"
 #include "app/ResultsListPage.h"
@@ -201,12 +202,16 @@ TEST_F(ResultsOut, CommandLineUsesTheImportedEvent) {
     const QString file = path(QStringLiteral("cli.xml"));
     {
         Database db;
-        EXPECT_EQ(EventCommandLine::Run({"tovra-k7-manager", EventCommandLine::ExportResultsOption, file}, db,
-                                        outStream, errStream),
+        EXPECT_EQ(EventCommandLine::Run(
+                      CommandLine(Program::Manager,
+                                  {"tovra-k7-manager", EventCommandLine::ExportResultsOption, file}),
+                      db, outStream, errStream),
                   EventCommandLine::Done)
             << err.toStdString();
-        EXPECT_EQ(EventCommandLine::Run({"tovra-k7-manager", EventCommandLine::ExportResultsOption, "r.pdf"}, db,
-                                        outStream, errStream),
+        EXPECT_EQ(EventCommandLine::Run(
+                      CommandLine(Program::Manager,
+                                  {"tovra-k7-manager", EventCommandLine::ExportResultsOption, "r.pdf"}),
+                      db, outStream, errStream),
                   EventCommandLine::FileUnusable);
     }
     EXPECT_EQ(out, QStringLiteral("Results written to %1\n").arg(QDir::toNativeSeparators(file)));

@@ -23,5 +23,5 @@ int main(int argc, char **argv) {
             }
             simulator->show();
         },
-        Application::TrainerName);
+        Program::Trainer);
 }
