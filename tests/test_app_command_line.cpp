@@ -113,183 +113,157 @@ QStringList entriesUnder(const QString &folder) {
     return entries;
 }
 
-struct LineCase {
+// The arguments of a case, "{dir}" standing for the case's own folder.
+QStringList inFolder(const QStringList &arguments, const QString &dir) {
+    QStringList filled;
+    for (const QString &argument : arguments)
+        filled << QString(argument).replace(QStringLiteral("{dir}"), dir);
+    return filled;
+}
+
+// What a child prints: "{dir}" begins a path in the case's folder, printed with the system's separators;
+// "{version}" is the project's version and "{usage}" what --help prints.
+QString expectedText(const char *text, const QString &dir, Child child, const QString &dataHome) {
+    QString filled = QString::fromUtf8(text);
+    static const QRegularExpression pathInDir(QStringLiteral("\\{dir\\}(\\S*)"));
+    for (const QRegularExpressionMatch &path : pathInDir.globalMatch(filled))
+        filled.replace(path.captured(), QDir::toNativeSeparators(dir + path.captured(1)));
+    filled.replace(QStringLiteral("{version}"), Application::Version);
+    if (filled.contains(QStringLiteral("{usage}")))
+        filled.replace(QStringLiteral("{usage}"), usageOf(child, dataHome));
+    return filled;
+}
+
+struct Refusal {
     const char *name;
     Child child;
-    QStringList arguments; // "{dir}" is the case's own folder
-    int code;
-    // What the child prints: "{dir}" begins a path in the case's folder, written with the system's
-    // separators; "{usage}" is what --help prints, "{version}" the project's version.
-    const char *out;
-    const char *err;
-    QStringList made; // files that must exist in the case's folder afterwards; none: it stays empty
+    QStringList arguments;
+    const char *reason;
 };
 
-void PrintTo(const LineCase &lineCase, std::ostream *out) {
-    *out << lineCase.name;
+void PrintTo(const Refusal &refusal, std::ostream *out) {
+    *out << refusal.name;
 }
 
 const QString Stick = QStringLiteral("{dir}/stick");
-const QString StickDatabase = QStringLiteral("stick/results.sqlite");
 
-const LineCase LineCases[] = {
-    // Refused: nothing is made, the data folder of --data-dir included.
+const Refusal Refusals[] = {
     {"UnknownOption",
      Child::Manager,
      {"--import-entrys", "x.xml", "--data-dir", Stick},
-     2,
-     "",
-     "Unknown option 'import-entrys'.\n\n{usage}",
-     {}},
-    {"MisspelledOption",
-     Child::Manager,
-     {"--fullscreen"},
-     2,
-     "",
-     "Unknown option 'fullscreen'.\n\n{usage}",
-     {}},
+     "Unknown option 'import-entrys'."},
+    {"MisspelledOption", Child::Manager, {"--fullscreen"}, "Unknown option 'fullscreen'."},
     {"UnknownOptionWithACommand",
      Child::Manager,
      {"--export-results", "{dir}/r.csv", "--bogus"},
-     2,
-     "",
-     "Unknown option 'bogus'.\n\n{usage}",
-     {}},
-    {"MissingFile",
-     Child::Manager,
-     {"--import-course"},
-     2,
-     "",
-     "Missing value after '--import-course'.\n\n{usage}",
-     {}},
-    {"MissingFolder",
-     Child::Manager,
-     {"--data-dir"},
-     2,
-     "",
-     "Missing value after '--data-dir'.\n\n{usage}",
-     {}},
-    {"EmptyFolder",
-     Child::Manager,
-     {"--data-dir="},
-     2,
-     "",
-     "Missing value after '--data-dir'.\n\n{usage}",
-     {}},
+     "Unknown option 'bogus'."},
+    {"MissingFile", Child::Manager, {"--import-course"}, "Missing value after '--import-course'."},
+    {"MissingFolder", Child::Manager, {"--data-dir"}, "Missing value after '--data-dir'."},
+    {"EmptyFolder", Child::Manager, {"--data-dir="}, "Missing value after '--data-dir'."},
     {"AnOptionForTheFolder",
      Child::Manager,
      {"--data-dir", "--full-screen"},
-     2,
-     "",
-     "Missing value after '--data-dir'.\n\n{usage}",
-     {}},
-    {"ValueToASwitch",
-     Child::Manager,
-     {"--full-screen=yes"},
-     2,
-     "",
-     "Unexpected value after '--full-screen'.\n\n{usage}",
-     {}},
-    {"StrayArgument",
-     Child::Manager,
-     {"course.xml"},
-     2,
-     "",
-     "Unexpected argument 'course.xml'.\n\n{usage}",
-     {}},
+     "Missing value after '--data-dir'."},
+    {"ValueToASwitch", Child::Manager, {"--full-screen=yes"}, "Unexpected value after '--full-screen'."},
+    {"StrayArgument", Child::Manager, {"course.xml"}, "Unexpected argument 'course.xml'."},
     {"StrayArgumentAfterACommand",
      Child::Manager,
      {"--import-course", "a.xml", "b.xml"},
-     2,
-     "",
-     "Unexpected argument 'b.xml'.\n\n{usage}",
-     {}},
+     "Unexpected argument 'b.xml'."},
     {"TrainerTakesNoCommand",
      Child::TrainerWindow,
      {"--import-course", "c.xml", "--data-dir", Stick},
-     2,
-     "",
-     "Unknown option 'import-course'.\n\n{usage}",
-     {}},
-    // Answered.
-    {"HelpWithACommand", Child::Manager, {"--export-results", "{dir}/r.csv", "--help"}, 0, "{usage}", "", {}},
-    {"ShortHelp", Child::Manager, {"-h"}, 0, "{usage}", "", {}},
-    {"ManagerVersion", Child::Manager, {"--version"}, 0, "Tovra K7 manager {version}\n", "", {}},
-    {"TrainerVersion", Child::TrainerWindow, {"-v"}, 0, "Tovra K7 trainer {version}\n", "", {}},
-    // Run.
+     "Unknown option 'import-course'."},
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedCommandLine, EndsWithCodeTwoTheReasonAndTheUsageBeforeAnythingIsMade) {
+    const Refusal &refusal = GetParam();
+    QTemporaryDir dir;
+    QTemporaryDir dataHome;
+    ASSERT_TRUE(dir.isValid() && dataHome.isValid());
+    const Ran ran = run(refusal.child, inFolder(refusal.arguments, dir.path()), dataHome.path());
+    EXPECT_EQ(ran.code, CommandLineRefused) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, QString());
+    EXPECT_EQ(ran.err, QString::fromUtf8(refusal.reason) + QStringLiteral("\n\n") +
+                           usageOf(refusal.child, dataHome.path()));
+    // No database, no lock, no data folder, no file written.
+    EXPECT_EQ(entriesUnder(dir.path()), QStringList());
+    EXPECT_EQ(entriesUnder(dataHome.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(ManagerAndTrainer, RefusedCommandLine, ::testing::ValuesIn(Refusals),
+                         [](const ::testing::TestParamInfo<Refusal> &info) { return info.param.name; });
+
+struct Accepted {
+    const char *name;
+    Child child;
+    QStringList arguments;
+    const char *out;
+    QStringList made; // the files made in the case's folder; none: it stays empty
+};
+
+void PrintTo(const Accepted &accepted, std::ostream *out) {
+    *out << accepted.name;
+}
+
+const QString StickDatabase = QStringLiteral("stick/results.sqlite");
+
+const Accepted AcceptedLines[] = {
+    {"HelpWithACommand", Child::Manager, {"--export-results", "{dir}/r.csv", "--help"}, "{usage}", {}},
+    {"ShortHelp", Child::Manager, {"-h"}, "{usage}", {}},
+    {"ManagerVersion", Child::Manager, {"--version"}, "Tovra K7 manager {version}\n", {}},
+    {"TrainerVersion", Child::TrainerWindow, {"-v"}, "Tovra K7 trainer {version}\n", {}},
     {"CommandInTheDataFolder",
      Child::Manager,
      {"--data-dir", Stick, "--export-stations", "{dir}/s.csv"},
-     0,
      "0 of 0 programmed, 0 failed\n",
-     "",
      {StickDatabase, "s.csv"}},
     {"JoinedAndSingleDashForms",
      Child::Manager,
      {"--export-results={dir}/r.csv", "-data-dir={dir}/stick"},
-     0,
      "Results written to {dir}/r.csv\n",
-     "",
      {StickDatabase, "r.csv"}},
     {"ManagerWindow",
      Child::ManagerWindow,
      {"--data-dir=" + Stick, "--full-screen"},
-     0,
      "window shown full screen\n",
-     "",
      {StickDatabase}},
     {"QtOptionsLeftToQt",
      Child::ManagerWindow,
      {"-platform", "offscreen", "-style", "fusion", "-data-dir", Stick},
-     0,
      "window shown normal\n",
-     "",
      {StickDatabase}},
     {"TrainerWindow",
      Child::TrainerWindow,
      {"-full-screen", "--data-dir", Stick},
-     0,
      "window shown full screen\n",
-     "",
      {StickDatabase}},
 };
 
-class CommandLineRun : public ::testing::TestWithParam<LineCase> {};
+class AcceptedCommandLine : public ::testing::TestWithParam<Accepted> {};
 
-TEST_P(CommandLineRun, EndsWithItsCodeAndSaysWhatItShould) {
-    const LineCase &lineCase = GetParam();
+TEST_P(AcceptedCommandLine, RunsAndEndsWithCodeZero) {
+    const Accepted &accepted = GetParam();
     QTemporaryDir dir;
     QTemporaryDir dataHome;
     ASSERT_TRUE(dir.isValid() && dataHome.isValid());
-    QStringList arguments;
-    for (const QString &argument : lineCase.arguments)
-        arguments << QString(argument).replace(QStringLiteral("{dir}"), dir.path());
-    const Ran ran = run(lineCase.child, arguments, dataHome.path());
-
-    const auto expected = [&](const char *text) {
-        QString filled = QString::fromUtf8(text);
-        static const QRegularExpression pathInDir(QStringLiteral("\\{dir\\}(\\S*)"));
-        for (const QRegularExpressionMatch &path : pathInDir.globalMatch(filled))
-            filled.replace(path.captured(), QDir::toNativeSeparators(dir.path() + path.captured(1)));
-        filled.replace(QStringLiteral("{version}"), Application::Version);
-        if (filled.contains(QStringLiteral("{usage}")))
-            filled.replace(QStringLiteral("{usage}"), usageOf(lineCase.child, dataHome.path()));
-        return filled;
-    };
-    EXPECT_EQ(ran.code, lineCase.code) << ran.err.toStdString();
-    EXPECT_EQ(ran.out, expected(lineCase.out));
-    EXPECT_EQ(ran.err, expected(lineCase.err));
-    for (const QString &file : lineCase.made)
+    const Ran ran = run(accepted.child, inFolder(accepted.arguments, dir.path()), dataHome.path());
+    EXPECT_EQ(ran.code, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, expectedText(accepted.out, dir.path(), accepted.child, dataHome.path()));
+    EXPECT_EQ(ran.err, QString());
+    for (const QString &file : accepted.made)
         EXPECT_TRUE(QFileInfo(dir.filePath(file)).isFile()) << file.toStdString();
-    if (lineCase.made.isEmpty()) {
+    if (accepted.made.isEmpty()) {
         EXPECT_EQ(entriesUnder(dir.path()), QStringList());
     }
     // The database and the lock are in the folder given, or nowhere.
     EXPECT_EQ(entriesUnder(dataHome.path()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(ManagerAndTrainer, CommandLineRun, ::testing::ValuesIn(LineCases),
-                         [](const ::testing::TestParamInfo<LineCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ManagerAndTrainer, AcceptedCommandLine, ::testing::ValuesIn(AcceptedLines),
+                         [](const ::testing::TestParamInfo<Accepted> &info) { return info.param.name; });
 
 // The usage names every option a program takes, each with its value, and no other.
 TEST(Usage, ListsTheOptionsEachProgramTakes) {
