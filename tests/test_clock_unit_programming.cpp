@@ -1,4 +1,6 @@
 #include "support/ClockFixture.h"
+#include "support/FieldEntry.h"
+#include "support/Tap.h"
 
 #include "widgets/Panel.h"
 #include "app/Countdown.h"
@@ -7,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <vector>
 
@@ -37,7 +40,7 @@ enum class Role { Control, Clearing, Start, Finish };
 
 struct RoleCase {
     Role role;
-    const char *number; // UNedit before the click
+    const char *number; // typed into UNedit before the tap
     bool increment;
     const char *cell5;
     const char *line;
@@ -57,7 +60,8 @@ const RoleCase RoleCases[] = {
     {Role::Start, "", true, "F1102034", "   Start", "32"},
     {Role::Finish, "999", true, "F0102034", "   Finish", "1000"},
     {Role::Finish, "31", false, "F0102034", "   Finish", "31"},
-    // Not a number (only set from code: the field takes digits only): the default, and no digits shown.
+    // Not a number (set from code: the field takes digits only, nobody can type it): the default, and no
+    // digits shown.
     {Role::Control, "3a", true, "1F102034", "   Control ", "32"},
     // A number beyond 32 bits has no next number; the fixed roles do not need it.
     {Role::Start, "99999999999999999999", true, "F1102034", "   Start", "99999999999999999999"},
@@ -84,8 +88,20 @@ protected:
 
 TEST_P(UnitProgrammingRoles, WritesTheRoleShowsItsLineAndAdvancesTheNumber) {
     const RoleCase &c = GetParam();
-    form->UNedit->setText(QString::fromLatin1(c.number));
-    form->UNinc->setChecked(c.increment);
+    const QString number = QString::fromLatin1(c.number);
+    // What the field takes is typed; what it refuses can only come from code.
+    QString probe = number;
+    int position = 0;
+    if (form->UNedit->validator()->validate(probe, position) == QValidator::Acceptable) {
+        ASSERT_TRUE(typeOver(form->UNedit, number));
+    } else {
+        form->UNedit->setText(number);
+    }
+    ASSERT_EQ(form->UNedit->text(), number);
+    if (form->UNinc->isChecked() != c.increment) {
+        ASSERT_TRUE(tap(form->UNinc));
+    }
+    ASSERT_EQ(form->UNinc->isChecked(), c.increment);
     programAt(at("10:20:30"), panelFor(c.role));
 
     EXPECT_EQ(cell(5), c.cell5);
@@ -98,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRole, UnitProgrammingRoles, ::testing::ValuesIn(Ro
 
 TEST_F(UnitProgramming, ControlNumberAboveOneByteOrBeyond32BitsFailsBeforeAnyWrite) {
     for (const char *number : {"256", "4096", "2147483647", "2147483648", "99999999999999999999"}) {
-        form->UNedit->setText(QString::fromLatin1(number));
+        ASSERT_TRUE(typeOver(form->UNedit, QString::fromLatin1(number)));
         programAt(at("10:20:30"), form->SAcont);
 
         EXPECT_TRUE(station().reportsWritten().empty()) << number;
@@ -169,7 +185,7 @@ TEST_F(UnitProgramming, DoesNothingWhileAnotherOperationHoldsTheStation) {
     {
         StationSession held(form->station());
         ASSERT_TRUE(held.active());
-        form->SAfinish->click();
+        ASSERT_TRUE(tap(form->SAfinish));
     }
     EXPECT_TRUE(station().reportsWritten().empty());
     EXPECT_TRUE(countdown->Label1->text().isEmpty());

@@ -1,6 +1,7 @@
 // The beep and the rule that only one operation holds the station connection at a time.
 #include "device/CommandFrame.h"
 #include "support/SimFixture.h"
+#include "support/SimpleCommands.h"
 #include "widgets/OutcomeLine.h"
 
 #include <QElapsedTimer>
@@ -12,14 +13,25 @@
 
 namespace {
 
-using Beep = SimFixture;
-using SingleConnection = SimFixture;
+// The window shown and active with its Advanced Settings column open, where "Beep" and the simple
+// commands are.
+class Beep : public SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        showAndLayOut();
+        ASSERT_TRUE(activate(form.get()));
+        ASSERT_TRUE(showAdvancedSettings(*form));
+    }
+};
+using SingleConnection = Beep;
 
 constexpr qint64 BeepWaitLowerBoundMs = 400; // the wait is 500 ms; only a generous lower bound is checked
 
 const sim::Report Signal(SignalReport.begin(), SignalReport.end());
 
-// Runs `work` from the event queue, the next time an operation processes window messages.
+// Runs `work` from the event queue, the next time an operation processes window messages. A tap and a
+// typed key process the queue too: queued right before the tap that starts the operation, it runs inside.
 template <typename Work> void whenEventsArePumped(QObject *context, Work work) {
     QMetaObject::invokeMethod(context, work, Qt::QueuedConnection);
 }
@@ -27,7 +39,7 @@ template <typename Work> void whenEventsArePumped(QObject *context, Work work) {
 TEST_F(Beep, SignalsOnItsOwnConnectionAndHoldsItForItsWaitWithoutBlocking) {
     QElapsedTimer clock;
     clock.start();
-    form->SpeedButton24->click();
+    ASSERT_TRUE(tapBeep(*form));
     EXPECT_EQ(master->reportsWritten(), std::vector<sim::Report>{Signal});
     EXPECT_EQ(master->stats().beeps, 1);
     EXPECT_EQ(master->stats().opens, 1);
@@ -42,7 +54,7 @@ TEST_F(Beep, SignalsOnItsOwnConnectionAndHoldsItForItsWaitWithoutBlocking) {
 
 TEST_F(Beep, WithoutAStationStillWaits) {
     bus().reset();
-    form->StationBeep();
+    form->StationBeep(); // the beep itself, as operations sound it
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
     EXPECT_TRUE(form->WaitTimer->isActive());
 }
@@ -50,7 +62,7 @@ TEST_F(Beep, WithoutAStationStillWaits) {
 // The signal report that hid_write refuses is a failed beep with its reason, never "Beep sent".
 TEST_F(Beep, ASignalTheStationDoesNotTakeIsAFailure) {
     master->unplugAfter(0);
-    form->SpeedButton24->click();
+    ASSERT_TRUE(tapBeep(*form));
     EXPECT_EQ(master->stats().beeps, 0);
     EXPECT_EQ(form->OPoutcome->text(), "No beep: the station did not take the beep");
 }
@@ -58,17 +70,14 @@ TEST_F(Beep, ASignalTheStationDoesNotTakeIsAFailure) {
 TEST_F(SingleConnection, OperationsStartedInsideAnotherDoNothing) {
     master->card().set(4, "05020000");
     int nestedRuns = 0;
+    ASSERT_TRUE(typeOver(form->CellToRead, "04"));
     whenEventsArePumped(form.get(), [this, &nestedRuns] {
         ++nestedRuns;
-        form->CellToWrite->setText("5");
-        form->ValueToWrite->setText("1");
-        form->SimpleWrite->click();
-        form->CellToRead->setText("6");
-        form->SimpleRead->click();
-        form->SpeedButton24->click();
+        EXPECT_TRUE(tapWrite(*form, "5", "1"));
+        EXPECT_TRUE(tapRead(*form, "6"));
+        EXPECT_TRUE(tapBeep(*form));
     });
-    form->CellToRead->setText("04");
-    form->SimpleRead->click();
+    ASSERT_TRUE(tap(form->SimpleRead));
 
     ASSERT_EQ(nestedRuns, 1);
     EXPECT_EQ(form->ValueRead->text(), "05020000");
@@ -81,11 +90,8 @@ TEST_F(SingleConnection, OperationsStartedInsideAnotherDoNothing) {
 }
 
 TEST_F(SingleConnection, ButtonsDoNothingDuringABeep) {
-    QTimer::singleShot(0, form.get(), [this] {
-        form->CellToRead->setText("4");
-        form->SimpleRead->click();
-    });
-    form->SpeedButton24->click();
+    QTimer::singleShot(0, form.get(), [this] { EXPECT_TRUE(tapRead(*form, "4")); });
+    ASSERT_TRUE(tapBeep(*form));
     QTest::qWait(50);
     EXPECT_EQ(form->CellToRead->text(), "4");
     EXPECT_EQ(master->reportsWritten(), std::vector<sim::Report>{Signal});
@@ -95,12 +101,12 @@ TEST_F(SingleConnection, ButtonsDoNothingDuringABeep) {
 TEST_F(SingleConnection, BeepInsideAnOperationSoundsOnItsConnectionAndLeavesItOpen) {
     master->card().set(4, "05020000");
     hid_device *handleAfterBeep = nullptr;
+    ASSERT_TRUE(typeOver(form->CellToRead, "04"));
     whenEventsArePumped(form.get(), [this, &handleAfterBeep] {
-        form->StationBeep();
+        form->StationBeep(); // the beep as an operation sounds it on its own connection
         handleAfterBeep = form->station().handle();
     });
-    form->CellToRead->setText("04");
-    form->SimpleRead->click();
+    ASSERT_TRUE(tap(form->SimpleRead));
 
     EXPECT_NE(handleAfterBeep, nullptr) << "the operation's connection survives the beep";
     EXPECT_EQ(master->reportsWritten().back(), Signal);

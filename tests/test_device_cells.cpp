@@ -1,6 +1,8 @@
 // The read and write primitives driven through the "Simple commands" buttons and fields.
+#include "device/StationPresence.h"
 #include "device/StationSession.h"
 #include "support/SimFixture.h"
+#include "support/SimpleCommands.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -9,7 +11,16 @@
 
 namespace {
 
-using CellCommands = SimFixture;
+// The window shown and active with its Advanced Settings column open, where the simple commands are.
+class CellCommands : public SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        showAndLayOut();
+        ASSERT_TRUE(activate(form.get()));
+        ASSERT_TRUE(showAdvancedSettings(*form));
+    }
+};
 
 // The cell index carried by the last report written (frame byte 2).
 int lastReportCell(const sim::Station &station) {
@@ -30,8 +41,7 @@ TEST_F(CellCommands, ReadPadsTheCellIndexAndShowsTheValue) {
 
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        form->CellToRead->setText(c.typed);
-        form->SimpleRead->click();
+        ASSERT_TRUE(tapRead(*form, c.typed));
         EXPECT_EQ(form->CellToRead->text(), c.shown);
         EXPECT_EQ(lastReportCell(*master), c.cell);
         const std::string expected = c.cell < sim::CardCells ? master->card().text(c.cell) : "";
@@ -44,8 +54,7 @@ TEST_F(CellCommands, ReadPadsTheCellIndexAndShowsTheValue) {
 
 TEST_F(CellCommands, ReadOfCell4SendsTheExactReport) {
     master->card().set(4, "05020000");
-    form->CellToRead->setText("4");
-    form->SimpleRead->click();
+    ASSERT_TRUE(tapRead(*form, "4"));
     EXPECT_EQ(master->reportsWritten(),
               std::vector<sim::Report>{report64({0x3F, 0x05, 0xFD, 0x01, 0x04, 0x05, 0xFE})});
     EXPECT_EQ(form->ValueRead->text(), "05020000");
@@ -66,9 +75,7 @@ TEST_F(CellCommands, WritePadsIndexAndValueAndStoresTheFirstEightDigits) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cell.toStdString() + " " + c.value.toStdString());
         master->card().cells[c.index] = {0xEE, 0xEE, 0xEE, 0xEE};
-        form->CellToWrite->setText(c.cell);
-        form->ValueToWrite->setText(c.value);
-        form->SimpleWrite->click();
+        ASSERT_TRUE(tapWrite(*form, c.cell, c.value));
         EXPECT_EQ(form->CellToWrite->text(), c.cellShown);
         EXPECT_EQ(form->ValueToWrite->text(), c.valueShown);
         EXPECT_EQ(master->card().text(c.index), c.stored);
@@ -103,9 +110,8 @@ TEST_F(CellCommands, FailedReadsLeaveValueReadEmpty) {
         master->layCard();
         master->card().set(4, "05020000");
         c.arrange(*master);
-        form->ValueRead->setText("stale");
-        form->CellToRead->setText(c.cell);
-        form->SimpleRead->click();
+        form->ValueRead->setText("stale"); // as an earlier read left it
+        ASSERT_TRUE(tapRead(*form, c.cell));
         EXPECT_EQ(form->ValueRead->text(), "");
         EXPECT_EQ(form->station().handle(), nullptr);
         EXPECT_EQ(bus().openHandles(), 0);
@@ -113,10 +119,12 @@ TEST_F(CellCommands, FailedReadsLeaveValueReadEmpty) {
 }
 
 TEST_F(CellCommands, WithoutAStationNothingIsWritten) {
+    // The window looks for the station once a second while it shows: only the presses' looks are counted.
+    form->findChild<StationPresence *>()->stop();
     bus().reset();
-    form->ValueRead->setText("stale");
-    form->SimpleRead->click();
-    form->SimpleWrite->click();
+    form->ValueRead->setText("stale"); // as an earlier read left it
+    ASSERT_TRUE(tap(form->SimpleRead));
+    ASSERT_TRUE(tap(form->SimpleWrite));
     EXPECT_EQ(form->ValueRead->text(), "");
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_enumerate"), 2);
@@ -128,10 +136,10 @@ TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
         StationSession session(form->station());
         hid_device *const handle = form->station().handle();
         ASSERT_NE(handle, nullptr);
-        form->CellToWrite->setText("08");
-        form->ValueToWrite->setText("01020304");
-        form->SimpleWriteClick(form.get());
-        form->CellToRead->setText("07");
+        ASSERT_TRUE(typeOver(form->CellToWrite, "08"));
+        ASSERT_TRUE(typeOver(form->ValueToWrite, "01020304"));
+        form->SimpleWriteClick(form.get()); // not a button: a step of the operation that holds the station
+        ASSERT_TRUE(typeOver(form->CellToRead, "07"));
         form->SimpleReadClick(form.get());
         EXPECT_EQ(form->ValueRead->text(), "0A0B0C0D");
         EXPECT_EQ(form->station().handle(), handle);
@@ -149,8 +157,8 @@ TEST_F(CellCommands, UnplugMidOperationEndsInEmptyReadsAndAClosedHandle) {
     master->card().set(4, "05020000");
     master->unplugAfter(1);
     StationSession session(form->station());
-    form->CellToRead->setText("04");
-    form->SimpleReadClick(form.get());
+    ASSERT_TRUE(typeOver(form->CellToRead, "04"));
+    form->SimpleReadClick(form.get()); // not a button: a step of the operation that holds the station
     EXPECT_EQ(form->ValueRead->text(), "05020000");
     form->SimpleReadClick(form.get());
     EXPECT_EQ(form->ValueRead->text(), "");

@@ -2,12 +2,21 @@
 
 #include "widgets/Panel.h"
 #include "model/TimeSource.h"
+#include "support/Tap.h"
 
+#include <QTest>
 #include <QTimer>
 
 void ClockFixture::SetUp() {
     SimFixture::SetUp();
     form->Timer2->stop();
+    showAndLayOut();
+    activateMainWindow();
+}
+
+void ClockFixture::activateMainWindow() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 void ClockFixture::TearDown() {
@@ -26,7 +35,7 @@ void ClockFixture::tickAt(const QTime &time) {
 
 void ClockFixture::programAt(const QTime &time, ButtonPanel *panel) {
     tickAt(time);
-    panel->click();
+    ASSERT_TRUE(tap(panel));
 }
 
 bool ClockFixture::countdownVisible() const {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/Tap.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// Entries the operator makes beyond a tap, built on it: a field's text replaced, an item chosen from a
+// combo box's list.
+
+// Replaces what `field` holds with `text`: taps it, selects all and types; an empty text deletes it all.
+inline bool typeOver(QWidget *field, const QString &text) {
+    if (!typeInto(field, text))
+        return false;
+    if (text.isEmpty())
+        pressKey(Qt::Key_Backspace);
+    return true;
+}
+
+// Opens the list of `combo` with a tap and taps the item at `index` in it.
+inline bool chooseItem(QComboBox *combo, int index) {
+    if (!tap(combo))
+        return false;
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000)) {
+        ADD_FAILURE() << "a tap on " << Describe(combo).toStdString() << " opened no list";
+        return false;
+    }
+    const QModelIndex item = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+    if (!item.isValid()) {
+        ADD_FAILURE() << Describe(combo).toStdString() << " has no item " << index;
+        return false;
+    }
+    if (!tapAt(list->viewport(), list->visualRect(item).center()))
+        return false;
+    if (!QTest::qWaitFor([list] { return !list->isVisible(); }, 2000)) {
+        ADD_FAILURE() << "the list of " << Describe(combo).toStdString() << " stayed open";
+        return false;
+    }
+    return true;
+}
