@@ -84,7 +84,7 @@ QString ProgramName(Program program) {
 
 CommandLine::CommandLine(Program program, const QStringList &arguments) : program_(program) {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.setApplicationDescription(QString::fromLatin1(description(program)));
+    parser_.setApplicationDescription(QString::fromUtf8(description(program)));
     parser_.addOption(
         QCommandLineOption({QStringLiteral("h"), HelpName}, QStringLiteral("Show these options, and exit.")));
     parser_.addOption(QCommandLineOption({QStringLiteral("v"), VersionName},
@@ -92,8 +92,8 @@ CommandLine::CommandLine(Program program, const QStringList &arguments) : progra
     for (const Option &option : Options)
         if (takes(program, option))
             parser_.addOption(QCommandLineOption(parserName(option.name),
-                                                 QString::fromLatin1(option.description),
-                                                 QString::fromLatin1(option.valueName)));
+                                                 QString::fromUtf8(option.description),
+                                                 QString::fromUtf8(option.valueName)));
 
     if (!parser_.parse(arguments)) {
         refusal_ = parser_.errorText();
