@@ -1,5 +1,7 @@
 // Reader cycles against the simulated station, posting to a real HTTP server on 127.0.0.1.
 #include "support/ReaderFixture.h"
+#include "support/Tap.h"
+#include "support/TypeCharacters.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
@@ -38,7 +40,7 @@ TEST_F(ReaderCycle, NumberTypedOnTheKeypadAndPunchesArePosted) {
         colourWhileWaiting = form->ERnumber->palette().color(QPalette::Base);
         focusWhileWaiting = QApplication::focusWidget();
         handlesWhileWaiting = master->openHandles();
-        tapKeys({"4", "2", "Enter"});
+        EXPECT_TRUE(tapKeys(form->TouchKeyboard2, {"4", "2", "Enter"}));
     });
     runCycle();
 
@@ -66,15 +68,17 @@ TEST_F(ReaderCycle, NumberTypedOnTheKeypadAndPunchesArePosted) {
 }
 
 TEST_F(ReaderCycle, EnterConfirmsOnlyInTheNumberField) {
-    form->ERnumFC->setChecked(false);
+    editSettings([&] { tick(form->ERnumFC, false); });
+    form->ERtimer->stop(); // the test runs the cycles itself
     master->layCard(CompetitorCard("00110000", "913D0000", "05000000", {"F3080000"}));
     whenWaiting([&] {
-        form->CppWebBrowser1->setFocus();
-        QTest::keyClick(form->CppWebBrowser1, Qt::Key_Return);
+        EXPECT_TRUE(typeInto(form->ERnumber, QStringLiteral("7")));
+        EXPECT_TRUE(tap(form->CppWebBrowser1));
+        EXPECT_EQ(QApplication::focusWidget(), form->CppWebBrowser1);
+        pressKey(Qt::Key_Return);
         EXPECT_EQ(form->ERnumY->text(), QString());
-        form->ERnumber->setFocus();
-        QTest::keyClicks(form->ERnumber, QStringLiteral("7"));
-        QTest::keyClick(form->ERnumber, Qt::Key_Return);
+        EXPECT_TRUE(tap(form->ERnumber));
+        pressKey(Qt::Key_Return);
     });
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
@@ -116,8 +120,12 @@ TEST_F(ReaderCycle, NumberFromTheCardNeedsNoConfirmation) {
 }
 
 TEST_F(ReaderCycle, SettingsWithFormCharactersGoOutRaw) {
-    form->ERlogin->setText(QStringLiteral("a&b=c"));
-    form->ERpassword->setText(QStringLiteral("+% é😀"));
+    editSettings([&] {
+        EXPECT_TRUE(typeInto(form->ERlogin, QStringLiteral("a&b=c")));
+        EXPECT_TRUE(typeCharactersInto(form->ERpassword, QStringLiteral("+% é😀")));
+    });
+    ASSERT_EQ(form->ERpassword->text(), QStringLiteral("+% é😀"));
+    form->ERtimer->stop(); // the test runs the cycles itself
     master->layCard(CompetitorCard("00120000", "11000000", "05000000", {"F0110000"}));
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
@@ -136,7 +144,7 @@ TEST_F(ReaderCycle, CardLeftOnTheStationIsPostedOnceAndAgainWhenPutBack) {
     EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Start 10:00:00", "31 10:05:12"}));
 
     master->removeCard();
-    form->ERnumber->setText(QStringLiteral("99"));
+    EXPECT_TRUE(typeInto(form->ERnumber, QStringLiteral("99")));
     runCycle();
     EXPECT_EQ(form->LastCard, "GGGGGGGG");
     EXPECT_EQ(form->ERnumber->text(), QString());
@@ -250,7 +258,7 @@ TEST_F(ReaderCycle, NoStationMeansNoCard) {
     for (const Case &c : cases) {
         c.setUp();
         form->LastCard = QStringLiteral("00100000");
-        form->ERnumber->setText(QStringLiteral("99"));
+        EXPECT_TRUE(typeInto(form->ERnumber, QStringLiteral("99")));
         runCycle();
         EXPECT_EQ(form->LastCard, "GGGGGGGG") << c.what;
         EXPECT_EQ(form->ERnumber->text(), QString()) << c.what;
@@ -263,10 +271,9 @@ TEST_F(ReaderCycle, NoStationMeansNoCard) {
 
 TEST_F(ReaderCycle, HideArmsTheReaderAndItsTickReadsTheCard) {
     master->layCard(CompetitorCard("00200000", "03000000", "05000000", {"F1100000"}));
-    form->ERshow->click();
-    form->ERhide->click();
+    startReader();
     ASSERT_TRUE(waitForRequests(1, 4000));
     EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=3&Start=10:00:00&MD5="));
     EXPECT_TRUE(form->ERtimer->isActive());
-    form->ERshow->click(); // stop the reader before the window goes
+    EXPECT_TRUE(tap(form->ERshow)); // stop the reader before the window goes
 }

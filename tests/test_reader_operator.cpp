@@ -2,7 +2,9 @@
 // empty Enter, "Skip card" and corrections. The real window offscreen, the simulated station and a real
 // HTTP server on 127.0.0.1.
 #include "support/ReaderFixture.h"
+#include "support/Tap.h"
 
+#include "widgets/NumPad.h"
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "widgets/StationIndicator.h"
@@ -30,15 +32,18 @@ protected:
     }
 
     void TearDown() override {
-        form->ERshow->click(); // the reader stops before the window goes
+        form->ERtimer->stop(); // the reader stops before the window goes
         ReaderCycleFixture::TearDown();
     }
 
-    // Starts the reader as the operator does, with this password.
-    void startReader(const QString &password) {
-        form->ERshow->click();
-        form->ERpassword->setText(password);
-        form->ERhide->click();
+    // Starts the reader as the operator does, with this password and the number not read from the card.
+    void startReaderTypingNumbers(const QString &password) {
+        editSettings([&] {
+            tick(form->ERnumFC, false);
+            if (!password.isEmpty()) {
+                EXPECT_TRUE(typeInto(form->ERpassword, password));
+            }
+        });
     }
 
     // Lays a card whose number the reader takes from it, and runs the cycle that posts it.
@@ -49,7 +54,6 @@ protected:
 
     // Lays a card without a number and runs a cycle; `step` runs while it waits for one.
     void readCardWaiting(const std::string &writeTime, std::function<void()> step) {
-        form->ERnumFC->setChecked(false);
         master->layCard(CompetitorCard(writeTime, "00000000", "06000000", TwoPunches));
         whenWaiting(std::move(step));
         runCycle();
@@ -71,17 +75,18 @@ protected:
 
     // Opens the results list with the newest result chosen.
     ResultsListPage &listWithNewestChosen() {
-        form->ERresultsBar->openButton()->click();
-        ResultsListPage &list = *form->ERresultsList;
-        list.table->selectRow(0);
+        ResultsListPage &list = openResultsList();
+        chooseResult(0);
         return list;
     }
 
-    void correctChosenNumber(ResultsListPage &list, const QString &number) {
-        list.correctButton->click();
-        EXPECT_TRUE(list.correction->isVisible());
-        list.correction->number->setText(number);
-        list.correction->saveButton->click();
+    // "Correct number", the keys on the panel's keypad (the number it opens with is selected, so the
+    // first key replaces it), "Save".
+    void correctChosenNumber(ResultsListPage &list, const QStringList &keys) {
+        ASSERT_TRUE(tap(list.correctButton));
+        ASSERT_TRUE(list.correction->isVisible());
+        EXPECT_TRUE(tapKeys(list.correction->keypad, keys));
+        EXPECT_TRUE(tap(list.correction->saveButton));
     }
 };
 
@@ -91,7 +96,7 @@ TEST_F(ReaderOperator, PendingResultsFlowOnTheMainPageOnceTheHostIsBack) {
     readCardWithNumber("00100000");
     ASSERT_TRUE(waitForNewestState(ResultState::Pending));
 
-    form->ERreturn->click();
+    ASSERT_TRUE(tap(form->ERreturn));
     ASSERT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
     EXPECT_TRUE(QTest::qWaitFor(
         [this] {
@@ -114,8 +119,8 @@ TEST_F(ReaderOperator, WithTheSettingsOpenResendSignsWithThePasswordOfTheLastHid
     readCardWithNumber("00100000");
     ASSERT_TRUE(waitForNewestState(ResultState::Pending));
 
-    form->ERshow->click();
-    form->ERpassword->setText(QStringLiteral("half-typ"));
+    ASSERT_TRUE(tap(form->ERshow));
+    EXPECT_TRUE(typeInto(form->ERpassword, QStringLiteral("half-typ")));
     ASSERT_TRUE(server.listenAgain());
     ASSERT_TRUE(waitForNewestState(ResultState::Sent));
     EXPECT_TRUE(server.requests().back().body.contains("&Password=right&"));
@@ -126,16 +131,16 @@ TEST_F(ReaderOperator, AfterARestartPendingResultsWaitForThePassword) {
     form->resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {{"31", "10:05:12"}},
                                server.url(), QStringLiteral("club"));
     restartMainWindow();
-    form->ERopen->click();
+    openReaderPage();
 
     EXPECT_EQ(form->ERresultsBar->secondLine(), PasswordNeededText(1));
     EXPECT_EQ(form->OPunsent->text(), QStringLiteral("Unsent: 1"));
     EXPECT_FALSE(form->OPunsent->isHidden());
-    form->ERresultsBar->openButton()->click();
-    form->ERresultsList->table->selectRow(0);
-    form->ERresultsList->sendAgainButton->click();
-    EXPECT_EQ(form->ERresultsList->message->text(), PasswordNeededText(1));
-    form->ERresultsList->returnButton->click();
+    ResultsListPage &list = openResultsList();
+    chooseResult(0);
+    ASSERT_TRUE(tap(list.sendAgainButton));
+    EXPECT_EQ(list.message->text(), PasswordNeededText(1));
+    ASSERT_TRUE(tap(list.returnButton));
     EXPECT_TRUE(server.requests().empty());
 
     form->resultOutbox().setPauses(50, 200);
@@ -146,9 +151,9 @@ TEST_F(ReaderOperator, AfterARestartPendingResultsWaitForThePassword) {
 
 TEST_F(ReaderOperator, TheReaderPageSaysWhetherTheReaderRunsAndWhetherAStationIsThere) {
     EXPECT_TRUE(form->ERreaderState->text().startsWith(QStringLiteral("Reader stopped:")));
-    form->ERshow->click();
+    ASSERT_TRUE(tap(form->ERshow));
     EXPECT_TRUE(form->ERreaderState->text().startsWith(QStringLiteral("Reader stopped while the settings")));
-    form->ERhide->click();
+    ASSERT_TRUE(tap(form->ERhide));
     EXPECT_TRUE(form->ERreaderState->text().startsWith(QStringLiteral("Reader running")));
     EXPECT_EQ(form->ERstatus->FontColor(), QColor(0, 128, 0));
 
@@ -162,19 +167,19 @@ TEST_F(ReaderOperator, TheReaderPageSaysWhetherTheReaderRunsAndWhetherAStationIs
 }
 
 TEST_F(ReaderOperator, EnterWithoutANumberKeepsWaitingAndSaysSo) {
-    startReader(QString());
+    startReaderTypingNumbers(QString());
     for (const QStringList &keys : {QStringList{"Enter"}, QStringList{"0", "Enter"}, QStringList{"0", "0", "Enter"}}) {
         SCOPED_TRACE(keys.join(QLatin1Char(' ')).toStdString());
         QString stateWhileRefused;
         bool confirmedWhileRefused = true;
         const std::string card = "0010000" + std::to_string(keys.size());
         readCardWaiting(card, [&] {
-            tapKeys(keys);
+            EXPECT_TRUE(tapKeys(form->TouchKeyboard2, keys));
             QTest::qWait(50);
             confirmedWhileRefused = form->ERnumY->text() == QLatin1String("1");
             stateWhileRefused = form->ERreaderState->text();
-            form->ERnumber->clear();
-            tapKeys({"7", "Enter"});
+            EXPECT_TRUE(typeInto(form->ERnumber, QStringLiteral("7")));
+            EXPECT_TRUE(tapKeys(form->TouchKeyboard2, {"Enter"}));
         });
         EXPECT_FALSE(confirmedWhileRefused);
         EXPECT_EQ(stateWhileRefused, QStringLiteral("A number is needed: type it, then Enter"));
@@ -185,11 +190,11 @@ TEST_F(ReaderOperator, EnterWithoutANumberKeepsWaitingAndSaysSo) {
 }
 
 TEST_F(ReaderOperator, SkipCardKeepsTheReadoutToBeGivenANumberAndSentLater) {
-    startReader(QStringLiteral("pw"));
+    startReaderTypingNumbers(QStringLiteral("pw"));
     bool skipShown = false;
     readCardWaiting("00100000", [&] {
         skipShown = form->ERskip->isVisible();
-        form->ERskip->click();
+        EXPECT_TRUE(tap(form->ERskip));
     });
     EXPECT_TRUE(skipShown);
     EXPECT_FALSE(form->ERskip->isVisible());
@@ -206,13 +211,13 @@ TEST_F(ReaderOperator, SkipCardKeepsTheReadoutToBeGivenANumberAndSentLater) {
 
     ResultsListPage &list = listWithNewestChosen();
     EXPECT_EQ(list.rows->index(0, ResultsTableModel::State).data().toString(), QStringLiteral("Skipped"));
-    list.sendAgainButton->click();
+    ASSERT_TRUE(tap(list.sendAgainButton));
     EXPECT_EQ(list.message->text(), QStringLiteral("A competitor number is needed first: \"Correct number\""));
-    correctChosenNumber(list, QStringLiteral("55"));
+    correctChosenNumber(list, {"5", "5"});
     EXPECT_FALSE(list.correction->isVisible());
     EXPECT_EQ(list.rows->index(0, ResultsTableModel::Number).data().toString(), QStringLiteral("55 (read none)"));
-    list.table->selectRow(0);
-    list.sendAgainButton->click();
+    chooseResult(0);
+    ASSERT_TRUE(tap(list.sendAgainButton));
 
     ASSERT_TRUE(waitForNewestState(ResultState::Sent));
     EXPECT_TRUE(server.requests().front().body.startsWith("Login=club&Password=pw&Number=55&Start=10:00:00&"));
@@ -228,23 +233,24 @@ TEST_F(ReaderOperator, ARejectedResultIsSentAgainWithItsCorrectedNumber) {
     ASSERT_TRUE(waitForNewestState(ResultState::Rejected));
 
     ResultsListPage &list = listWithNewestChosen();
-    for (const QString &refused : {QString(), QStringLiteral("0")}) {
+    const QString backspace(QChar(0x2190));
+    for (const QStringList &refused : {QStringList{backspace}, QStringList{"0"}}) { // none, and 0
         correctChosenNumber(list, refused);
         EXPECT_TRUE(list.correction->isVisible()) << "a number nobody can be given is not taken";
-        list.correction->cancelButton->click();
+        EXPECT_TRUE(tap(list.correction->cancelButton));
     }
-    correctChosenNumber(list, QStringLiteral("43"));
+    correctChosenNumber(list, {"4", "3"});
     EXPECT_EQ(newestResult().number, QStringLiteral("43"));
     EXPECT_EQ(newestResult().numberAsRead, QStringLiteral("42"));
     EXPECT_EQ(newestResult().state, ResultState::Rejected) << "a correction sends nothing by itself";
 
     server.setAnswer(200, "OK", "<p>stored</p>");
-    list.table->selectRow(0);
-    list.sendAgainButton->click();
+    chooseResult(0);
+    ASSERT_TRUE(tap(list.sendAgainButton));
     ASSERT_TRUE(waitForNewestState(ResultState::Sent));
     EXPECT_TRUE(server.requests().back().body.contains("&Number=43&"));
-    list.table->selectRow(0);
-    list.correctButton->click();
+    chooseResult(0);
+    ASSERT_TRUE(tap(list.correctButton));
     EXPECT_FALSE(list.correction->isVisible());
     EXPECT_EQ(list.message->text(), QStringLiteral("That result was sent already"));
     EXPECT_EQ(newestResult().number, QStringLiteral("43"));

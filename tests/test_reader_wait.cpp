@@ -1,5 +1,6 @@
 // What the window allows while a reader cycle waits for the operator's confirmation.
 #include "support/ReaderFixture.h"
+#include "support/Tap.h"
 
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
@@ -15,20 +16,20 @@ using ReaderWait = ReaderCycleFixture;
 TEST_F(ReaderWait, ReturnIsIgnoredAndNoSecondCycleStarts) {
     master->layCard(CompetitorCard("00100000", "00000000", "05000000", {"F1100000"}));
     whenWaiting([&] {
-        form->ERreturn->click();
+        EXPECT_TRUE(tap(form->ERreturn));
         EXPECT_EQ(form->PageControl1->currentWidget(), form->ExternalReaderPage);
-        form->ERshow->click();
+        EXPECT_TRUE(tap(form->ERshow));
         QSignalSpy ticks(form->ERtimer, &QTimer::timeout);
-        form->ERhide->click(); // arms the timer inside the cycle
+        EXPECT_TRUE(tap(form->ERhide)); // arms the timer inside the cycle
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 5000));
         EXPECT_EQ(master->stats().opens, 1);
-        tapKeys({"5", "Enter"});
+        EXPECT_TRUE(tapKeys(form->TouchKeyboard2, {"5", "Enter"}));
     });
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=5&Start=10:00:00&MD5="));
     EXPECT_TRUE(form->ERtimer->isActive());
-    form->ERreturn->click(); // no cycle runs now: back to Hardware Setup, reader stopped
+    ASSERT_TRUE(tap(form->ERreturn)); // no cycle runs now: back to Hardware Setup, reader stopped
     EXPECT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
     EXPECT_FALSE(form->ERtimer->isActive());
 }

@@ -1,16 +1,20 @@
 #include "support/ReaderFixture.h"
 
-#include "widgets/NumPad.h"
+#include "support/Tap.h"
+
+#include "app/ResultsListPage.h"
+#include "app/ResultsStatus.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TouchQuestion.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolButton>
 
 void ReaderFixture::SetUp() {
     SimFixture::SetUp();
@@ -64,10 +68,49 @@ sim::Card CompetitorCard(const std::string &writeTime, const std::string &number
 
 void ReaderCycleFixture::SetUp() {
     ReaderFixture::SetUp();
+    openReaderPage();
+}
+
+void ReaderCycleFixture::openReaderPage() {
     showAndLayOut();
-    form->ERopen->click();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(tap(form->SUadvanc));
+    ASSERT_TRUE(tap(form->ERopen));
+}
+
+void ReaderCycleFixture::editSettings(const std::function<void()> &edit) {
+    ASSERT_TRUE(tap(form->ERshow));
+    if (edit)
+        edit();
+    ASSERT_TRUE(tap(form->ERhide));
+}
+
+void ReaderCycleFixture::startReader(const QString &password) {
+    editSettings([&] {
+        if (!password.isEmpty()) {
+            EXPECT_TRUE(typeInto(form->ERpassword, password));
+        }
+    });
+}
+
+void ReaderCycleFixture::tick(QCheckBox *box, bool ticked) {
+    if (box->isChecked() != ticked) {
+        EXPECT_TRUE(tap(box));
+    }
+    EXPECT_EQ(box->isChecked(), ticked) << Describe(box).toStdString();
+}
+
+ResultsListPage &ReaderCycleFixture::openResultsList() {
+    EXPECT_TRUE(tap(form->ERresultsBar->openButton()));
+    EXPECT_NE(form->ERresultsList, nullptr);
+    return *form->ERresultsList;
+}
+
+void ReaderCycleFixture::chooseResult(int row) {
+    QTableView *table = form->ERresultsList->table;
+    ASSERT_TRUE(tapAt(table->viewport(), table->visualRect(table->model()->index(row, 0)).center()));
+    ASSERT_EQ(form->ERresultsList->chosenId(), form->ERresultsList->rows->idAt(row));
 }
 
 void ReaderCycleFixture::runCycle() {
@@ -75,7 +118,8 @@ void ReaderCycleFixture::runCycle() {
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, form.get(), [this] {
         form->close();
-        form->Question->answer(true); // "Exit anyway", when results are unsent
+        if (form->Question->isAsking()) // "Exit anyway", when results are unsent
+            tap(form->Question->yesButton());
     });
     watchdog.start(10000);
     form->ERtimerTimer(form->ERtimer);
@@ -95,14 +139,6 @@ void ReaderCycleFixture::whenWaiting(std::function<void()> step) {
         step();
     });
     poll->start(10);
-}
-
-void ReaderCycleFixture::tapKeys(const QStringList &keys) {
-    for (const QString &key : keys) {
-        auto *button = form->TouchKeyboard2->findChild<QToolButton *>(QStringLiteral("NumPadKey_") + key);
-        ASSERT_NE(button, nullptr) << key.toStdString();
-        button->click();
-    }
 }
 
 QByteArray ReaderCycleFixture::lastBody() const {

@@ -5,13 +5,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The main window and a simulated master station, with the reader settings aimed at a local HTTP server.
+class QCheckBox;
+class ResultsListPage;
+
+// The main window and a simulated master station, with the reader settings aimed at a local HTTP server
+// (filled in while the settings are closed, as a kept setting would be).
 class ReaderFixture : public SimFixture {
 protected:
     void SetUp() override;
@@ -35,18 +40,32 @@ protected:
 sim::Card CompetitorCard(const std::string &writeTime, const std::string &number, const std::string &index,
                          const std::vector<std::string> &punches = {});
 
-// The reader page shown in the active window, ready for reader cycles.
+// The reader page shown in the active window, ready for reader cycles; the reader not started.
 class ReaderCycleFixture : public ReaderFixture {
 protected:
     void SetUp() override;
+
+    // Shows the window, makes it active and opens the reader page as the operator does: "Advanced",
+    // then "External reader".
+    void openReaderPage();
+    // "Show settings", `edit` (typing, ticking) with the settings open, then "Hide", which starts the
+    // reader.
+    void editSettings(const std::function<void()> &edit = {});
+    // Starts the reader as the operator does: "Show settings", the password typed when there is one, "Hide".
+    void startReader(const QString &password = QString());
+    // Taps the check box unless it already shows `ticked`.
+    static void tick(QCheckBox *box, bool ticked);
+
+    // Taps "Results" on the results line: the results list opens.
+    ResultsListPage &openResultsList();
+    // Taps row `row` of the open results list.
+    void chooseResult(int row);
 
     // Runs one reader cycle as a tick of ERtimer does. A cycle still waiting after 10 s is ended by
     // closing the window, and the test fails.
     void runCycle();
     // Runs `step` once the cycle waits for the confirmation (status "Input number").
     void whenWaiting(std::function<void()> step);
-    // Types on the reader's keypad, "Enter" included.
-    void tapKeys(const QStringList &keys);
     // The last request's body, or empty.
     QByteArray lastBody() const;
 };
