@@ -2,6 +2,9 @@
 // programming on the simulated station, its states taken from the operation journal since the import.
 #include "support/ClockFixture.h"
 #include "support/EventFiles.h"
+#include "support/FieldEntry.h"
+#include "support/SimpleCommands.h"
+#include "support/Tap.h"
 #include "support/TemporaryJournal.h"
 
 #include "widgets/PageControl.h"
@@ -30,7 +33,7 @@ protected:
     StationsChecklistPage &page() { return *form->EVchecklist; }
 
     void openPage() {
-        form->EVopen->click();
+        ASSERT_TRUE(tap(form->EVopen));
         ASSERT_EQ(form->PageControl1->currentWidget(), form->EVchecklist);
     }
 
@@ -44,12 +47,20 @@ protected:
 
     QString stateOf(const QString &title) { return page().Table->item(rowOf(title), 1)->text(); }
 
-    void tap(const QString &title) {
+    // Taps the station's row, brought into sight first as the operator scrolls the list.
+    void tapRow(const QString &title) {
         const int row = rowOf(title);
         ASSERT_GE(row, 0);
         QTableWidget &table = *page().Table;
         table.scrollToItem(table.item(row, 0));
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(row, 0)).center());
+        ASSERT_TRUE(tapAt(table.viewport(), table.visualItemRect(table.item(row, 0)).center()));
+    }
+
+    // The clock passes the countdown's target: the countdown window goes.
+    void countdownRunsOut(const QTime &after) {
+        tickAt(after);
+        ASSERT_FALSE(countdownVisible());
+        activateMainWindow();
     }
 
     // At the start of the test's day: the import and the operations after it read one clock.
@@ -60,7 +71,6 @@ protected:
 };
 
 TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
-    showAndLayOut();
     openPage();
     EXPECT_EQ(page().Count->text(), QStringLiteral("No course imported"));
     importExample();
@@ -70,17 +80,17 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
     EXPECT_EQ(page().EventDate->text(), QStringLiteral("2011-07-30"));
 
     // A control: its number goes to UNedit and the focus to "Control"; the card is written.
-    tap(QStringLiteral("Control 32"));
+    tapRow(QStringLiteral("Control 32"));
     EXPECT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
     EXPECT_EQ(form->UNedit->text(), QStringLiteral("32"));
     EXPECT_TRUE(form->SAcont->hasFocus());
     programAt(at("10:20:30"), form->SAcont);
     ASSERT_TRUE(countdownVisible());
-    countdown->hide();
+    countdownRunsOut(at("10:20:35"));
 
     // The start, with no card on the station: the try fails.
     openPage();
-    tap(QStringLiteral("Start"));
+    tapRow(QStringLiteral("Start"));
     EXPECT_TRUE(form->SAstart->hasFocus());
     station().removeCard();
     programAt(at("10:21:00"), form->SAstart);
@@ -94,16 +104,17 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
     EXPECT_EQ(stateOf(QStringLiteral("Control 31")), QStringLiteral("not yet programmed"));
 
     // The start again, with the card back: programmed, no longer failed.
-    tap(QStringLiteral("Start"));
+    tapRow(QStringLiteral("Start"));
     station().layCard();
     programAt(at("10:22:00"), form->SAstart);
-    countdown->hide();
+    countdownRunsOut(at("10:22:05"));
     openPage();
     EXPECT_EQ(page().Count->text(), QStringLiteral("2 of 8 programmed, 0 failed"));
     EXPECT_TRUE(stateOf(QStringLiteral("Start")).endsWith(QStringLiteral("clock set for 10:22:04")));
 
     // The list and its states are there after a restart.
     restartMainWindow();
+    showAndLayOut();
     openPage();
     EXPECT_EQ(page().Count->text(), QStringLiteral("2 of 8 programmed, 0 failed"));
 
@@ -120,19 +131,18 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
 }
 
 TEST_F(Checklist, ImportingAnotherFileAsksAndReplacesTheList) {
-    showAndLayOut();
     openPage();
     importExample();
-    tap(QStringLiteral("Control 33"));
+    tapRow(QStringLiteral("Control 33"));
     programAt(at("10:20:30"), form->SAcont);
-    countdown->hide();
+    countdownRunsOut(at("10:20:35"));
     openPage();
 
     page().importCourse(EventDataFile(QStringLiteral("units-and-codes.xml")));
     ASSERT_TRUE(form->Question->isAsking());
     EXPECT_EQ(form->Question->text(),
               QStringLiteral("Replace the 8 stations of Example event with those of units-and-codes.xml?"));
-    form->Question->noButton()->click();
+    ASSERT_TRUE(tap(form->Question->noButton()));
     EXPECT_EQ(page().Count->text(), QStringLiteral("1 of 8 programmed, 0 failed"));
 
     page().importCourse(EventDataFile(QStringLiteral("not-xml.xml")));
@@ -140,27 +150,28 @@ TEST_F(Checklist, ImportingAnotherFileAsksAndReplacesTheList) {
     EXPECT_TRUE(page().Message->text().startsWith(QStringLiteral("not-xml.xml cannot be imported: not XML")));
 
     page().importCourse(EventDataFile(QStringLiteral("units-and-codes.xml")));
-    form->Question->yesButton()->click();
+    ASSERT_TRUE(tap(form->Question->yesButton()));
     EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 15 programmed, 0 failed")) << "programmed before the import";
     EXPECT_EQ(stateOf(QStringLiteral("Control 300")),
               QStringLiteral("cannot be programmed: code 300 does not fit: stations take codes up to 255"));
 
     // An unusable station's row tells why and stays on the page.
-    tap(QStringLiteral("Control 300"));
+    tapRow(QStringLiteral("Control 300"));
     EXPECT_EQ(form->PageControl1->currentWidget(), form->EVchecklist);
     EXPECT_TRUE(page().Message->text().startsWith(QStringLiteral("Control 300 cannot be programmed")));
 
-    page().AddClearing->click();
+    ASSERT_TRUE(tap(page().AddClearing));
     EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 16 programmed, 0 failed"));
 }
 
 TEST_F(Checklist, TheEventNameAndDateAreKept) {
-    showAndLayOut();
     openPage();
-    page().EventName->setText(QStringLiteral("Club night"));
-    page().EventDate->setText(QStringLiteral("2026-05-08"));
-    emit page().EventDate->editingFinished();
+    ASSERT_TRUE(typeOver(page().EventName, QStringLiteral("Club night")));
+    ASSERT_TRUE(typeOver(page().EventDate, QStringLiteral("20260508")));
+    // Leaving the page ends the typing (the window's key preview takes Enter).
+    ASSERT_TRUE(tap(page().Return));
     restartMainWindow();
+    showAndLayOut();
     openPage();
     EXPECT_EQ(page().EventName->text(), QStringLiteral("Club night"));
     EXPECT_EQ(page().stations().event().date, QDate(2026, 5, 8));
@@ -223,7 +234,8 @@ TEST_P(ChecklistButtonAtSize, CoversNothing) {
             EXPECT_FALSE(button.intersects(place(w))) << w->objectName().toStdString();
         }
     }
-    form->ERopen->click();
+    ASSERT_TRUE(showAdvancedSettings(*form));
+    ASSERT_TRUE(tap(form->ERopen));
     EXPECT_FALSE(form->EVopen->isVisible()) << "on the Hardware Setup page only";
 }
 
