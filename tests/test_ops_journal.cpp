@@ -1,5 +1,7 @@
 // The operation journal on a real SQLite file, and its page in the window: newest first, filtered by
 // day, outcome and operation, exported as one CSV table.
+#include "support/FieldEntry.h"
+#include "support/Tap.h"
 #include "support/TemporaryJournal.h"
 #include "support/WindowFixture.h"
 
@@ -127,7 +129,7 @@ protected:
         recordWeekend(*kept.journal);
         form->UseOperationJournal(kept.journal.get());
         showAndLayOut();
-        form->OPlog->click();
+        ASSERT_TRUE(tap(form->OPlog));
     }
     void TearDown() override {
         form->UseOperationJournal(nullptr);
@@ -149,16 +151,16 @@ TEST_F(OperationLogPageTest, OpensFromThePanelWithTheNewestFirstAndReturns) {
     EXPECT_GE(table->verticalHeader()->defaultSectionSize(), 36) << "rows can be tapped";
     EXPECT_FALSE(form->OperationLog->State->isVisible());
 
-    form->OperationLog->Return->click();
+    ASSERT_TRUE(tap(form->OperationLog->Return));
     EXPECT_EQ(form->PageControl1->currentWidget(), form->HardwareSetupPage);
 }
 
 TEST_F(OperationLogPageTest, FiltersAndExportsWhatItShows) {
     OperationLogPage &page = *form->OperationLog;
     ASSERT_EQ(page.Day->count(), 3); // all days, Sunday, Saturday
-    page.Day->setCurrentIndex(2);
+    ASSERT_TRUE(chooseItem(page.Day, 2));
     EXPECT_EQ(page.Table->rowCount(), 3);
-    page.Outcome->setCurrentIndex(2); // failed
+    ASSERT_TRUE(chooseItem(page.Outcome, 2)); // failed
     ASSERT_EQ(page.Table->rowCount(), 1);
     EXPECT_EQ(cell(0, 7), "card taken away at cell 5");
 
@@ -170,8 +172,8 @@ TEST_F(OperationLogPageTest, FiltersAndExportsWhatItShows) {
 
     // A new record shows on the next visit, with the filters kept.
     ASSERT_TRUE(kept.journal->record(setUnit(Saturday, QTime(9, 0), "Finish", std::nullopt, Reason::NoCard)));
-    page.Return->click();
-    form->OPlog->click();
+    ASSERT_TRUE(tap(page.Return));
+    ASSERT_TRUE(tap(form->OPlog));
     EXPECT_EQ(page.Day->currentText(), page.Day->itemText(2));
     EXPECT_EQ(page.Table->rowCount(), 2);
 }
