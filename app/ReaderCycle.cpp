@@ -129,6 +129,9 @@ void TForm1::ERtimerTimer(QObject *) {
             run.parameters().number = ERnumber->text().toLongLong();
         run.finish(reading == CardReading::Read);
     }
+    // The host's reply to the card before belongs to that card, not to this one.
+    if (reading == CardReading::Read)
+        CppWebBrowser1->clear();
     // The connection stays held while the cycle waits for the number.
     readerSession_ = std::move(session);
     if (reading == CardReading::Read)
@@ -182,6 +185,9 @@ void TForm1::endReaderCycle(CardReading reading, Confirmation confirmation) {
     else if (reading == CardReading::Read && confirmation == Confirmation::Skipped)
         resultOutbox().keepSkipped(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
 
+    // Until a card is read whole, the line tells that the last one was not (taken away during the read).
+    if (reading != CardReading::NoNewCard)
+        cardNotReadWhole_ = reading == CardReading::Failed;
     if (reading == CardReading::Failed)
         ERstatus->setCaption(ReadFailedRetrying);
     else
@@ -281,6 +287,10 @@ void TForm1::showReaderState() {
         text = QStringLiteral("Reader stopped while the settings are open: \"Hide\" starts it");
     } else if (!running) {
         text = QStringLiteral("Reader stopped: \"Show settings\", then \"Hide\" starts it");
+    } else if (ERstation->present() == false) {
+        text = QStringLiteral("Reader running, but no station: plug the master station in");
+    } else if (cardNotReadWhole_) {
+        text = QStringLiteral("The last card was not read whole: lay it on the station again");
     } else {
         text = QStringLiteral("Reader running: cards are read as they come");
         color = QColor(0, 128, 0);

@@ -57,7 +57,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
-    stationPresence_ = new StationPresence([this] { return station_.inUse(); }, this);
+    // Not while an operation exchanges with the station; the reader's wait for a number holds it idle.
+    stationPresence_ = new StationPresence([this] { return station_.inUse() && !waitingForNumber_; }, this);
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     connect(stationPresence_, &StationPresence::changed, this, [this](std::optional<bool> present) {
         ERstation->setPresent(present);
@@ -249,7 +250,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // into its field while another window is active, and the application's focus is not here then.
     if (event->type() == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && widget == focusWidget()) {
+        // A focused panel takes Enter as a press, as it takes Space.
+        if (widget && widget->window() == this && widget == focusWidget() && !qobject_cast<ButtonPanel *>(widget)) {
             auto *keyEvent = static_cast<QKeyEvent *>(event);
             QChar key;
             if (!keyEvent->text().isEmpty())

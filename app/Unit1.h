@@ -357,6 +357,7 @@ private:
     void showReaderState();
     void showNumberNeeded();
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
+    bool cardNotReadWhole_ = false;        // the reader's last card could not be read whole
     bool readerRunningWhenLeft_ = false;   // the reader ran when "Return" left its page: opening it starts it again
     bool waitingForNumber_ = false;        // the running cycle waits for the confirmation
     bool numberConfirmed_ = false;         // the number in ERnumber counts as confirmed; ERnumY shows it

@@ -275,6 +275,8 @@ void TForm1::buildAdvancedColumn() {
         l2->setGeometry(34 + cellWidth, top + 6, 34, 21);
         value = edit(Panel3, valueName);
         value->setGeometry(70 + cellWidth, top + 6, valueWidth, 21);
+        // Eight hex digits of the panel's Tahoma take more than the field's width leaves inside its frame.
+        value->setFont(FormStyle::font(ArialNarrow, 11));
     };
     row(22, "Label5", "CellToRead", 25, "Label6", "ValueRead", 58, Label5, CellToRead, Label6, ValueRead);
     SimpleRead = speedButton(Panel3, "SimpleRead", QStringLiteral("Read"), 156, 22, 65);

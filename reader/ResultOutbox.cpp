@@ -186,12 +186,14 @@ void ResultOutbox::record(const Flight &flight, ResultState state, const QString
 void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, const QString &reason,
                           int httpStatus) {
     record(flight, state, reason, httpStatus);
-    if (flight.result.id == newestResultId_) {
-        newestOutcome_ = state == ResultState::Sent       ? Outcome::Sent
-                         : state == ResultState::Rejected ? Outcome::Rejected
-                                                          : Outcome::WaitingToResend;
-        newestReason_ = reason;
-    }
+    // The line tells of the result whose post ended last, with the number it was posted with: an older
+    // result sent again replaces the news of the newest one.
+    newestResultId_ = flight.result.id;
+    newestNumber_ = flight.result.number;
+    newestOutcome_ = state == ResultState::Sent       ? Outcome::Sent
+                     : state == ResultState::Rejected ? Outcome::Rejected
+                                                      : Outcome::WaitingToResend;
+    newestReason_ = reason;
     if (flight.inTurn)
         chainBusy_ = false;
     if (state == ResultState::Sent) {
@@ -334,6 +336,8 @@ ResultOutbox::Refusal ResultOutbox::correctNumber(qint64 id, const QString &numb
         return Refusal::NotFound;
     else
         emit resultChanged(id);
+    if (id == newestResultId_)
+        newestNumber_ = number;
     emit changed();
     return Refusal::None;
 }

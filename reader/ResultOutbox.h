@@ -159,7 +159,7 @@ private:
     int firstPauseMs_ = FirstPauseMs;
     int longestPauseMs_ = LongestPauseMs;
     int pauseMs_ = FirstPauseMs;
-    qint64 newestResultId_ = 0; // the newest result of this run
+    qint64 newestResultId_ = 0; // the result the line tells of: the newest of this run, or the last one settled
     Outcome newestOutcome_ = Outcome::None;
     QString newestNumber_;
     QString newestReason_;

@@ -239,6 +239,9 @@ TEST_P(Sweep, EveryControlCanBeReachedAndReadAtEverySize) {
     showAtSize();
     // The fixture opens the reader page; each state starts from the main page, as the program does.
     ASSERT_TRUE(tap(form->ERreturn));
+    if (form->SUpanel->maximumWidth() == 1) { // the fixture went through Advanced Settings
+        ASSERT_TRUE(tap(form->SUadvClose));
+    }
     const State &state = std::get<0>(GetParam());
     state.reach(*this, [this] { expectNoFaults(); });
     if (form->ReaderCycleRunning())

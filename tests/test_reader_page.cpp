@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using ReaderPage = WindowFixture;
@@ -52,7 +53,11 @@ TEST_F(ReaderPage, HideStartsTheReaderShowSettingsAndReturnStopIt) {
     EXPECT_FALSE(form->ERsettings->isVisible());
     EXPECT_TRUE(form->ERshow->isVisible());
     EXPECT_TRUE(form->ERtimer->isActive());
-    EXPECT_EQ(form->ERreaderState->text(), "Reader running: cards are read as they come");
+    // No station is plugged in here: the running reader says so.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return form->ERreaderState->text() == "Reader running, but no station: plug the master station in"; },
+        3000))
+        << form->ERreaderState->text().toStdString();
 
     // Left with the settings open, it comes back with them open and the reader stopped.
     ASSERT_TRUE(tap(form->ERshow));

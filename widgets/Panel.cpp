@@ -127,8 +127,15 @@ void ButtonPanel::mouseReleaseEvent(QMouseEvent *event) {
         emit clicked();
 }
 
+namespace {
+// Space presses a focused panel, as it does a button; Enter too, as on a question's answers.
+bool PressesAPanel(const QKeyEvent *event) {
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+} // namespace
+
 void ButtonPanel::keyPressEvent(QKeyEvent *event) {
-    if (event->key() != Qt::Key_Space) {
+    if (!PressesAPanel(event)) {
         Panel::keyPressEvent(event);
         return;
     }
@@ -140,7 +147,7 @@ void ButtonPanel::keyPressEvent(QKeyEvent *event) {
 }
 
 void ButtonPanel::keyReleaseEvent(QKeyEvent *event) {
-    if (event->key() != Qt::Key_Space) {
+    if (!PressesAPanel(event)) {
         Panel::keyReleaseEvent(event);
         return;
     }

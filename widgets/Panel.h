@@ -49,7 +49,7 @@ public:
 
 // A large panel that serves as a button on a touch screen: it darkens under the pointer and while
 // pressed, greys out when disabled, and emits clicked() when released over itself. Tab reaches it, a
-// ring shows it has the keyboard focus, and Space presses it; a tap leaves the focus where it is, in
+// ring shows it has the keyboard focus, and Space or Enter presses it; a tap leaves the focus where it is, in
 // the number field the keypad types into.
 class ButtonPanel : public Panel {
     Q_OBJECT

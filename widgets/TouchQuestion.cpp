@@ -4,10 +4,12 @@
 #include "widgets/Panel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -75,6 +77,7 @@ void TouchQuestion::ask(const QString &text, const QString &yes, const QString &
     answer_ = std::move(answer);
     focusBefore_ = parentWidget()->focusWidget();
     cover();
+    fitText();
     // Keys typed now must not reach a field behind the question.
     no_->setFocus();
 }
@@ -97,4 +100,27 @@ void TouchQuestion::paintEvent(QPaintEvent *) {
     // The window behind shows through, dimmed: the question is about it.
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 150));
+}
+
+void TouchQuestion::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && isAsking()) {
+        answer(false);
+        return;
+    }
+    Overlay::keyPressEvent(event);
+}
+
+void TouchQuestion::resizeEvent(QResizeEvent *event) {
+    Overlay::resizeEvent(event);
+    fitText();
+}
+
+void TouchQuestion::fitText() {
+    const QMargins outer = layout()->contentsMargins();
+    if (width() <= outer.left() + outer.right())
+        return; // not laid out yet
+    const int cardWidth = std::min(CardMaximumWidth, width() - outer.left() - outer.right());
+    card_->setFixedWidth(cardWidth);
+    const QMargins inner = card_->layout()->contentsMargins();
+    text_->setMinimumHeight(text_->heightForWidth(cardWidth - inner.left() - inner.right()));
 }

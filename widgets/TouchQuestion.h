@@ -35,8 +35,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Escape answers no, as "Cancel" or "Stay" does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The card as wide as the window allows, and the text as high as its lines take at that width.
+    void fitText();
+
     QWidget *card_ = nullptr;
     QLabel *text_ = nullptr;
     QVBoxLayout *extra_ = nullptr;

@@ -1,6 +1,7 @@
 #include "support/ScreenCheck.h"
 
 #include "support/Tap.h"
+#include "widgets/Overlay.h"
 #include "widgets/Panel.h"
 
 #include <QAbstractButton>
@@ -109,6 +110,16 @@ bool FoldedAway(const QWidget *w, const QWidget *window) {
     return shown.width() <= 1 || shown.height() <= 1;
 }
 
+// A question or a page shown over the window covers what lies beneath on purpose, until it is answered.
+bool UnderAnOverlay(const QWidget *w, QWidget *window) {
+    for (const Overlay *overlay : window->findChildren<Overlay *>())
+        if (overlay->isVisible() && !overlay->isAncestorOf(w) &&
+            QRect(overlay->mapTo(window, QPoint(0, 0)), overlay->size())
+                .contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()).center()))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QStringList ScreenFaults(QWidget *window, const QList<const QWidget *> &smallOnPurpose) {
@@ -119,7 +130,7 @@ QStringList ScreenFaults(QWidget *window, const QList<const QWidget *> &smallOnP
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->window() != window || FoldedAway(w, window))
             continue;
-        if (TakesInput(w)) {
+        if (TakesInput(w) && !UnderAnOverlay(w, window)) {
             if (const ::testing::AssertionResult reachable = Reachable(w); !reachable)
                 faults << QString::fromStdString(reachable.message());
         }
