@@ -1,5 +1,6 @@
 // The station indicator and the outcome line take the free space below "Format Card": every control of
 // the window keeps the place it has without them, at the design size and maximized.
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/NumPad.h"
@@ -156,7 +157,7 @@ TEST_P(OutcomeAreaAtSize, EveryControlShowsWholeAndApart) {
                                                 form->NumToWrite, form->NumberWrite, form->WrNumHist,
                                                 form->FormatCard, form->HWkeyb, form->HWreturn});
     }
-    form->SUadvanc->click();
+    ASSERT_TRUE(tap(form->SUadvanc));
     form->HardwareSetupPage->layout()->activate();
     SCOPED_TRACE("Advanced Settings shown");
     expectEveryControlWholeAndApart(*form, {form->SAactON, form->SUtest, form->Panel3, form->ValueToWrite,
