@@ -42,6 +42,14 @@ const Option Options[] = {
      "Write the kept results as an IOF XML result list or a CSV of readouts, and exit.", Use::Command},
 };
 
+// The options the window system's application object takes out of the arguments itself. Accepted and
+// left out of the usage, so that a command line read before that object exists is read the same.
+const char *const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "geometry", "qwindowicon", "icon",
+                                          "qwindowtitle", "title", "session", "display", "name",
+                                          "style", "stylesheet", "qmljsdebugger"};
+const char *const QtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
 const QString HelpName = QStringLiteral("help");
 const QString VersionName = QStringLiteral("version");
 
@@ -94,6 +102,15 @@ CommandLine::CommandLine(Program program, const QStringList &arguments) : progra
             parser_.addOption(QCommandLineOption(parserName(option.name),
                                                  QString::fromUtf8(option.description),
                                                  QString::fromUtf8(option.valueName)));
+    const auto addQtOption = [this](const char *name, const QString &valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser_.addOption(option);
+    };
+    for (const char *name : QtOptionsWithValue)
+        addQtOption(name, QStringLiteral("VALUE"));
+    for (const char *name : QtSwitches)
+        addQtOption(name, QString());
 
     if (!parser_.parse(arguments)) {
         refusal_ = parser_.errorText();
@@ -128,6 +145,23 @@ std::optional<int> CommandLine::answer() const {
         return 0;
     }
     return std::nullopt;
+}
+
+bool CommandLine::answers() const {
+    return !refusal_.isEmpty() || parser_.isSet(HelpName) || parser_.isSet(VersionName);
+}
+
+std::optional<int> AnswerWithoutAWindow(Program program, int &argc, char **argv) {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (!CommandLine(program, raw).answers())
+        return std::nullopt;
+    UseTheStartingConsole();
+    // The arguments as the system gave them (on Windows, as wide text).
+    QCoreApplication core(argc, argv);
+    core.setApplicationName(ProgramName(program));
+    return CommandLine(program, core.arguments()).answer();
 }
 
 bool CommandLine::isSet(const QString &option) const {

@@ -30,6 +30,8 @@ public:
     // for a refused command line the reason and the usage. Tells it (see Tell) and gives the exit code
     // (0, 0, CommandLineRefused); nothing when the program goes on.
     std::optional<int> answer() const;
+    // Whether answer() has something to say: help, the version or a refusal.
+    bool answers() const;
 
     bool isSet(const QString &option) const;
     // The value of the option's last use; empty when it is not given.
@@ -44,6 +46,11 @@ private:
     QCommandLineParser parser_;
     QString refusal_; // why the command line is refused; empty when it is not
 };
+
+// Help, the version and a refused command line need no window: they are answered before the window
+// system is asked for one (so they work without a display), under a core application object. Gives the
+// exit code when the command line was answered; nothing when the program goes on.
+std::optional<int> AnswerWithoutAWindow(Program program, int &argc, char **argv);
 
 // On Windows a window program has no console of its own: unless it was handed its standard streams, what
 // it prints goes to the console it was started from. Nothing elsewhere.

@@ -51,6 +51,8 @@ void bringForward(QWidget &window, const StateBeforeMinimized &before) {
 } // namespace
 
 int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow, Program program) {
+    if (const auto answered = AnswerWithoutAWindow(program, argc, argv))
+        return *answered;
     Application app(argc, argv, ProgramName(program));
     // Read once the application object has taken Qt's own options out, before anything is kept or locked.
     const CommandLine commandLine(program, app.arguments());

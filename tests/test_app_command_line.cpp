@@ -69,11 +69,17 @@ struct Ran {
     QString err;
 };
 
-// Runs the child with `arguments`, its data home in `dataHome`.
-Ran run(Child child, const QStringList &arguments, const QString &dataHome) {
+enum class WindowSystem { Offscreen, None };
+
+// Runs the child with `arguments`, its data home in `dataHome`. Without a window system the child's
+// platform plugin does not exist: a window application object would end it at once.
+Ran run(Child child, const QStringList &arguments, const QString &dataHome,
+        WindowSystem windowSystem = WindowSystem::Offscreen) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    if (windowSystem == WindowSystem::None)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-display-here"));
     process.setProcessEnvironment(environment);
     process.setProgram(QCoreApplication::applicationFilePath());
     process.setArguments(QStringList{QString::fromLatin1(ChildFlag.data(), ChildFlag.size()) +
@@ -97,7 +103,8 @@ Ran run(Child child, const QStringList &arguments, const QString &dataHome) {
 
 // What --help prints for the child's program.
 QString usageOf(Child child, const QString &dataHome) {
-    const Ran help = run(child, {QStringLiteral("--help")}, dataHome);
+    // Help needs no window: it is answered before the window system is asked for one.
+    const Ran help = run(child, {QStringLiteral("--help")}, dataHome, WindowSystem::None);
     EXPECT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_EQ(help.err, QString());
     return help.out;
@@ -183,7 +190,8 @@ TEST_P(RefusedCommandLine, EndsWithCodeTwoTheReasonAndTheUsageBeforeAnythingIsMa
     QTemporaryDir dir;
     QTemporaryDir dataHome;
     ASSERT_TRUE(dir.isValid() && dataHome.isValid());
-    const Ran ran = run(refusal.child, inFolder(refusal.arguments, dir.path()), dataHome.path());
+    const Ran ran =
+        run(refusal.child, inFolder(refusal.arguments, dir.path()), dataHome.path(), WindowSystem::None);
     EXPECT_EQ(ran.code, CommandLineRefused) << ran.err.toStdString();
     EXPECT_EQ(ran.out, QString());
     EXPECT_EQ(ran.err, QString::fromUtf8(refusal.reason) + QStringLiteral("\n\n") +
