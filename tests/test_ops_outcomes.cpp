@@ -1,12 +1,17 @@
 // Every operation under every fault the simulated station injects ends with the right reason: on the
 // outcome line, in red, and as exactly one row of the operation journal. Successes say what was done.
 #include "support/CardsStation.h"
+#include "support/FieldEntry.h"
+#include "support/SimpleCommands.h"
+#include "support/Tap.h"
 #include "support/TemporaryJournal.h"
 
 #include "widgets/OutcomeLine.h"
 #include "widgets/Panel.h"
 #include "widgets/StationIndicator.h"
+#include "widgets/TouchQuestion.h"
 #include "model/OperationOutcome.h"
+#include "device/StationPresence.h"
 #include "device/StationSession.h"
 
 #include <QFile>
@@ -23,26 +28,28 @@ struct Operation {
     std::function<void(TForm1 &)> run;
 };
 
-const Operation Check{"Check", [](TForm1 &f) { f.CheckU->click(); }};
 // The card's records were never read out: asked whether to overwrite them, the operator agrees.
+void overwriteIfAsked(TForm1 &f) {
+    if (f.OPquestion->isAsking()) {
+        EXPECT_TRUE(tap(f.OPquestion->yesButton()));
+    }
+}
+
+const Operation Check{"Check", [](TForm1 &f) { EXPECT_TRUE(tap(f.CheckU)); }};
 const Operation Write{"Write", [](TForm1 &f) {
-                          f.NumberWrite->click();
-                          OverwriteIfAsked(f);
+                          EXPECT_TRUE(tap(f.NumberWrite));
+                          overwriteIfAsked(f);
                       }};
 const Operation Format{"Format", [](TForm1 &f) {
-                           f.FormatCard->click();
-                           OverwriteIfAsked(f);
+                           EXPECT_TRUE(tap(f.FormatCard));
+                           overwriteIfAsked(f);
                        }};
-const Operation ActiveModeOn{"ActiveModeOn", [](TForm1 &f) { f.SAactON->click(); }};
-const Operation SetControl{"SetControl", [](TForm1 &f) { f.SAcont->click(); }};
-const Operation SimpleRead{"SimpleRead", [](TForm1 &f) {
-                               f.CellToRead->setText(QStringLiteral("07"));
-                               f.SimpleRead->click();
-                           }};
+const Operation ActiveModeOn{"ActiveModeOn",
+                             [](TForm1 &f) { EXPECT_TRUE(showAdvancedSettings(f) && tap(f.SAactON)); }};
+const Operation SetControl{"SetControl", [](TForm1 &f) { EXPECT_TRUE(showSetUnit(f) && tap(f.SAcont)); }};
+const Operation SimpleRead{"SimpleRead", [](TForm1 &f) { EXPECT_TRUE(tapRead(f, QStringLiteral("07"))); }};
 const Operation SimpleWrite{"SimpleWrite", [](TForm1 &f) {
-                                f.CellToWrite->setText(QStringLiteral("07"));
-                                f.ValueToWrite->setText(QStringLiteral("01020304"));
-                                f.SimpleWrite->click();
+                                EXPECT_TRUE(tapWrite(f, QStringLiteral("07"), QStringLiteral("01020304")));
                             }};
 
 using Arrange = std::function<void(sim::Station &)>;
@@ -137,13 +144,16 @@ const FaultCase FaultCases[] = {
      "Cell 07 not written: a reply that did not belong at cell 7"},
 };
 
+// The window shown and active, the number to write typed in.
 class OperationOutcomes : public CardsStation {
 protected:
     void SetUp() override {
         CardsStation::SetUp();
+        showAndLayOut();
+        ASSERT_TRUE(activate(form.get()));
         // A competitor card with records, so that a check reads past its first cells.
         setCells({{4, "0A000000"}, {5, "1F101502"}, {7, "20101633"}});
-        form->NumToWrite->setText(QStringLiteral("12345"));
+        ASSERT_TRUE(typeOver(form->NumToWrite, QStringLiteral("12345")));
         ASSERT_TRUE(kept.journal->isReady()) << qPrintable(kept.journal->error());
         form->UseOperationJournal(kept.journal.get());
     }
@@ -221,11 +231,11 @@ TEST_F(OperationOutcomes, SuccessesSayWhatWasDone) {
 }
 
 TEST_F(OperationOutcomes, SetUnitKeepsRoleNumberAndTargetTime) {
-    form->UNedit->setText(QStringLiteral("57"));
-    form->SAcont->click();
+    ASSERT_TRUE(typeOver(form->UNedit, QStringLiteral("57")));
+    ASSERT_TRUE(tap(form->SAcont));
     LetTheBeepEnd(*form);
     station().removeCard();
-    form->SAstart->click();
+    ASSERT_TRUE(tap(form->SAstart));
     const std::vector<OperationRecord> rows = kept.records(OperationFilter{{}, {}, QStringLiteral("Set Unit")});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].role, "Start");
@@ -239,32 +249,34 @@ TEST_F(OperationOutcomes, SetUnitKeepsRoleNumberAndTargetTime) {
 }
 
 TEST_F(OperationOutcomes, ANumberOutOfRangeIsRefusedBeforeTheStation) {
-    form->NumToWrite->setText(QStringLiteral("10240000"));
-    form->NumberWrite->click();
+    ASSERT_TRUE(typeOver(form->NumToWrite, QStringLiteral("10240000")));
+    ASSERT_TRUE(tap(form->NumberWrite));
     EXPECT_EQ(form->OPoutcome->text(), "Not written: number 10240000 out of range (0 to 10239999)");
     EXPECT_EQ(onlyRecord().competitorNumber, 10240000);
-    form->UNedit->setText(QStringLiteral("256"));
-    form->SAcont->click();
+    ASSERT_TRUE(typeOver(form->UNedit, QStringLiteral("256")));
+    ASSERT_TRUE(tap(form->SAcont));
     EXPECT_EQ(form->OPoutcome->text(), "Control 256 not set: number 256 out of range (0 to 255)");
     EXPECT_TRUE(station().reportsWritten().empty());
 }
 
 TEST_F(OperationOutcomes, AButtonPressedWhileTheStationIsHeldSaysItIsBusy) {
     StationSession held(form->station());
-    form->CheckU->click();
+    ASSERT_TRUE(tap(form->CheckU));
     EXPECT_EQ(form->OPoutcome->text(), "Card not read: the station is busy with another operation");
-    form->SpeedButton24->click();
+    ASSERT_TRUE(tapBeep(*form));
     EXPECT_EQ(form->OPoutcome->text(), "No beep: the station is busy with another operation");
     EXPECT_EQ(kept.records(OperationFilter{{}, false, {}}).size(), 2u);
     EXPECT_EQ(station().stats().exchanges, 0);
 }
 
 TEST_F(OperationOutcomes, TheBeepTellsWhetherTheStationWasThere) {
-    form->SpeedButton24->click();
+    // The window's own check once a second would tell it too: stopped, so that only the operation does.
+    form->findChild<StationPresence *>()->stop();
+    ASSERT_TRUE(tapBeep(*form));
     EXPECT_EQ(form->OPoutcome->text(), "Beep sent");
     LetTheBeepEnd(*form);
     sim::Bus::instance().detach(station());
-    form->SpeedButton24->click();
+    ASSERT_TRUE(tapBeep(*form));
     EXPECT_EQ(form->OPoutcome->text(), "No beep: no station found");
     EXPECT_EQ(form->OPstation->present(), false) << "the operation's own open tells the indicator";
 }
