@@ -1,5 +1,6 @@
 // "Check" against the simulated station: the grid it fills and the beep that tells success.
 #include "support/CardsStation.h"
+#include "support/Tap.h"
 
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
@@ -15,7 +16,7 @@ using Rows = std::vector<std::pair<QString, QString>>;
 class CardCheck : public CardsStation {
 protected:
     void check() {
-        form->CheckUClick(form->CheckU);
+        ASSERT_TRUE(tap(form->CheckU));
         LetTheBeepEnd(*form);
     }
 
@@ -93,7 +94,7 @@ TEST_F(CardCheck, FailureKeepsTheRowsReadSoFarForTheExport) {
     EXPECT_EQ(beeps(), 0);
     EXPECT_EQ(form->ValueRead->text(), QString());
 
-    form->CopyCUgridClick(form->CopyCUgrid);
+    ASSERT_TRUE(tap(form->CopyCUgrid));
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("   Start\t10:00:04\r\n31\t10:15:02\r\n165\tA5:A5:A5\r\n32\t10:16:33\r\n"));
 }

@@ -1,11 +1,14 @@
 // The punch list export: its text, the clipboard, the saved file and the editor that opens it.
 #include "support/CardsModal.h"
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,15 +26,27 @@ QByteArray FileBytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Chooses `name` in the save dialog and accepts it as the OK button does; an empty name cancels.
+// The dialog's button of `role`, or null.
+QAbstractButton *ButtonOf(QWidget *dialog, QDialogButtonBox::ButtonRole role) {
+    for (const QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == role)
+                return button;
+    return nullptr;
+}
+
+// Taps a button of a modal dialog; a dialog the tap cannot close is rejected, so the test fails, not hangs.
+void TapToClose(QWidget *modal, QDialogButtonBox::ButtonRole role) {
+    if (!tap(ButtonOf(modal, role)))
+        qobject_cast<QDialog *>(modal)->done(QDialog::Rejected);
+}
+
+// Names `name` (a path) in the save dialog and taps its Save button; an empty name taps Cancel. The name
+// is given to the dialog, not typed: its completer lists folders as they load, which would race the keys.
 void AnswerSaveDialog(QWidget *modal, const QString &name) {
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    if (name.isEmpty()) {
-        dialog->reject();
-        return;
-    }
-    dialog->selectFile(name);
-    static_cast<QDialog *>(dialog)->accept();
+    if (!name.isEmpty())
+        qobject_cast<QFileDialog *>(modal)->selectFile(name);
+    TapToClose(modal, name.isEmpty() ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole);
 }
 
 void WriteBytes(const QString &path, const QByteArray &bytes) {
@@ -45,6 +60,7 @@ class CardExport : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        showAndLayOut();
         ASSERT_TRUE(dir.isValid());
         const QString editor = dir.filePath(QStringLiteral("xdg-open"));
         WriteBytes(editor, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + editorRecord().toUtf8() + "'\n");
@@ -73,7 +89,7 @@ protected:
     void saveAs(const QString &name) {
         WhenModalShown(QStringLiteral("SaveDialog2"),
                        [name](QWidget *modal) { AnswerSaveDialog(modal, name); });
-        form->CopyCUgridClick(form->SaveCUgrid);
+        ASSERT_TRUE(tap(form->SaveCUgrid));
     }
 
     QString editorRecord() const { return dir.filePath(QStringLiteral("editor-arguments")); }
@@ -90,7 +106,7 @@ TEST_F(CardExport, ClipboardGetsThePunchListEveryTime) {
     fillThreeRows();
     for (int click = 0; click < 2; ++click) {
         QGuiApplication::clipboard()->clear();
-        form->CopyCUgridClick(form->CopyCUgrid);
+        ASSERT_TRUE(tap(form->CopyCUgrid));
         EXPECT_EQ(QGuiApplication::clipboard()->text(), ThreeRows);
         // The buffer is cleared before it is filled again.
         EXPECT_EQ(form->Memo2->toPlainText(),
@@ -100,12 +116,12 @@ TEST_F(CardExport, ClipboardGetsThePunchListEveryTime) {
 }
 
 TEST_F(CardExport, LastGridRowIsListedAndEmptyGridGivesEmptyText) {
-    form->CopyCUgridClick(form->CopyCUgrid);
+    ASSERT_TRUE(tap(form->CopyCUgrid));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
     EXPECT_EQ(form->Memo2->toPlainText(), QString());
 
     setRow(form->CUgrid->RowCount() - 1, QStringLiteral("243"), QStringLiteral("0C:00:01"));
-    form->CopyCUgridClick(form->CopyCUgrid);
+    ASSERT_TRUE(tap(form->CopyCUgrid));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("243\t0C:00:01\r\n"));
 }
 
@@ -166,17 +182,17 @@ TEST_F(CardExport, UnwritablePathShowsTheErrorAndGoesOn) {
     WhenModalShown(QStringLiteral("SaveDialog2"), [&](QWidget *modal) {
         WhenModalShown(QStringLiteral("ExceptionDisplay"), [&shown](QWidget *box) {
             shown = qobject_cast<QMessageBox *>(box)->text();
-            qobject_cast<QMessageBox *>(box)->accept();
+            TapToClose(box, QDialogButtonBox::AcceptRole);
         });
         AnswerSaveDialog(modal, path);
     });
-    form->CopyCUgridClick(form->SaveCUgrid);
+    ASSERT_TRUE(tap(form->SaveCUgrid));
     EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(path))) << shown.toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(editorArguments().isEmpty());
 
     // The window goes on working.
-    form->CopyCUgridClick(form->CopyCUgrid);
+    ASSERT_TRUE(tap(form->CopyCUgrid));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), ThreeRows);
 }
 

@@ -3,6 +3,8 @@
 // failing one, no read waiting past its time-out; and the same operation succeeds once the fault is gone.
 #include "support/CardsStation.h"
 #include "support/StationFaults.h"
+#include "support/Tap.h"
+#include "support/TapOnPage.h"
 
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
@@ -17,19 +19,18 @@ namespace {
 struct Operation {
     const char *name;
     ButtonPanel *TForm1::*panel;
-    void (TForm1::*handler)(QObject *);
     int faultCell;    // a cell the operation reads or writes on a good card
     int removalAfter; // exchanges before the card goes, the last one good
     bool beeps;       // success beeps; unit programming shows the countdown instead
 };
 
 const Operation Operations[] = {
-    {"Check", &TForm1::CheckU, &TForm1::CheckUClick, 7, 3, true},
+    {"Check", &TForm1::CheckU, 7, 3, true},
     // Write and Format read cells 1, 3 and 4 before their first write.
-    {"Write", &TForm1::NumberWrite, &TForm1::NumberWriteClick, 3, 8, true},
-    {"Format", &TForm1::FormatCard, &TForm1::NumberWriteClick, 40, 64, true},
-    {"ActiveModeOn", &TForm1::SAactON, &TForm1::SAactONClick, 4, 1, true},
-    {"SetControl", &TForm1::SAcont, &TForm1::SAcontClick, 5, 3, false},
+    {"Write", &TForm1::NumberWrite, 3, 8, true},
+    {"Format", &TForm1::FormatCard, 40, 64, true},
+    {"ActiveModeOn", &TForm1::SAactON, 4, 1, true},
+    {"SetControl", &TForm1::SAcont, 5, 3, false},
 };
 
 void PrintTo(const Operation &op, std::ostream *out) {
@@ -44,12 +45,12 @@ protected:
         CardsStation::SetUp();
         // A competitor card with records, so that a check reads past the fault cell.
         setCells({{4, "0A000000"}, {5, "1F101502"}, {7, "20101633"}});
-        form->NumToWrite->setText(QStringLiteral("12345"));
+        ASSERT_TRUE(typeInto(form->NumToWrite, QStringLiteral("12345")));
     }
 
     // The card's records were never read out: asked whether to overwrite them, the operator agrees.
     void run(const Operation &op) {
-        (form.get()->*op.handler)(form.get()->*op.panel);
+        ASSERT_TRUE(tapOnPage(*form, form.get()->*op.panel));
         OverwriteIfAsked(*form);
         LetTheBeepEnd(*form);
     }
@@ -92,7 +93,7 @@ std::vector<FaultCase> ApplicableCases() {
     std::vector<FaultCase> cases;
     for (const Operation &op : Operations)
         for (const StationFault &fault : StationFaults())
-            if (fault.atCell != sim::Fault::WriteIgnored || op.handler != &TForm1::CheckUClick)
+            if (fault.atCell != sim::Fault::WriteIgnored || op.panel != &TForm1::CheckU)
                 cases.emplace_back(op, fault);
     return cases;
 }

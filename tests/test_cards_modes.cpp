@@ -1,5 +1,6 @@
 // The command cards against the simulated station: one word in cell 4, nothing else touched.
 #include "support/CardsStation.h"
+#include "support/TapOnPage.h"
 
 #include "widgets/Panel.h"
 
@@ -23,7 +24,7 @@ TEST_F(ModeCommands, EachPanelWritesItsWordIntoCellFourOnly) {
         sim::Card expected = station().card();
         expected.set(4, word);
         const int beepsBefore = beeps();
-        form->SAactONClick(form.get()->*panel);
+        ASSERT_TRUE(tapOnPage(*form, form.get()->*panel));
         LetTheBeepEnd(*form);
         EXPECT_EQ(cell(4), word);
         EXPECT_EQ(written(), std::vector<int>{4});

@@ -1,5 +1,7 @@
 // "Write" and "Format Card" against the simulated station: the card's cells, the history, the increment.
 #include "support/CardsStation.h"
+#include "support/Tap.h"
+#include "support/TapOnPage.h"
 
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
@@ -19,12 +21,19 @@ protected:
     }
 
     void write() {
-        form->NumberWriteClick(form->NumberWrite);
+        ASSERT_TRUE(tap(form->NumberWrite));
         LetTheBeepEnd(*form);
     }
     void format() {
-        form->NumberWriteClick(form->FormatCard);
+        ASSERT_TRUE(tap(form->FormatCard));
         LetTheBeepEnd(*form);
+    }
+    // Types the number into its field; an empty one is rubbed out with Backspace.
+    void enterNumber(const QString &number) {
+        ASSERT_TRUE(typeInto(form->NumToWrite, number));
+        if (number.isEmpty())
+            pressKey(Qt::Key_Backspace);
+        ASSERT_EQ(form->NumToWrite->text(), number);
     }
 
     QStringList history() const {
@@ -51,8 +60,8 @@ protected:
 };
 
 TEST_F(NumberWriting, WriteWithoutClearingWritesCellsOneToSix) {
-    form->WriteNumberClear->setChecked(false);
-    form->NumToWrite->setText(QStringLiteral("12345"));
+    ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
+    enterNumber(QStringLiteral("12345"));
     write();
     expectCompetitorCard("913D0000");
     expectCellsFrom7(Untouched);
@@ -63,13 +72,13 @@ TEST_F(NumberWriting, WriteWithoutClearingWritesCellsOneToSix) {
     EXPECT_EQ(form->CellToWrite->text(), "06");
 
     // The old records past cell 6 no longer count: a check lists nothing.
-    form->CheckUClick(form->CheckU);
+    ASSERT_TRUE(tap(form->CheckU));
     EXPECT_EQ(form->CUgrid->Cells(0, 1), QString());
     EXPECT_EQ(beeps(), 2);
 }
 
 TEST_F(NumberWriting, WriteWithClearingWritesCellsOneTo63) {
-    form->NumToWrite->setText(QStringLiteral("12345"));
+    enterNumber(QStringLiteral("12345"));
     write();
     expectCompetitorCard("913D0000");
     expectCellsFrom7("00000000");
@@ -83,8 +92,8 @@ TEST_F(NumberWriting, FormatWritesEveryCellAndLeavesNumberAlone) {
         SCOPED_TRACE(clearing);
         station().layCard(sim::Card{});
         setCells({{0, Untouched}});
-        form->WriteNumberClear->setChecked(clearing);
-        form->NumToWrite->setText(QStringLiteral("10240000")); // the number plays no part
+        ASSERT_TRUE(setTicked(form->WriteNumberClear, clearing));
+        enterNumber(QStringLiteral("10240000")); // the number plays no part
         format();
         expectCompetitorCard("00000000");
         expectCellsFrom7("00000000");
@@ -112,11 +121,11 @@ TEST_F(NumberWriting, NumberTable) {
         {"", "0F000000", "15", "16"},
         {"007", "07000000", "7", "8"},
     };
-    form->WriteNumberClear->setChecked(false);
+    ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
     QStringList listed;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
-        form->NumToWrite->setText(QString::fromLatin1(c.field));
+        enterNumber(QString::fromLatin1(c.field));
         write();
         EXPECT_EQ(cell(3), c.cell3);
         listed << QString::fromLatin1(c.listed);
@@ -128,21 +137,28 @@ TEST_F(NumberWriting, NumberTable) {
 }
 
 TEST_F(NumberWriting, WithoutIncrementTheFieldKeepsItsNumber) {
-    form->WriteNumberClear->setChecked(false);
-    form->IncNumToWrite->setChecked(false);
-    form->NumToWrite->setText(QStringLiteral("5"));
+    ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
+    ASSERT_TRUE(setTicked(form->IncNumToWrite, false));
+    enterNumber(QStringLiteral("5"));
     write();
     EXPECT_EQ(cell(3), "05000000");
     EXPECT_EQ(history(), QStringList{QStringLiteral("5")});
     EXPECT_EQ(form->NumToWrite->text(), "5");
 }
 
-// A number that does not fit cell 3 fails before anything reaches the station.
+// A number that does not fit cell 3 fails before anything reaches the station. The field takes digits
+// only: a negative number, which no key enters, is put there as text for the bounds check behind "Write".
 TEST_F(NumberWriting, NumberOutsideTheCellWritesNothing) {
-    for (const char *field :
-         {"10240000", "99999999", "-1", "2147483648", "12345678901234567890", "-2147483649"}) {
+    const std::pair<const char *, bool> numbers[] = {
+        {"10240000", true}, {"99999999", true}, {"-1", false}, {"2147483648", true},
+        {"12345678901234567890", true}, {"-2147483649", false},
+    };
+    for (const auto &[field, typed] : numbers) {
         SCOPED_TRACE(field);
-        form->NumToWrite->setText(QString::fromLatin1(field));
+        if (typed)
+            enterNumber(QString::fromLatin1(field));
+        else
+            form->NumToWrite->setText(QString::fromLatin1(field));
         write();
         EXPECT_TRUE(station().reportsWritten().empty());
         EXPECT_EQ(station().stats().opens, 0);
@@ -156,7 +172,7 @@ TEST_F(NumberWriting, NumberOutsideTheCellWritesNothing) {
 }
 
 TEST_F(NumberWriting, ButtonsAreDisabledWhileCellsAreWritten) {
-    form->WriteNumberClear->setChecked(false);
+    ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
     int samples = 0;
     int enabledSamples = 0;
     QObject::connect(form->ValueRead, &QLineEdit::textChanged, form.get(), [&] {
@@ -171,7 +187,8 @@ TEST_F(NumberWriting, ButtonsAreDisabledWhileCellsAreWritten) {
 }
 
 // Another station operation started while "Write" holds the connection does nothing at all, and does not
-// give the buttons back early.
+// give the buttons back early. The handlers are called from inside the running write, as a re-entry
+// would reach them: their own guard is under test (the Write and Format buttons are disabled then).
 TEST_F(NumberWriting, OperationStartedMeanwhileDoesNothing) {
     const std::pair<const char *, std::function<void()>> operations[] = {
         {"Check", [this] { form->CheckUClick(form->CheckU); }},
@@ -179,7 +196,7 @@ TEST_F(NumberWriting, OperationStartedMeanwhileDoesNothing) {
         {"Format", [this] { form->NumberWriteClick(form->FormatCard); }},
         {"Mode", [this] { form->SAactONClick(form->SAactOff); }},
     };
-    form->WriteNumberClear->setChecked(false);
+    ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
     for (const auto &[name, operation] : operations) {
         SCOPED_TRACE(name);
         station().layCard(sim::Card{});
@@ -194,7 +211,7 @@ TEST_F(NumberWriting, OperationStartedMeanwhileDoesNothing) {
             operation();
             buttonsStayedDisabled = !form->NumberWrite->isEnabled() && !form->FormatCard->isEnabled();
         });
-        form->NumToWrite->setText(QStringLiteral("7"));
+        enterNumber(QStringLiteral("7"));
         write();
         QObject::disconnect(connection);
         EXPECT_TRUE(ran);

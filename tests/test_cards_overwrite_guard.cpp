@@ -4,6 +4,8 @@
 #include "support/CardsStation.h"
 #include "support/FreshDatabase.h"
 #include "support/ReaderFixture.h"
+#include "support/Tap.h"
+#include "support/TapOnPage.h"
 
 #include "app/OperationLogPage.h"
 
@@ -49,8 +51,8 @@ protected:
     void SetUp() override {
         RemoveDefaultDatabase();
         CardsStation::SetUp();
-        form->WriteNumberClear->setChecked(false);
-        form->NumToWrite->setText(QStringLiteral("110"));
+        ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
+        ASSERT_TRUE(typeInto(form->NumToWrite, QStringLiteral("110")));
     }
     void TearDown() override {
         CardsStation::TearDown();
@@ -59,14 +61,21 @@ protected:
 
     void press(const Press &p) {
         LetTheBeepEnd(*form);
-        (form.get()->*p.button)->click();
+        ASSERT_TRUE(tap(form.get()->*p.button));
     }
     TouchQuestion &question() { return *form->OPquestion; }
-    // The setting's box on the operation log page, opened and left again as the operator does.
-    QCheckBox &settingOnLogPage() {
-        form->OPlog->click();
-        form->OperationLog->Return->click();
-        return *form->OPaskOverwrite;
+    // Whether the setting's box on the operation log page is ticked: the page opened and left again.
+    bool settingOnLogPage() {
+        EXPECT_TRUE(tapOnPage(*form, form->OPlog));
+        const bool on = form->OPaskOverwrite->isChecked();
+        EXPECT_TRUE(tap(form->OperationLog->Return));
+        return on;
+    }
+    // The same box ticked or unticked on the page.
+    void setSettingOnLogPage(bool on) {
+        ASSERT_TRUE(tapOnPage(*form, form->OPlog));
+        ASSERT_TRUE(setTicked(form->OPaskOverwrite, on));
+        ASSERT_TRUE(tap(form->OperationLog->Return));
     }
     std::vector<OperationRecord> journal() const { return form->operationJournal()->records(); }
 
@@ -145,7 +154,7 @@ TEST_P(OverwriteAnswer, CancelKeepsTheCardAsItIs) {
     const sim::Card before = station().card();
     press(p);
     ASSERT_TRUE(question().isAsking());
-    question().noButton()->click();
+    ASSERT_TRUE(tap(question().noButton()));
 
     EXPECT_TRUE(question().isHidden());
     expectNothingWritten(before);
@@ -164,7 +173,7 @@ TEST_P(OverwriteAnswer, OverwriteWritesTheCardAsWithoutQuestion) {
     setCells(ThreeUnreadPunches);
     press(p);
     ASSERT_TRUE(question().isAsking());
-    question().yesButton()->click();
+    ASSERT_TRUE(tap(question().yesButton()));
 
     EXPECT_FALSE(question().isAsking());
     EXPECT_EQ(written(), CellRange(1, p.lastCell));
@@ -201,7 +210,7 @@ TEST_F(OverwriteGuard, ACardReadOutHereIsWrittenAtOnce) {
 }
 
 TEST_F(OverwriteGuard, TheSettingOffWritesAtOnceWithoutReadingFirst) {
-    settingOnLogPage().setChecked(false);
+    setSettingOnLogPage(false);
     setCells(ThreeUnreadPunches);
     press(Write);
     EXPECT_FALSE(question().isAsking());
@@ -212,7 +221,8 @@ TEST_F(OverwriteGuard, TheSettingOffWritesAtOnceWithoutReadingFirst) {
     // Kept: the next run of the program does not ask either.
     WindowFixture::TearDown();
     WindowFixture::SetUp();
-    EXPECT_FALSE(settingOnLogPage().isChecked());
+    showAndLayOut();
+    EXPECT_FALSE(settingOnLogPage());
 }
 
 TEST_F(OverwriteGuard, UntickedInTheQuestionItStaysOffUntilTurnedOnOnTheLogPage) {
@@ -221,16 +231,16 @@ TEST_F(OverwriteGuard, UntickedInTheQuestionItStaysOffUntilTurnedOnOnTheLogPage)
     ASSERT_TRUE(question().isAsking());
     EXPECT_TRUE(form->OPquestionAsk->isVisibleTo(form->OPquestion));
     EXPECT_TRUE(form->OPquestionAsk->isChecked());
-    form->OPquestionAsk->setChecked(false);
-    question().noButton()->click();
+    ASSERT_TRUE(setTicked(form->OPquestionAsk, false));
+    ASSERT_TRUE(tap(question().noButton()));
     EXPECT_TRUE(written().empty()) << "the answer still counts";
-    EXPECT_FALSE(settingOnLogPage().isChecked());
+    EXPECT_FALSE(settingOnLogPage());
 
     press(Write);
     EXPECT_FALSE(question().isAsking());
     EXPECT_EQ(written(), CellRange(1, 6));
 
-    settingOnLogPage().setChecked(true);
+    setSettingOnLogPage(true);
     setCells(ThreeUnreadPunches);
     press(Write);
     EXPECT_TRUE(question().isAsking());
@@ -301,8 +311,11 @@ protected:
         ReaderCycleFixture::SetUp();
         form->Timer2->stop();
         ShowClockAt(*form, QStringLiteral("09:05:30"));
-        form->WriteNumberClear->setChecked(false);
-        form->NumToWrite->setText(QStringLiteral("110"));
+        // Set Card is made ready on the Hardware Setup page, then the reader page is opened again.
+        ASSERT_TRUE(bringIntoView(*form, form->WriteNumberClear));
+        ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
+        ASSERT_TRUE(typeInto(form->NumToWrite, QStringLiteral("110")));
+        ASSERT_TRUE(bringIntoView(*form, form->ERnumber));
     }
     void TearDown() override {
         ReaderCycleFixture::TearDown();
@@ -316,7 +329,7 @@ TEST_F(OverwriteAfterReading, ACardTheReaderReadIsWrittenAtOnce) {
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_TRUE(form->readOutCards().contains(QStringLiteral("00101010")));
 
-    form->NumberWriteClick(form->NumberWrite);
+    ASSERT_TRUE(tapOnPage(*form, form->NumberWrite));
     EXPECT_FALSE(form->OPquestion->isAsking());
     EXPECT_EQ(master->writtenCells(), CellRange(1, 6));
     EXPECT_EQ(master->card().text(1), "00090530");

@@ -1,15 +1,21 @@
 #include "support/CardsStation.h"
 
+#include "support/Tap.h"
+
 #include "widgets/Panel.h"
 #include "widgets/TouchQuestion.h"
 #include "model/TimeSource.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <numeric>
 
 void CardsStation::SetUp() {
     SimFixture::SetUp();
+    showAndLayOut();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->Timer2->stop();
     ShowClockAt(*form, QString::fromLatin1(ClockText));
     sim::Card card;
@@ -32,7 +38,7 @@ void ShowClockAt(TForm1 &form, const QString &hhmmss) {
 
 void OverwriteIfAsked(TForm1 &form) {
     if (form.OPquestion->isAsking())
-        form.OPquestion->yesButton()->click();
+        tap(form.OPquestion->yesButton());
 }
 
 std::vector<int> CellRange(int first, int last) {

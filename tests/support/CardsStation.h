@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The window with a simulated master station whose card holds a marker value in every cell, so that a
-// cell the operation did not write is told apart from one it zeroed. The clock stands still at 09:05:30.
+// The window, shown, active and laid out for taps, with a simulated master station whose card holds a
+// marker value in every cell, so that a cell the operation did not write is told apart from one it zeroed.
+// The clock stands still at 09:05:30.
 class CardsStation : public SimFixture {
 protected:
     static constexpr const char *Untouched = "A5A5A5A5";
@@ -24,7 +25,7 @@ protected:
     std::vector<int> written() const { return master->writtenCells(); }
 };
 
-// Answers "Overwrite" when "Write" or "Format Card" asks before overwriting punches: for tests of what
+// Taps "Overwrite" when "Write" or "Format Card" asks before overwriting punches: for tests of what
 // happens to the card once the operator agrees.
 void OverwriteIfAsked(TForm1 &form);
 // Makes the window's clock show `hhmmss` through one tick at that time; the clock stays there while
