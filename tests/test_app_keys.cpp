@@ -1,3 +1,5 @@
+#include "support/Tap.h"
+#include "support/TapOnPage.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/NumPad.h"
@@ -8,7 +10,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 // Counts the key presses that reach a control after the window's key preview.
@@ -21,32 +22,32 @@ public:
         return false;
     }
 };
-
-QToolButton *keypadKey(NumPad *pad, const QString &caption) {
-    return pad->findChild<QToolButton *>(QStringLiteral("NumPadKey_") + caption);
-}
 } // namespace
 
 class AppKeys : public WindowFixture {
 protected:
-    void focus(QLineEdit *edit) {
+    void SetUp() override {
+        WindowFixture::SetUp();
         showAndLayOut();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        if (!edit->isVisible())
-            form->PageControl1->setCurrentWidget(form->ExternalReaderPage);
-        edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 1000));
-        edit->installEventFilter(&counter);
     }
+    // The field's page opened and the field tapped: focused, its text selected.
+    void focus(QLineEdit *edit) {
+        ASSERT_TRUE(tapOnPage(*form, edit));
+        ASSERT_TRUE(edit->hasFocus());
+    }
+    // From now on counts the key presses that reach `edit`.
+    void countKeys(QLineEdit *edit) { edit->installEventFilter(&counter); }
     KeyCounter counter;
 };
 
 TEST_F(AppKeys, EnterInERnumberConfirmsAndReachesNoControl) {
-    focus(form->ERnumber);
-    form->ERnumber->setText(QStringLiteral("17"));
+    ASSERT_TRUE(bringIntoView(*form, form->ERnumber));
+    ASSERT_TRUE(typeInto(form->ERnumber, QStringLiteral("17")));
+    countKeys(form->ERnumber);
     QSignalSpy returns(form->ERnumber, &QLineEdit::returnPressed);
-    QTest::keyClick(form->ERnumber, Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     EXPECT_EQ(form->ERnumY->text(), "1");
     EXPECT_EQ(counter.presses, 0);
     EXPECT_EQ(returns.count(), 0);
@@ -54,41 +55,38 @@ TEST_F(AppKeys, EnterInERnumberConfirmsAndReachesNoControl) {
 
 TEST_F(AppKeys, EnterElsewhereDoesNothing) {
     focus(form->NumToWrite);
+    countKeys(form->NumToWrite);
     QSignalSpy returns(form->NumToWrite, &QLineEdit::returnPressed);
-    QTest::keyClick(form->NumToWrite, Qt::Key_Enter);
+    pressKey(Qt::Key_Enter);
     EXPECT_EQ(form->ERnumY->text(), "ERnumY");
     EXPECT_EQ(counter.presses, 0);
     EXPECT_EQ(returns.count(), 0);
 }
 
 TEST_F(AppKeys, LineFeedIsSwallowedAndDigitsPass) {
-    focus(form->NumToWrite);
-    form->NumToWrite->clear();
+    focus(form->NumToWrite); // its number selected: the next digit replaces it
+    countKeys(form->NumToWrite);
+    // Ctrl+J as a keyboard sends it: the key with the line feed as its text, which pressKey cannot give.
     QKeyEvent lineFeed(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier, QStringLiteral("\n"));
-    QApplication::sendEvent(form->NumToWrite, &lineFeed);
+    QApplication::sendEvent(QApplication::focusWidget(), &lineFeed);
     EXPECT_EQ(counter.presses, 0);
-    QTest::keyClick(form->NumToWrite, Qt::Key_7, Qt::NoModifier);
+    pressKey(Qt::Key_7);
     EXPECT_EQ(counter.presses, 1);
     EXPECT_EQ(form->NumToWrite->text(), "7");
 }
 
 TEST_F(AppKeys, KeypadTypesIntoTheFocusedFieldWithoutTakingTheFocus) {
     focus(form->NumToWrite);
-    form->NumToWrite->clear();
-    for (const char *key : {"1", "2", "3"})
-        keypadKey(form->HWkeyb, QString::fromLatin1(key))->click();
-    keypadKey(form->HWkeyb, QString(QChar(0x2190)))->click();
-    keypadKey(form->HWkeyb, QStringLiteral("9"))->click();
+    ASSERT_TRUE(tapKeys(form->HWkeyb, {"1", "2", "3", QString(QChar(0x2190)), "9"}));
     EXPECT_EQ(form->NumToWrite->text(), "129");
     EXPECT_TRUE(form->NumToWrite->hasFocus());
 }
 
 TEST_F(AppKeys, KeypadEnterWhileERnumberHasFocusConfirms) {
     focus(form->ERnumber);
-    keypadKey(form->TouchKeyboard2, QStringLiteral("4"))->click();
-    keypadKey(form->TouchKeyboard2, QStringLiteral("2"))->click();
+    ASSERT_TRUE(tapKeys(form->TouchKeyboard2, {"4", "2"}));
     EXPECT_NE(form->ERnumY->text(), "1");
-    QTest::mouseClick(keypadKey(form->TouchKeyboard2, QStringLiteral("Enter")), Qt::LeftButton);
+    ASSERT_TRUE(tap(keypadKey(form->TouchKeyboard2, QStringLiteral("Enter"))));
     EXPECT_EQ(form->ERnumber->text(), "42");
     EXPECT_EQ(form->ERnumY->text(), "1");
     EXPECT_TRUE(form->ERnumber->hasFocus());

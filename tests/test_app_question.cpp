@@ -1,4 +1,5 @@
 // The question over the window: it takes the keys while it asks and gives the focus back when answered.
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/Panel.h"
@@ -21,16 +22,15 @@ protected:
 };
 
 TEST_F(AppQuestion, CoversTheWindowTakesTheKeysAndGivesTheFocusBack) {
-    form->NumToWrite->setFocus();
-    form->NumToWrite->setText(QStringLiteral("12"));
+    ASSERT_TRUE(typeInto(form->NumToWrite, QStringLiteral("12")));
     std::vector<bool> answers;
     for (bool yes : {true, false}) {
         form->Question->ask(QStringLiteral("Sure?"), QStringLiteral("Yes"), QStringLiteral("No"),
                             [&answers](bool answer) { answers.push_back(answer); });
         EXPECT_EQ(form->Question->geometry(), form->rect());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        pressKey(Qt::Key_7);
         EXPECT_EQ(form->NumToWrite->text(), QStringLiteral("12")) << "a key reached the field behind";
-        (yes ? form->Question->yesButton() : form->Question->noButton())->click();
+        ASSERT_TRUE(tap(yes ? form->Question->yesButton() : form->Question->noButton()));
         EXPECT_FALSE(form->Question->isVisible());
         EXPECT_EQ(form->focusWidget(), form->NumToWrite);
     }
@@ -44,7 +44,7 @@ TEST_F(AppQuestion, ANewQuestionAnswersTheOpenOneNo) {
     form->Question->ask(QStringLiteral("Second?"), QStringLiteral("Yes"), QStringLiteral("No"),
                         [&answered](bool yes) { answered.push_back(yes ? 2 : -2); });
     EXPECT_EQ(form->Question->text(), QStringLiteral("Second?"));
-    form->Question->yesButton()->click();
+    ASSERT_TRUE(tap(form->Question->yesButton()));
     EXPECT_EQ(answered, (std::vector<int>{-1, 2}));
     EXPECT_FALSE(form->Question->isAsking());
 }

@@ -1,3 +1,4 @@
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/FormStyle.h"
@@ -86,30 +87,32 @@ TEST_F(AppWindow, DesignSizeLayout) {
 
 TEST_F(AppWindow, AdvancedSettingsSwapWidthsWithSetUnit) {
     showAndLayOut();
-    form->SUadvanc->click();
+    ASSERT_TRUE(tap(form->SUadvanc));
     EXPECT_EQ(form->SUpanel->width(), 1);
     EXPECT_EQ(form->SUadvPanel->width(), 233);
-    form->SUadvClose->click();
+    ASSERT_TRUE(tap(form->SUadvClose));
     EXPECT_EQ(form->SUpanel->width(), 233);
     EXPECT_EQ(form->SUadvPanel->width(), 1);
 }
 
-TEST_F(AppWindow, SizeChangeWhileAdvancedShownLaysOutSetUnitBesideIt) {
+// The first column keeps its open panel across a resize: Advanced Settings takes the new width, Set Unit
+// stays folded until Close swaps them again.
+TEST_F(AppWindow, SizeChangeWhileAdvancedShownKeepsItOpenAtTheNewWidth) {
     showAndLayOut();
-    form->SUadvanc->click();
+    ASSERT_TRUE(tap(form->SUadvanc));
     form->setFixedSize(1194, 700);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->Timer1->isActive(); }, 1000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
     const int w = (form->PageControl1->width() - 50) / 4;
     EXPECT_EQ(form->PageControl1->width(), 1184);
     EXPECT_EQ(w, 283);
-    EXPECT_EQ(form->SUpanel->width(), w);
-    EXPECT_EQ(form->SUadvPanel->width(), 233);
+    EXPECT_EQ(form->SUpanel->width(), 1);
+    EXPECT_EQ(form->SUadvPanel->width(), w);
     EXPECT_EQ(form->PageControl1->TabWidth(), 1179);
     EXPECT_EQ(form->CUgrid->DefaultColWidth(), w / 2 - 17);
-    form->SUadvClose->click();
+    ASSERT_TRUE(tap(form->SUadvClose));
     EXPECT_EQ(form->SUadvPanel->width(), 1);
-    EXPECT_EQ(form->SUpanel->width(), 233);
+    EXPECT_EQ(form->SUpanel->width(), w);
 }
 
 TEST_F(AppWindow, FurtherSizeChangeDoesNotRestartThePendingLayout) {
@@ -140,17 +143,17 @@ TEST_F(AppWindow, DesignDefaultsOfTheFields) {
 
 TEST_F(AppWindow, DigitsOnlyFieldsRefuseOtherCharacters) {
     showAndLayOut();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (QLineEdit *e : {form->UNedit, form->NumToWrite}) {
-        e->setFocus();
-        e->clear();
-        QTest::keyClicks(e, "1a2 -3");
+        ASSERT_TRUE(typeInto(e, QStringLiteral("1a2 -3")));
         EXPECT_EQ(e->text(), "123") << e->objectName().toStdString();
     }
 }
 
 TEST_F(AppWindow, ExitClosesTheWindow) {
     showAndLayOut();
-    form->HWreturn->click();
+    ASSERT_TRUE(tap(form->HWreturn));
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->IsClosing());
 }
