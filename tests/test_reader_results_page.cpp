@@ -1,6 +1,8 @@
 // What the operator sees of the kept results on the reader page: the results line, the results list
 // with "Send again" and "Export", the settings kept between runs, and a database that cannot be used.
 #include "support/ReaderFixture.h"
+#include "support/Tap.h"
+#include "support/TypeCharacters.h"
 
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
@@ -11,6 +13,8 @@
 #include "storage/ResultsJournal.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -36,8 +40,13 @@ protected:
     // "Hide" takes the (empty) password, which lets results be sent again; the tests run the cycles
     // themselves.
     void givePassword() {
-        form->ERshow->click();
-        form->ERhide->click();
+        startReader();
+        form->ERtimer->stop();
+    }
+
+    // Types `text` into a field of the settings and closes them again; the reader is stopped after.
+    void typeSetting(QLineEdit *field, const QString &text) {
+        editSettings([&] { EXPECT_TRUE(typeInto(field, text)); });
         form->ERtimer->stop();
     }
 
@@ -50,15 +59,14 @@ protected:
     void restart() {
         WindowFixture::TearDown();
         WindowFixture::SetUp();
-        showAndLayOut();
-        form->ERopen->click();
+        openReaderPage();
     }
 
     // Reads card `number` (its only punch: Start 10:00:00) and confirms it.
     void readCard(int number) {
         master->layCard(CompetitorCard("0014000" + std::to_string(number),
                                        "0" + std::to_string(number) + "000000", "05000000", {"F1100000"}));
-        form->ERnumFC->setChecked(true);
+        EXPECT_TRUE(form->ERnumFC->isChecked()) << "the number is read from the card";
         runCycle();
     }
 
@@ -80,23 +88,23 @@ TEST_F(ReaderResults, TheResultsLineCountsAndTellsTheNewestCardsOutcome) {
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 1: rejected (The host answered HTTP 403 Forbidden.)")));
     EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 0    Rejected: 1"));
 
-    form->ERhost->setText(QStringLiteral("http://127.0.0.1:%1/result").arg(ReaderHttpServer::closedPort()));
+    typeSetting(form->ERhost, QStringLiteral("http://127.0.0.1:%1/result").arg(ReaderHttpServer::closedPort()));
     readCard(2);
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 2: waiting to resend (The host refused the connection.)")));
     EXPECT_TRUE(bar()->firstLine().startsWith(QStringLiteral("Unsent: 1    Rejected: 1    Next try ")))
         << bar()->firstLine().toStdString();
 
-    form->ERhost->setText(server.url());
+    typeSetting(form->ERhost, server.url());
     server.setAnswer(200, "OK", "<p>Result stored</p>");
     readCard(3);
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 3: sent")));
 
-    form->ERreturn->click();
+    ASSERT_TRUE(tap(form->ERreturn));
     EXPECT_FALSE(bar()->isVisible()); // Hardware Setup tells the unsent count in its outcome area
 }
 
 TEST_F(ReaderResults, TheResultsLineCoversNoControlOfThePage) {
-    form->ERshow->click();
+    ASSERT_TRUE(tap(form->ERshow));
     for (QWidget *control : form->ExternalReaderPage->findChildren<QWidget *>()) {
         if (!control->isVisible() || (list() && (control == list() || list()->isAncestorOf(control))))
             continue;
@@ -117,7 +125,7 @@ TEST_F(ReaderResults, TheResultsLineCoversNoControlOfThePage) {
 
 TEST_F(ReaderResults, UnsentResultsWaitForTheNextRunWhichSaysSoAndSendsThemOnceAsked) {
     const QString downHost = QStringLiteral("http://127.0.0.1:%1/result").arg(ReaderHttpServer::closedPort());
-    form->ERhost->setText(downHost);
+    typeSetting(form->ERhost, downHost);
     readCard(4);
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 4: waiting to resend (The host refused the connection.)")));
     form->close();
@@ -129,16 +137,15 @@ TEST_F(ReaderResults, UnsentResultsWaitForTheNextRunWhichSaysSoAndSendsThemOnceA
     const KeptResult kept = form->resultsJournal().newest(1).front();
     EXPECT_EQ(kept.host, downHost);
     form->resultOutbox().setPauses(20, 40);
-    form->ERhide->click();
+    startReader();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return form->resultsJournal().result(kept.id)->attempts >= 3; }, 10000));
-    form->ERshow->click();
 
     // The operator sends it again to the host of now.
-    form->ERhost->setText(server.url());
-    form->ERresultsBar->openButton()->click();
+    typeSetting(form->ERhost, server.url());
+    openResultsList();
     ASSERT_TRUE(list()->isVisible());
-    list()->sendAllButton->click();
+    ASSERT_TRUE(tap(list()->sendAllButton));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar()->firstLine() == UnsentCountsText(0, 0); }, 10000));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_TRUE(
@@ -152,7 +159,7 @@ TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) 
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 6: rejected (The host answered HTTP 403 Forbidden.)")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar()->firstLine() == UnsentCountsText(0, 2); }, 10000));
 
-    form->ERresultsBar->openButton()->click();
+    openResultsList();
     ASSERT_TRUE(list()->isVisible());
     EXPECT_EQ(list()->geometry(), form->ExternalReaderPage->rect());
     const ResultsTableModel &rows = *list()->rows;
@@ -165,11 +172,14 @@ TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) 
     EXPECT_EQ(cell(1, ResultsTableModel::LastError), QStringLiteral("The host answered HTTP 403 Forbidden."));
     EXPECT_EQ(rows.index(1, ResultsTableModel::State).data(Qt::ForegroundRole).value<QColor>(), QColor(192, 0, 0));
 
-    list()->sendAgainButton->click(); // nothing chosen: nothing sent
-    form->ERlogin->setText(QStringLiteral("fixed"));
+    ASSERT_TRUE(tap(list()->sendAgainButton)); // nothing chosen: nothing sent
+    // The login is fixed in the settings, under the list.
+    ASSERT_TRUE(tap(list()->returnButton));
+    typeSetting(form->ERlogin, QStringLiteral("fixed"));
+    openResultsList();
     server.setAnswer(200, "OK", "<p>Result stored</p>");
-    list()->table->selectRow(1);
-    list()->sendAgainButton->click();
+    chooseResult(1);
+    ASSERT_TRUE(tap(list()->sendAgainButton));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return cell(1, ResultsTableModel::State) == QStringLiteral("Sent"); }, 10000));
     EXPECT_EQ(cell(0, ResultsTableModel::State), QStringLiteral("Rejected"));
@@ -180,11 +190,12 @@ TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) 
     const QString path =
         QDir(QDir::tempPath())
             .filePath(QStringLiteral("k7-results-%1.csv").arg(QCoreApplication::applicationPid()));
-    list()->exportButton->click();
-    ASSERT_NE(list()->exportDialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->exportDialog->isVisible(); }, 5000));
-    list()->exportDialog->selectFile(path);
-    static_cast<QDialog *>(list()->exportDialog)->accept();
+    ASSERT_TRUE(tap(list()->exportButton));
+    QFileDialog *dialog = list()->exportDialog;
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path));
+    ASSERT_TRUE(tap(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)));
     QFile csv(path);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
@@ -197,16 +208,18 @@ TEST_F(ReaderResults, TheListShowsNewestFirstSendsAChosenResultAgainAndExports) 
         << lines[2].constData();
     EXPECT_TRUE(list()->message->text().startsWith(QStringLiteral("2 results exported to ")));
 
-    list()->returnButton->click();
+    ASSERT_TRUE(tap(list()->returnButton));
     EXPECT_FALSE(list()->isVisible());
 }
 
 TEST_F(ReaderResults, ReaderSettingsAreKeptButNeverThePassword) {
-    form->ERhost->setText(QStringLiteral("http://results.example/k7"));
-    form->ERlogin->setText(QStringLiteral("Läufer"));
-    form->ERpassword->setText(QStringLiteral("s3cret-pw"));
-    form->ERnumFC->setChecked(false);
-    givePassword(); // "Hide" keeps the host and login as they are
+    editSettings([&] { // "Hide" keeps the host and login as they are
+        EXPECT_TRUE(typeInto(form->ERhost, QStringLiteral("http://results.example/k7")));
+        EXPECT_TRUE(typeCharactersInto(form->ERlogin, QStringLiteral("Läufer")));
+        EXPECT_TRUE(typeInto(form->ERpassword, QStringLiteral("s3cret-pw")));
+        tick(form->ERnumFC, false);
+    });
+    form->ERtimer->stop();
     restart();
     EXPECT_EQ(form->ERhost->text(), QStringLiteral("http://results.example/k7"));
     EXPECT_EQ(form->ERlogin->text(), QStringLiteral("Läufer"));
@@ -243,13 +256,17 @@ TEST_F(ReaderResults, ADatabaseThatCannotBeUsedIsShownAndPostingGoesOn) {
         removeDatabase();
         const std::unique_ptr<Database> holder = c.block();
         restart();
-        form->ERhost->setText(server.url());
-        form->ERlogin->setText(QStringLiteral("club"));
 
         EXPECT_TRUE(bar()->firstLine().startsWith(QStringLiteral("Results are not being kept: "))) << c.what;
         EXPECT_TRUE(bar()->firstLine().contains(QLatin1String(c.reasonPart))) << c.what;
         EXPECT_FALSE(bar()->openButton()->isVisible()) << c.what;
         EXPECT_TRUE(page().contains(bar()->firstLine())) << c.what;
+
+        editSettings([&] {
+            EXPECT_TRUE(typeInto(form->ERhost, server.url())) << c.what;
+            EXPECT_TRUE(typeInto(form->ERlogin, QStringLiteral("club"))) << c.what;
+        });
+        form->ERtimer->stop(); // the test runs the cycles itself
 
         const std::size_t before = server.requests().size();
         readCard(7);
