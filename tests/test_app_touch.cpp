@@ -1,5 +1,7 @@
 // Touch entry: the keypads type into their page's number field whichever window is active, a tap selects
 // a number field's whole text, and the button panels serve the keyboard without taking a tap's focus.
+#include "support/Tap.h"
+#include "support/TapOnPage.h"
 #include "support/WindowFixture.h"
 
 #include "widgets/NumPad.h"
@@ -19,14 +21,7 @@
 
 namespace {
 
-QToolButton *keypadKey(NumPad *pad, const QString &caption) {
-    return pad->findChild<QToolButton *>(QStringLiteral("NumPadKey_") + caption);
-}
-
-void tapKeys(NumPad *pad, const char *keys) {
-    for (const char *key = keys; *key; ++key)
-        QTest::mouseClick(keypadKey(pad, QString(QChar::fromLatin1(*key))), Qt::LeftButton);
-}
+const QString Backspace(QChar(0x2190));
 
 class TouchEntry : public WindowFixture {
 protected:
@@ -38,14 +33,16 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    // The page and column of `field` shown, the field focused.
+    // The page and column of `field` opened and the field tapped: focused, its text selected.
     void focus(QLineEdit *field) {
-        if (!field->isVisibleTo(form->HardwareSetupPage))
-            form->PageControl1->setCurrentWidget(form->ExternalReaderPage);
-        if (form->SUadvPanel->isAncestorOf(field))
-            form->SUadvanc->click();
-        field->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+        ASSERT_TRUE(tapOnPage(*form, field));
+        ASSERT_TRUE(field->hasFocus());
+    }
+    // Tab pressed until `widget` has the focus, as the keyboard moves it.
+    void tabTo(QWidget *widget) {
+        for (int tabs = 0; QApplication::focusWidget() != widget && tabs < 100; ++tabs)
+            pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), widget);
     }
     NumPad *keypadOf(const QLineEdit *field) const {
         return form->ExternalReaderPage->isAncestorOf(field) ? form->TouchKeyboard2 : form->HWkeyb;
@@ -60,8 +57,7 @@ class KeypadWhileAnotherWindowIsActive : public TouchEntry, public ::testing::Wi
 TEST_P(KeypadWhileAnotherWindowIsActive, TypesEveryTapIntoItsField) {
     showActive();
     QLineEdit *number = field(GetParam());
-    focus(number);
-    number->clear();
+    focus(number); // its number selected: the keys replace it
     QWidget other;
     other.setWindowTitle(QStringLiteral("another window"));
     other.resize(200, 100);
@@ -70,7 +66,7 @@ TEST_P(KeypadWhileAnotherWindowIsActive, TypesEveryTapIntoItsField) {
     ASSERT_FALSE(form->isActiveWindow());
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
 
-    tapKeys(keypadOf(number), "201");
+    ASSERT_TRUE(tapKeys(keypadOf(number), {"2", "0", "1"}));
     EXPECT_EQ(number->text(), "201");
     EXPECT_EQ(form->ERnumY->text(), "ERnumY");
 }
@@ -81,14 +77,13 @@ INSTANTIATE_TEST_SUITE_P(NumberFields, KeypadWhileAnotherWindowIsActive,
 
 TEST_F(TouchEntry, ReaderKeypadEnterConfirmsWhileAnotherWindowIsActive) {
     showActive();
-    form->PageControl1->setCurrentWidget(form->ExternalReaderPage);
+    ASSERT_TRUE(bringIntoView(*form, form->ERnumber));
     QWidget other;
     other.show();
     activate(&other);
     // No field of the reader page has had the focus: the keypad types into ERnumber.
     QSignalSpy returns(form->ERnumber, &QLineEdit::returnPressed);
-    tapKeys(form->TouchKeyboard2, "201");
-    QTest::mouseClick(keypadKey(form->TouchKeyboard2, QStringLiteral("Enter")), Qt::LeftButton);
+    ASSERT_TRUE(tapKeys(form->TouchKeyboard2, {"2", "0", "1", "Enter"}));
     EXPECT_EQ(form->ERnumber->text(), "201");
     EXPECT_EQ(form->ERnumY->text(), "1");
     EXPECT_EQ(returns.count(), 0) << "Enter reached the field";
@@ -97,18 +92,16 @@ TEST_F(TouchEntry, ReaderKeypadEnterConfirmsWhileAnotherWindowIsActive) {
 TEST_F(TouchEntry, WindowStartsWithTheControlNumberFocused) {
     showActive();
     EXPECT_TRUE(form->UNedit->hasFocus());
-    form->UNedit->selectAll();
-    tapKeys(form->HWkeyb, "7");
+    ASSERT_TRUE(tapKeys(form->HWkeyb, {Backspace, Backspace, "7"}));
     EXPECT_EQ(form->UNedit->text(), "7");
 }
 
 TEST_F(TouchEntry, HardwareKeypadTypesIntoTheFieldLastFocusedOnItsPage) {
     showActive();
     focus(form->NumToWrite);
-    form->NumToWrite->clear();
-    form->NumberWrite->setFocus(Qt::TabFocusReason); // the keyboard's focus moved on to a panel
-    ASSERT_TRUE(form->NumberWrite->hasFocus());
-    tapKeys(form->HWkeyb, "12");
+    ASSERT_TRUE(tapKeys(form->HWkeyb, {Backspace}));
+    tabTo(form->NumberWrite); // the keyboard's focus moved on to a panel
+    ASSERT_TRUE(tapKeys(form->HWkeyb, {"1", "2"}));
     EXPECT_EQ(form->NumToWrite->text(), "12");
     EXPECT_EQ(form->UNedit->text(), "31");
     EXPECT_TRUE(form->NumToWrite->hasFocus());
@@ -122,15 +115,17 @@ TEST_P(TapIntoNumberField, SelectsItSoTheNextDigitsReplaceIt) {
     showActive();
     QLineEdit *number = field(GetParam());
     focus(number);
-    number->setText(QStringLiteral("31"));
-    number->setCursorPosition(1);
-    QTest::mouseClick(number, Qt::LeftButton, Qt::NoModifier, number->rect().center());
+    ASSERT_TRUE(typeInto(number, QStringLiteral("31")));
+    pressKey(Qt::Key_Left);
+    ASSERT_EQ(number->cursorPosition(), 1);
+    ASSERT_TRUE(number->selectedText().isEmpty());
+    ASSERT_TRUE(tap(number));
     EXPECT_TRUE(number->hasFocus());
     EXPECT_EQ(number->selectedText(), "31");
-    tapKeys(keypadOf(number), "21");
+    ASSERT_TRUE(tapKeys(keypadOf(number), {"2", "1"}));
     EXPECT_EQ(number->text(), "21");
-    QTest::mouseClick(number, Qt::LeftButton, Qt::NoModifier, number->rect().center());
-    QTest::keyClick(number, Qt::Key_5);
+    ASSERT_TRUE(tap(number));
+    pressKey(Qt::Key_5);
     EXPECT_EQ(number->text(), "5") << "the keyboard replaces it too";
 }
 
@@ -141,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(NumberFields, TapIntoNumberField,
 
 // ---- Button panels and the keyboard ------------------------------------------------------------------
 
-TEST_F(TouchEntry, TabReachesWriteAndSpacePressesIt) {
+TEST_F(TouchEntry, TabReachesWriteAndSpaceOrEnterPressesIt) {
     showActive();
     focus(form->UNedit);
     QSignalSpy clicks(form->NumberWrite, &ButtonPanel::clicked);
     int tabs = 0;
     std::vector<QWidget *> reached;
     while (QApplication::focusWidget() != form->NumberWrite && tabs < 100) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
         ++tabs;
     }
@@ -158,10 +153,11 @@ TEST_F(TouchEntry, TabReachesWriteAndSpacePressesIt) {
     for (const QWidget *w : reached)
         EXPECT_FALSE(form->SUadvPanel->isAncestorOf(w)) << w->objectName().toStdString() << " is out of sight";
     EXPECT_EQ(clicks.count(), 0);
-    QTest::keyClick(form->NumberWrite, Qt::Key_Return);
-    EXPECT_EQ(clicks.count(), 0) << "the window's key preview swallows Enter";
-    QTest::keyClick(form->NumberWrite, Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 1);
+    tabTo(form->NumberWrite); // disabled while it wrote, it passed the focus on
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 2) << "the window's key preview leaves Enter to a focused panel";
 }
 
 TEST_F(TouchEntry, EveryButtonPanelOfTheHardwareSetupPageTakesTheTabFocusButNoClickFocus) {
@@ -173,8 +169,7 @@ TEST_F(TouchEntry, FocusedPanelShowsARing) {
     showActive();
     const QColor ring(ButtonPanel::FocusRingColor);
     const QImage unfocused = form->NumberWrite->grab().toImage();
-    form->NumberWrite->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(form->NumberWrite->hasFocus());
+    tabTo(form->NumberWrite);
     const QImage focused = form->NumberWrite->grab().toImage();
     const int w = focused.width(), h = focused.height();
     for (const QPoint p : {QPoint(0, h / 2), QPoint(2, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0),
@@ -192,7 +187,7 @@ TEST_P(TapOnPanel, LeavesTheFocusInTheNumberField) {
     focus(form->NumToWrite);
     auto *panel = form->findChild<ButtonPanel *>(QString::fromLatin1(GetParam()));
     QSignalSpy clicks(panel, &ButtonPanel::clicked);
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(tap(panel));
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_TRUE(form->NumToWrite->hasFocus());
 }
