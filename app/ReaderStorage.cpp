@@ -49,6 +49,10 @@ ResultsListPage &TForm1::resultsListPage() {
     if (ERresultsList)
         return *ERresultsList;
     ERresultsList = new ResultsListPage(resultsJournal(), ExternalReaderPage);
+    connect(ERresultsList, &ResultsListPage::openChanged, this, [this](bool open) {
+        PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage),
+                                 open ? QStringLiteral("Results") : QStringLiteral("External reader mode"));
+    });
     ERresultsList->event = [this] { return EventStations(localDatabase()).event(); };
     // The operator's sends are signed like every post: not before a password was given in this run.
     connect(ERresultsList, &ResultsListPage::sendAgainRequested, this, [this](qint64 id) {

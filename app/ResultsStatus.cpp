@@ -65,8 +65,8 @@ QString EarlierRunText(int waiting) {
 }
 
 QString PasswordNeededText(int waiting) {
-    return QStringLiteral("%1 results wait for the password: \"Show settings\", type it, \"Hide\"")
-        .arg(waiting);
+    return (waiting == 1 ? QStringLiteral("1 result waits") : QStringLiteral("%1 results wait").arg(waiting)) +
+           QStringLiteral(" for the password: \"Show settings\", type it, \"Hide\"");
 }
 
 QString NotKeptText(const QString &reason) {

@@ -7,6 +7,10 @@
 #include "widgets/StationIndicator.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TouchQuestion.h"
+#include "app/NumberCorrectionPanel.h"
+#include "app/OperationLogPage.h"
+#include "app/ResultsListPage.h"
+#include "app/StationsChecklistPage.h"
 #include "app/WindowSizing.h"
 #include "model/OperationOutcome.h"
 #include "device/StationPresence.h"
@@ -271,6 +275,34 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 void TForm1::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     FormResize(this);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (ButtonPanel *back = wayBack(); back && back->isVisible() && back->isEnabled()) {
+            back->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+ButtonPanel *TForm1::wayBack() const {
+    if (Question->isVisible() || (OPquestion && OPquestion->isVisible()))
+        return nullptr; // a question takes Escape as its own "no"
+    if (ERresultsList && ERresultsList->isVisible())
+        return ERresultsList->correction->isVisible() ? ERresultsList->correction->cancelButton
+                                                     : ERresultsList->returnButton;
+    const QWidget *page = PageControl1->currentWidget();
+    if (page == ExternalReaderPage)
+        return ERreturn;
+    if (OperationLog && page == OperationLog)
+        return OperationLog->Return;
+    if (EVchecklist && page == EVchecklist)
+        return EVchecklist->Return;
+    if (page == HardwareSetupPage && SUpanel->maximumWidth() == 1)
+        return SUadvClose; // from Advanced Settings back to the main settings
+    return nullptr;
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -302,6 +302,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Escape takes the operator one step back, as the page's "Return" (or the correction's "Cancel") does.
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -355,6 +357,8 @@ private:
     std::vector<ResultPunch> listedPunches() const;
     // Says on ERreaderState whether the reader runs or why not, and dims the status while it does not.
     void showReaderState();
+    // The control that leaves what shows now, one step back; null on the main page and under a question.
+    ButtonPanel *wayBack() const;
     void showNumberNeeded();
     bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
     bool cardNotReadWhole_ = false;        // the reader's last card could not be read whole

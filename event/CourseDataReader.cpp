@@ -305,11 +305,12 @@ Course ReadFile(const QString &path) {
 
 QString Summary(const Course &course) {
     const QString event = course.event.name.isEmpty() ? QStringLiteral("an event without a name") : course.event.name;
-    return QStringLiteral("%1 controls, %2 starts, %3 finishes from %4")
-        .arg(course.controls)
-        .arg(course.starts)
-        .arg(course.finishes)
-        .arg(event);
+    const auto count = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return QStringLiteral("%1, %2, %3 from %4")
+        .arg(count(course.controls, "control", "controls"), count(course.starts, "start", "starts"),
+             count(course.finishes, "finish", "finishes"), event);
 }
 
 } // namespace CourseDataReader

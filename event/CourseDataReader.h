@@ -35,7 +35,7 @@ Course Read(const QByteArray &xml);
 // Reads the file; a file that cannot be read or is larger than MaxFileBytes is refused.
 Course ReadFile(const QString &path);
 
-// "<N> controls, <S> starts, <F> finishes from <event name>"
+// "<N> controls, <S> starts, <F> finishes from <event name>", each count's word singular for 1
 QString Summary(const Course &course);
 
 } // namespace CourseDataReader

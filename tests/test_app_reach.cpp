@@ -110,15 +110,18 @@ public:
     }
 
     void showAtSize() {
-        const QSize size = std::get<1>(GetParam()).size;
         if (!form->isVisible())
             showAndLayOut();
-        if (form->size() != size) {
-            form->resize(size);
-            ASSERT_TRUE(QTest::qWaitFor([this, size] { return form->size() == size && !form->Timer1->isActive(); }, 2000));
-            QTest::qWait(200); // the resize timer's layout
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
-        }
+        resizeTo(std::get<1>(GetParam()).size);
+    }
+
+    // As the window system resizes it, and laid out by the window's resize timer.
+    void resizeTo(QSize size) {
+        if (form->size() == size)
+            return;
+        form->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([this, size] { return form->size() == size && form->Timer1->isActive(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
     }
 
     void expectNoFaults() {
@@ -146,6 +149,16 @@ const State States[] = {
          ASSERT_TRUE(typeInto(s.window().CellToRead, QStringLiteral("07")));
          ASSERT_TRUE(tap(s.window().SimpleRead));
          ASSERT_EQ(s.window().ValueRead->text().size(), 8);
+         check();
+     }},
+    {"Hardware Setup", "back from the reader page, resized there", [](Sweep &s, const std::function<void()> &check) {
+         s.toReaderPage();
+         const QSize size = s.window().size();
+         s.resizeTo(QSize(1920, 1080) == size ? QSize(994, 572) : QSize(1920, 1080)); // maximized and restored
+         s.resizeTo(size);
+         ASSERT_TRUE(tap(s.window().ERreturn));
+         check();
+         ASSERT_TRUE(tap(s.window().SUadvClose));
          check();
      }},
     {"Operation log", "opened", [](Sweep &s, const std::function<void()> &check) {
