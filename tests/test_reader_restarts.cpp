@@ -3,7 +3,10 @@
 // kept is not read again at the next start while it lies on the station; the results list changes one
 // row at a time.
 #include "support/ReaderFixture.h"
+#include "support/Tap.h"
 
+#include "app/NumberCorrectionPanel.h"
+#include "widgets/NumPad.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 #include "reader/ResultOutbox.h"
@@ -25,6 +28,11 @@
 #include <functional>
 #include <memory>
 
+// GoogleTest shows a QRect in a failure message as its place and size.
+inline void PrintTo(const QRect &rect, std::ostream *out) {
+    *out << "(" << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height() << ")";
+}
+
 namespace {
 
 const std::string CardId = "0014A2C1";
@@ -42,24 +50,20 @@ class ReaderRestarts : public ReaderCycleFixture {
 protected:
     void SetUp() override {
         ReaderCycleFixture::SetUp();
-        startReader();
+        startReaderForCycles();
     }
 
     // "Show settings", then "Hide": the reader may sign posts; the tests run the cycles themselves.
-    void startReader() {
-        form->ERshow->click();
-        form->ERhide->click();
+    void startReaderForCycles() {
+        startReader();
         form->ERtimer->stop();
     }
 
     // A new run of the program on the same data folder, on the reader page, the reader started.
     void restart() {
         restartMainWindow();
-        showAndLayOut();
-        form->ERopen->click();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        startReader();
+        openReaderPage();
+        startReaderForCycles();
     }
 
     int keptResults() { return static_cast<int>(form->resultsJournal().newest(-1).size()); }
@@ -73,33 +77,25 @@ protected:
     }
 
     qint64 walSize() const { return QFileInfo(Database::defaultFilePath() + QStringLiteral("-wal")).size(); }
-
-    // Types into `field` as the keyboard does, after emptying it.
-    void typeInto(QLineEdit *field, const QString &text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
 };
 
 TEST_F(ReaderRestarts, HostAndLoginAreKeptWhenTheirEditingEndsNotAtEachKeystroke) {
-    form->ERshow->click();
-    typeInto(form->ERlogin, QStringLiteral("first"));
-    form->ERhost->setFocus(); // editing the login ends
+    ASSERT_TRUE(tap(form->ERshow));
+    ASSERT_TRUE(typeInto(form->ERlogin, QStringLiteral("first")));
+    ASSERT_TRUE(tap(form->ERhost)); // editing the login ends
     ASSERT_EQ(keptSetting(QStringLiteral("reader/login")), QStringLiteral("first"));
     const QString keptHost = keptSetting(QStringLiteral("reader/host"));
     const qint64 walBefore = walSize();
 
-    typeInto(form->ERhost, QStringLiteral("http://results.example/k7"));
+    ASSERT_TRUE(typeInto(form->ERhost, QStringLiteral("http://results.example/k7")));
     EXPECT_EQ(keptSetting(QStringLiteral("reader/host")), keptHost) << "kept while typing";
     EXPECT_EQ(walSize(), walBefore) << "the database was written while typing";
-    form->ERlogin->setFocus();
+    ASSERT_TRUE(tap(form->ERlogin));
     EXPECT_EQ(keptSetting(QStringLiteral("reader/host")), QStringLiteral("http://results.example/k7"));
 
-    typeInto(form->ERlogin, QStringLiteral("club-b"));
+    ASSERT_TRUE(typeInto(form->ERlogin, QStringLiteral("club-b")));
     EXPECT_EQ(keptSetting(QStringLiteral("reader/login")), QStringLiteral("first"));
-    form->ERhide->click();
+    ASSERT_TRUE(tap(form->ERhide));
     EXPECT_EQ(keptSetting(QStringLiteral("reader/login")), QStringLiteral("club-b"));
     EXPECT_FALSE(form->ERsettingsNotKept->isVisible());
 
@@ -126,7 +122,7 @@ TEST_F(ReaderRestarts, SettingsThatCannotBeKeptAreUsedInTheRunAndThePanelSaysSo)
         return QList<QWidget *>{form->ERnumFC, form->Label2, form->ERhost,     form->Label4,
                                 form->ERlogin, form->Label3, form->ERpassword, form->ERhide};
     };
-    form->ERshow->click();
+    ASSERT_TRUE(tap(form->ERshow));
     std::vector<QRect> placed;
     for (QWidget *control : controls())
         placed.push_back(control->geometry());
@@ -138,7 +134,7 @@ TEST_F(ReaderRestarts, SettingsThatCannotBeKeptAreUsedInTheRunAndThePanelSaysSo)
         QDir(folder).removeRecursively();
         const std::unique_ptr<Database> holder = c.block();
         restart();
-        form->ERshow->click();
+        ASSERT_TRUE(tap(form->ERshow)) << c.what;
         EXPECT_TRUE(form->ERsettingsNotKept->isVisible()) << c.what;
         EXPECT_FALSE(form->ERsettingsNotKept->text().isEmpty()) << c.what;
         const QList<QWidget *> now = controls();
@@ -149,9 +145,9 @@ TEST_F(ReaderRestarts, SettingsThatCannotBeKeptAreUsedInTheRunAndThePanelSaysSo)
                 << c.what << ": " << qPrintable(now[i]->objectName());
         }
 
-        typeInto(form->ERhost, server.url());
-        typeInto(form->ERlogin, QStringLiteral("typed-login"));
-        form->ERhide->click();
+        EXPECT_TRUE(typeInto(form->ERhost, server.url())) << c.what;
+        EXPECT_TRUE(typeInto(form->ERlogin, QStringLiteral("typed-login"))) << c.what;
+        ASSERT_TRUE(tap(form->ERhide)) << c.what;
         form->ERtimer->stop();
 
         const std::size_t before = server.requests().size();
@@ -159,7 +155,7 @@ TEST_F(ReaderRestarts, SettingsThatCannotBeKeptAreUsedInTheRunAndThePanelSaysSo)
         runCycle();
         ASSERT_TRUE(waitForRequests(before + 1)) << c.what;
         EXPECT_TRUE(lastBody().startsWith("Login=typed-login&Password=&Number=7&")) << c.what;
-        form->ERshow->click();
+        ASSERT_TRUE(tap(form->ERshow)) << c.what;
         EXPECT_TRUE(form->ERsettingsNotKept->isVisible()) << c.what;
         QDir(Database::defaultFilePath()).removeRecursively();
     }
@@ -223,8 +219,7 @@ TEST_F(ReaderRestarts, AChangeOfOneResultUpdatesItsRowAlone) {
     for (int number = 1; number <= 3; ++number)
         journal.add(QDateTime::currentDateTime(), QString(), QString::number(number), {{"31", "10:05:12"}},
                     server.url(), QStringLiteral("club"), ResultState::Rejected);
-    form->ERresultsBar->openButton()->click();
-    ResultsListPage &list = *form->ERresultsList;
+    ResultsListPage &list = openResultsList();
     ASSERT_TRUE(list.isVisible());
     const ResultsTableModel &rows = *list.rows;
     ASSERT_EQ(rows.rowCount(), 3);
@@ -232,15 +227,19 @@ TEST_F(ReaderRestarts, AChangeOfOneResultUpdatesItsRowAlone) {
     QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
 
+    // "Correct number" on the middle one: 22 on the panel's keypad, "Save".
     const qint64 middle = rows.idAt(1);
-    ASSERT_EQ(form->resultOutbox().correctNumber(middle, QStringLiteral("22")), ResultOutbox::Refusal::None);
+    chooseResult(1);
+    ASSERT_TRUE(tap(list.correctButton));
+    ASSERT_TRUE(tapKeys(list.correction->keypad, {"2", "2"}));
+    ASSERT_TRUE(tap(list.correction->saveButton));
+    ASSERT_FALSE(list.correction->isVisible()) << list.message->text().toStdString(); // closed once taken
     ASSERT_EQ(changedRows.size(), 1);
     EXPECT_EQ(changedRows[0][0].toModelIndex().row(), 1);
     EXPECT_EQ(changedRows[0][1].toModelIndex().row(), 1);
     EXPECT_EQ(rows.index(1, ResultsTableModel::Number).data().toString(), QStringLiteral("22 (read 2)"));
 
     // A new result comes in at the top; the chosen result stays chosen.
-    list.table->selectRow(1);
     master->layCard(cardWith(TwoPunches));
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
@@ -265,8 +264,7 @@ TEST_F(ReaderRestarts, TheListLoadsPageByPage) {
             journal.add(QDateTime::currentDateTime(), QString(), QString::number(number), {}, server.url(),
                         QStringLiteral("club"), ResultState::Sent);
     }
-    form->ERresultsBar->openButton()->click();
-    ResultsTableModel &rows = *form->ERresultsList->rows;
+    ResultsTableModel &rows = *openResultsList().rows;
     EXPECT_EQ(rows.rowCount(), ResultsTableModel::PageSize);
     EXPECT_EQ(rows.index(0, ResultsTableModel::Number).data().toString(),
               QString::number(ResultsTableModel::PageSize + 5));
