@@ -1,4 +1,7 @@
+#include "support/FieldEntry.h"
 #include "support/SimFixture.h"
+#include "support/SimpleCommands.h"
+#include "support/Tap.h"
 
 #include "cards/CardLayout.h"
 #include "trainer/CardPunch.h"
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -54,11 +58,16 @@ TEST(TrainerCardPunch, ClearingEmptiesThePunchCellsAndLeavesItsOwnRecord) {
         EXPECT_EQ(card.text(i), "00000000") << i;
 }
 
+// The main window and the simulator window shown, the simulator active for typing.
 class TrainerWindow : public SimFixture {
 protected:
     void SetUp() override {
         SimFixture::SetUp();
         simulator = std::make_unique<StationSimulatorWindow>(*master);
+        showAndLayOut();
+        simulator->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(simulator.get()));
+        ASSERT_TRUE(activate(simulator.get()));
     }
     void TearDown() override {
         simulator.reset();
@@ -71,13 +80,15 @@ protected:
 
 TEST_F(TrainerWindow, PunchesAtATypedTimeShowInTheCellTable) {
     master->card().set(4, "05000000");
-    simulator->TypedTime->setChecked(true);
-    simulator->PunchTime->setTime(QTime(11, 22, 33));
-    simulator->PunchRole->setCurrentIndex(0);
-    simulator->ControlNumber->setValue(45);
-    simulator->PunchButton->click();
-    simulator->PunchRole->setCurrentIndex(2);
-    simulator->PunchButton->click();
+    ASSERT_FALSE(simulator->TypedTime->isChecked());
+    ASSERT_TRUE(tap(simulator->TypedTime));
+    ASSERT_TRUE(typeTime(simulator->PunchTime, QTime(11, 22, 33)));
+    ASSERT_EQ(simulator->PunchTime->time(), QTime(11, 22, 33));
+    ASSERT_TRUE(chooseItem(simulator->PunchRole, 0)); // Control
+    ASSERT_TRUE(typeOver(simulator->ControlNumber, QStringLiteral("45")));
+    ASSERT_TRUE(tap(simulator->PunchButton));
+    ASSERT_TRUE(chooseItem(simulator->PunchRole, 2)); // Finish
+    ASSERT_TRUE(tap(simulator->PunchButton));
     EXPECT_EQ(master->card().text(5), "2D112233");
     EXPECT_EQ(master->card().text(6), "F0112233");
     EXPECT_EQ(shownCell(5), "2D112233");
@@ -85,27 +96,27 @@ TEST_F(TrainerWindow, PunchesAtATypedTimeShowInTheCellTable) {
 }
 
 TEST_F(TrainerWindow, CardOffAndOnAndUnplug) {
-    simulator->TakeCardButton->click();
+    ASSERT_TRUE(tap(simulator->TakeCardButton));
     EXPECT_FALSE(master->hasCard());
     EXPECT_FALSE(simulator->PunchButton->isEnabled());
     EXPECT_EQ(simulator->StationState->text(), "No card on the station");
     EXPECT_EQ(shownCell(0), "");
-    simulator->LayCardButton->click();
+    ASSERT_TRUE(tap(simulator->LayCardButton));
     EXPECT_TRUE(master->hasCard());
     EXPECT_EQ(shownCell(4), "00000000");
-    simulator->PlugButton->click();
+    ASSERT_TRUE(tap(simulator->PlugButton));
     EXPECT_FALSE(master->attached());
     EXPECT_EQ(simulator->StationState->text(), "Master station unplugged");
-    form->SpeedButton24->click();
+    ASSERT_TRUE(tapBeep(*form));
     EXPECT_EQ(master->stats().beeps, 0);
-    simulator->PlugButton->click();
+    ASSERT_TRUE(tap(simulator->PlugButton));
     EXPECT_TRUE(master->attached());
 }
 
 TEST_F(TrainerWindow, EachBeepOfTheStationFlashesOnce) {
     EXPECT_EQ(simulator->BeepsSeen(), 0);
-    form->SpeedButton24->click();
-    simulator->Refresh();
+    ASSERT_TRUE(tapBeep(*form));
+    simulator->Refresh(); // the poll's tick
     EXPECT_EQ(simulator->BeepsSeen(), 1);
     EXPECT_TRUE(simulator->BeepLight->styleSheet().contains("0, 255, 0"));
 }

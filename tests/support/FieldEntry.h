@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QString>
 #include <QTest>
+#include <QTime>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
-// Entries the operator makes beyond a tap, built on it: a field's text replaced, an item chosen from a
-// combo box's list.
+// Entries the operator makes beyond a tap, built on it: a field's text replaced, a time typed, an item
+// chosen from a combo box's list.
 
 // Replaces what `field` holds with `text`: taps it, selects all and types; an empty text deletes it all.
 inline bool typeOver(QWidget *field, const QString &text) {
@@ -18,6 +20,24 @@ inline bool typeOver(QWidget *field, const QString &text) {
         return false;
     if (text.isEmpty())
         pressKey(Qt::Key_Backspace);
+    return true;
+}
+
+// Types `time` into a time field as "HH:mm:ss". Its first section takes no digit while it is full or the
+// whole text is selected: the cursor goes to the start and the hours are deleted, then the six digits
+// fill the sections in turn.
+inline bool typeTime(QTimeEdit *field, const QTime &time) {
+    if (!tap(field))
+        return false;
+    QWidget *focus = field->window()->focusWidget();
+    if (focus != field && !field->isAncestorOf(focus)) {
+        ADD_FAILURE() << "a tap on " << Describe(field).toStdString() << " left the focus in "
+                      << Describe(focus).toStdString();
+        return false;
+    }
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete})
+        QTest::keyClick(focus, key);
+    QTest::keyClicks(focus, time.toString(QStringLiteral("HHmmss")));
     return true;
 }
 
