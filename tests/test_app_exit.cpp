@@ -1,6 +1,7 @@
 // Exit ends the program in every state. Each case starts this test program again as a child process that
-// runs the real start-up and event loop, brings the program into the state, and presses Exit: the child
-// must end on its own, with exit code 0. With a result unsent, Exit asks first.
+// runs the real start-up and event loop, brings the program into the state with taps, and taps Exit (or,
+// where the page shown has no Exit, closes the window as the window system does): the child must end on
+// its own, with exit code 0. With a result unsent, Exit asks first.
 #include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "widgets/TouchQuestion.h"
@@ -9,13 +10,18 @@
 #include "sim/SimStation.h"
 #include "storage/ResultsJournal.h"
 #include "support/ChildArguments.h"
+#include "support/ChildTaps.h"
 #include "support/HeadlessEnvironment.h"
+#include "support/Tap.h"
+#include "support/TapOnPage.h"
 #include "trainer/StationSimulatorWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +37,20 @@ constexpr int ChildDeadlineMs = 60000; // a child that does not end by then neve
 
 struct Scenario {
     const char *name;
-    void (*enter)(TForm1 &form);         // runs once the main window shows
-    bool (*reached)(const TForm1 &form); // the state in which Exit is pressed
+    void (*enter)(TForm1 &form);         // runs once the main window is shown and laid out
+    bool (*reached)(const TForm1 &form); // the state in which the program is ended
+    void (*end)(TForm1 &form);           // how the operator ends it there
 };
+
+void tapExit(TForm1 &form) {
+    tap(form.HWreturn);
+}
+
+// The reader page has no Exit, and "Return" does nothing while the reader waits for a number: the
+// window's own close button (or the window system) ends the program there.
+void closeWindow(TForm1 &form) {
+    form.windowHandle()->close();
+}
 
 sim::Station &stationWithCard(const sim::Card &card = {}) {
     sim::Station &station = sim::Bus::instance().attach();
@@ -42,19 +59,20 @@ sim::Station &stationWithCard(const sim::Card &card = {}) {
 }
 
 const Scenario Scenarios[] = {
-    {"MainWindow", [](TForm1 &) {}, [](const TForm1 &form) { return form.isVisible(); }},
+    {"MainWindow", [](TForm1 &) {}, [](const TForm1 &form) { return form.isVisible(); }, tapExit},
     {"CountdownShowing",
      [](TForm1 &form) {
          stationWithCard();
-         form.SAcont->click();
+         tap(form.SAcont);
      },
-     [](const TForm1 &) { return Form2->isVisible(); }},
+     [](const TForm1 &) { return Form2->isVisible(); }, tapExit},
     {"BeepWaiting",
      [](TForm1 &form) {
          stationWithCard();
-         QTimer::singleShot(0, &form, [&form] { form.SpeedButton24Click(&form); });
+         tapOnPage(form, form.SpeedButton24);
      },
-     [](const TForm1 &form) { return form.WaitTimer->isActive(); }},
+     [](const TForm1 &form) { return form.WaitTimer->isActive(); }, tapExit},
+    // The reader started from its settings, the number not read from the card.
     {"ReaderWaitingForTheNumber",
      [](TForm1 &form) {
          sim::Card card;
@@ -62,11 +80,10 @@ const Scenario Scenarios[] = {
          card.set(4, "05000000");
          card.set(5, "F1100000");
          stationWithCard(card);
-         form.ERnumFC->setChecked(false);
-         form.ERopen->click();
-         QTimer::singleShot(0, &form, [&form] { form.ERtimerTimer(form.ERtimer); });
+         if (tapOnPage(form, form.ERshow) && setTicked(form.ERnumFC, false))
+             tap(form.ERhide);
      },
-     [](const TForm1 &form) { return form.ERstatus->Caption() == QLatin1String("Input number"); }},
+     [](const TForm1 &form) { return form.ERstatus->Caption() == QLatin1String("Input number"); }, closeWindow},
     {"TrainerStationWindowShowing",
      [](TForm1 &form) {
          auto *simulator = new StationSimulatorWindow(stationWithCard(), &form);
@@ -75,7 +92,8 @@ const Scenario Scenarios[] = {
      [](const TForm1 &form) {
          const auto *simulator = form.findChild<StationSimulatorWindow *>();
          return simulator && simulator->isVisible();
-     }},
+     },
+     tapExit},
 };
 
 void PrintTo(const Scenario &scenario, std::ostream *out) {
@@ -89,39 +107,47 @@ const Scenario *findScenario(std::string_view name) {
     return nullptr;
 }
 
-// The child: the program as start-up runs it; once in the state, it says so and presses Exit.
+// The child: the program as start-up runs it; once laid out it enters the state, and once in the state
+// it says so and ends the program as the scenario does. A tap that fails ends it with ChildFailed.
 int runScenario(const Scenario &scenario, int &argc, char **argv) {
+    FailuresEndTheChild();
     return RunProgram(argc, argv, [&scenario](TForm1 &form) {
-        scenario.enter(form);
-        auto *poll = new QTimer(&form);
-        QObject::connect(poll, &QTimer::timeout, &form, [&scenario, &form, poll] {
-            if (!scenario.reached(form))
-                return;
-            poll->stop();
-            std::puts(Reached);
-            std::fflush(stdout);
-            form.HWreturn->click();
+        WhenLaidOut(form, [&scenario, &form] {
+            scenario.enter(form);
+            auto *poll = new QTimer(&form);
+            QObject::connect(poll, &QTimer::timeout, &form, [&scenario, &form, poll] {
+                if (!scenario.reached(form))
+                    return;
+                poll->stop();
+                std::puts(Reached);
+                std::fflush(stdout);
+                scenario.end(form);
+            });
+            poll->start(10);
         });
-        poll->start(10);
     });
 }
 
 // The child with one result unsent: Exit asks; "Stay" keeps the program running; Exit again and
 // "Exit anyway" end it. It prints each step it saw.
 int runExitQuestion(int &argc, char **argv) {
+    FailuresEndTheChild();
     return RunProgram(argc, argv, [](TForm1 &form) {
         form.resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {}, QString(), QString());
-        QTimer::singleShot(0, &form, [&form] {
-            form.HWreturn->click();
+        WhenLaidOut(form, [&form] {
+            if (!tap(form.HWreturn))
+                return;
             std::printf("asked: %s\n", qPrintable(form.Question->text()));
-            form.Question->noButton()->click();
+            if (!tap(form.Question->noButton()))
+                return;
             QTimer::singleShot(200, &form, [&form] {
                 std::printf("after Stay: %s\n", form.isVisible() ? "running" : "closed");
-                form.HWreturn->click();
+                if (!tap(form.HWreturn))
+                    return;
                 std::printf("buttons: %s / %s\n", qPrintable(form.Question->yesButton()->Caption()),
                             qPrintable(form.Question->noButton()->Caption()));
                 std::fflush(stdout);
-                form.Question->yesButton()->click();
+                tap(form.Question->yesButton());
             });
         });
     });

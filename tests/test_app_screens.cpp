@@ -1,12 +1,14 @@
 // The main window on screens of several sizes. Each case starts this test program again as a child process
 // that runs the real start-up on an offscreen screen of the case's size, waits for the layout, prints the
-// window's geometry and state, and presses Exit.
+// window's geometry and state, and taps Exit.
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "support/ChildArguments.h"
+#include "support/ChildTaps.h"
 #include "support/HeadlessEnvironment.h"
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include <QCoreApplication>
@@ -14,7 +16,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,21 +67,17 @@ QString report(const TForm1 &form) {
         form.PageControl1->TabWidth());
 }
 
-// The child: start-up as the program runs it; once laid out at its final size, it reports and exits.
+// The child: start-up as the program runs it; once laid out at its final size, it reports and taps Exit.
 int runCase(const ScreenCase &screenCase, int &argc, char **argv) {
+    FailuresEndTheChild();
     return RunProgram(argc, argv, [&screenCase](TForm1 &form) {
         if (screenCase.maximize)
             form.showMaximized();
-        auto *poll = new QTimer(&form);
-        QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
-            if (form.Timer1->isActive() || form.PageControl1->TabWidth() != form.PageControl1->width() - 5)
-                return;
-            poll->stop();
+        WhenLaidOut(form, [&form] {
             std::puts(qPrintable(report(form)));
             std::fflush(stdout);
-            form.HWreturn->click();
+            tap(form.HWreturn);
         });
-        poll->start(10);
     });
 }
 
