@@ -2,7 +2,10 @@
 // formatted and numbered in the main window, punched at Start, a control and Finish in the simulator
 // window, checked in "Check Units", then read in the reader mode and posted to a local HTTP server.
 #include "support/ClockFixture.h"
+#include "support/FieldEntry.h"
 #include "support/ReaderHttpServer.h"
+#include "support/SimpleCommands.h"
+#include "support/Tap.h"
 
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
@@ -66,8 +69,8 @@ private:
     bool flashed_ = false;
 };
 
-// The trainer's two windows on the station of the bus, and a result host on 127.0.0.1. The clock stands
-// still at the time the test sets.
+// The trainer's two windows on the station of the bus, both shown, and a result host on 127.0.0.1. The
+// clock stands still at the time the test sets.
 class TrainerEvent : public ClockFixture {
 protected:
     enum Role { Control = 0, Start = 1, Finish = 2 }; // PunchRole items
@@ -77,7 +80,6 @@ protected:
         ASSERT_TRUE(server.listening());
         simulator = std::make_unique<StationSimulatorWindow>(*master);
         beepLight = std::make_unique<BeepLightWatch>(*simulator->BeepLight);
-        showAndLayOut();
         simulator->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(simulator.get()));
     }
@@ -100,7 +102,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !beepLight->lit(); }, WaitMs)) << "the light stays on";
         beepLight->reset();
         const int beepsBefore = beeps();
-        operation->click();
+        ASSERT_TRUE(tap(operation));
         EXPECT_EQ(beeps(), beepsBefore + 1) << operation->Caption().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return simulator->BeepsSeen() == beeps(); }, WaitMs));
         EXPECT_TRUE(beepLight->flashedSinceReset()) << operation->Caption().toStdString();
@@ -108,12 +110,16 @@ protected:
 
     // Punches the card in the simulator window at a typed time.
     void punch(Role role, const QTime &time, int control = 0) {
-        simulator->TypedTime->setChecked(true);
-        simulator->PunchTime->setTime(time);
-        simulator->PunchRole->setCurrentIndex(role);
-        if (role == Control)
-            simulator->ControlNumber->setValue(control);
-        simulator->PunchButton->click();
+        ASSERT_TRUE(activate(simulator.get()));
+        if (!simulator->TypedTime->isChecked()) {
+            ASSERT_TRUE(tap(simulator->TypedTime));
+        }
+        ASSERT_TRUE(typeTime(simulator->PunchTime, time));
+        ASSERT_TRUE(chooseItem(simulator->PunchRole, role));
+        if (role == Control) {
+            ASSERT_TRUE(typeOver(simulator->ControlNumber, QString::number(control)));
+        }
+        ASSERT_TRUE(tap(simulator->PunchButton));
     }
 
     bool waitForRequest() {
@@ -128,14 +134,15 @@ protected:
 TEST_F(TrainerEvent, CardFormattedNumberedPunchedCheckedAndPostedByTheReader) {
     // A new, blank card replaces the one on the station; the main window's clock shows 09:58:00.
     master->card().set(3, "12345678");
-    simulator->LayCardButton->click();
+    ASSERT_TRUE(tap(simulator->LayCardButton));
     EXPECT_EQ(simulator->StationState->text(), "Card on the station");
     EXPECT_EQ(shownCell(3), "00000000");
     tickAt(at("09:58:00"));
 
     // Set Card: "Format Card", then number 17.
     expectBeepAfter(form->FormatCard);
-    form->NumToWrite->setText(QStringLiteral("17"));
+    ASSERT_TRUE(activate(form.get()));
+    ASSERT_TRUE(typeOver(form->NumToWrite, QStringLiteral("17")));
     expectBeepAfter(form->NumberWrite);
     EXPECT_TRUE(cellShows(1, "00095800"));
     EXPECT_TRUE(cellShows(3, "11000000"));
@@ -157,21 +164,25 @@ TEST_F(TrainerEvent, CardFormattedNumberedPunchedCheckedAndPostedByTheReader) {
     EXPECT_EQ(GridRows(*form->CUgrid, 4),
               (Rows{{"   Start", "10:00:04"}, {"31", "10:15:02"}, {"   Finish", "10:42:17"}, {"", ""}}));
     QGuiApplication::clipboard()->clear();
-    form->CopyCUgrid->click();
+    ASSERT_TRUE(tap(form->CopyCUgrid));
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "   Start\t10:00:04\r\n31\t10:15:02\r\n   Finish\t10:42:17\r\n");
 
     // The reader page: the host and the club's account, the number taken from the card.
-    form->SUadvanc->click();
-    form->ERopen->click();
-    form->ERhost->setText(server.url());
-    form->ERlogin->setText(QStringLiteral("club"));
-    form->ERpassword->setText(QStringLiteral("s3cret"));
-    form->ERnumFC->setChecked(true);
+    ASSERT_TRUE(activate(form.get()));
+    ASSERT_TRUE(showAdvancedSettings(*form));
+    ASSERT_TRUE(tap(form->ERopen));
+    ASSERT_TRUE(tap(form->ERshow));
+    ASSERT_TRUE(typeOver(form->ERhost, server.url()));
+    ASSERT_TRUE(typeOver(form->ERlogin, QStringLiteral("club")));
+    ASSERT_TRUE(typeOver(form->ERpassword, QStringLiteral("s3cret")));
+    if (!form->ERnumFC->isChecked()) {
+        ASSERT_TRUE(tap(form->ERnumFC));
+    }
     const int readerBeepsBefore = beeps();
-    form->ERhide->click();
+    ASSERT_TRUE(tap(form->ERhide));
     ASSERT_TRUE(waitForRequest());
-    form->ERshow->click();
+    ASSERT_TRUE(tap(form->ERshow));
 
     const QByteArray signedPart = "Login=club&Password=s3cret&Number=17"
                                   "&Start=10:00:04&31=10:15:02&Finish=10:42:17";
