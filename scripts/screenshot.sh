@@ -3,7 +3,9 @@
 # docs/trainer.png (the trainer: the main window with the station simulator beside it), and from the trainer
 # the outcome line after a success and after a failure, the question before punches are overwritten and
 # the operation log page (docs/outcome-success.png, docs/overwrite-question.png, docs/outcome-failure.png,
-# docs/operation-log.png), the stations checklist (docs/checklist.png), the question at Exit with a result unsent (docs/exit-question.png); on screens of
+# docs/operation-log.png), the reader page with its settings open, waiting for a number and its results list
+# (docs/reader-settings.png, docs/reader-waiting.png, docs/results-list.png), the stations checklist
+# (docs/checklist.png), the question at Exit with a result unsent (docs/exit-question.png); on screens of
 # other sizes, the manager started with --full-screen on a 1024 x 600 screen (docs/fullscreen-1024x600.png)
 # and resized to fill a 1920 x 1080 screen, as maximizing does under a window manager
 # (docs/maximized-1920x1080.png).
@@ -70,6 +72,25 @@ click 623 256                     # Write
 import -window "$id" docs/outcome-failure.png && echo "wrote docs/outcome-failure.png"
 click 128 467                     # Operation log
 import -window "$id" docs/operation-log.png && echo "wrote docs/operation-log.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# The reader page: the trainer's card punched three times at control 31, the settings opened
+# (docs/reader-settings.png), the reader started and waiting for the card's number with "Skip card"
+# (docs/reader-waiting.png), the card skipped and the results list opened (docs/results-list.png).
+start tovra-k7-trainer
+for _ in 1 2 3; do click 1170 202; done # Punch, three times at control 31
+click 128 411                     # Advanced
+click 139 112                     # External reader
+click 245 110                     # Show settings
+xdotool mousemove 700 700         # the pointer off the panels
+import -window "$id" docs/reader-settings.png && echo "wrote docs/reader-settings.png"
+click 245 301                     # Hide: the reader reads the card and waits for its number
+sleep 1; xdotool mousemove 700 700
+import -window "$id" docs/reader-waiting.png && echo "wrote docs/reader-waiting.png"
+click 128 483                     # Skip card
+click 900 30                      # Results
+xdotool mousemove 700 700
+import -window "$id" docs/results-list.png && echo "wrote docs/results-list.png"
 kill "$app"; wait "$app" 2>/dev/null || true
 
 # The stations checklist (docs/checklist.png): the standard's example course imported from the command line
