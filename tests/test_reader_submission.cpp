@@ -11,6 +11,8 @@
 
 #include <functional>
 
+// About SubmitResult itself, which no button starts (a reader cycle does): it is called directly, with the
+// number and the address it posts put in their fields.
 using ReaderSubmission = ReaderFixture;
 
 TEST_F(ReaderSubmission, PostsExactlyTheSignedBodyAsAForm) {
