@@ -3,6 +3,7 @@
 #include "app/CardExport.h"
 
 #include "app/Application.h"
+#include "widgets/OutcomeLine.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 #include "app/Unit1.h"
@@ -79,8 +80,11 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
     Memo2->selectAll();
     const QString text = PunchListText(lines);
 
+    const QString punches =
+        lines.size() == 1 ? QStringLiteral("1 punch") : QStringLiteral("%1 punches").arg(lines.size());
     if (Sender == CopyCUgrid) {
         QGuiApplication::clipboard()->setText(text);
+        OPoutcome->showSucceeded(punches + QStringLiteral(" copied to the clipboard"));
         return;
     }
     if (!SaveDialog2)
@@ -95,5 +99,6 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
         Application::ShowException(error);
         return;
     }
+    OPoutcome->showSucceeded(punches + QStringLiteral(" saved to ") + QDir::toNativeSeparators(path));
     OpenInEditor(path);
 }
