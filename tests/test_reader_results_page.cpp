@@ -6,6 +6,7 @@
 
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
+#include "widgets/TouchQuestion.h"
 #include "reader/ResultOutbox.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
@@ -128,7 +129,10 @@ TEST_F(ReaderResults, UnsentResultsWaitForTheNextRunWhichSaysSoAndSendsThemOnceA
     typeSetting(form->ERhost, downHost);
     readCard(4);
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 4: waiting to resend (The host refused the connection.)")));
-    form->close();
+    form->close(); // as the window system closes it: with a result unsent, the program asks first
+    ASSERT_TRUE(form->Question->isAsking());
+    ASSERT_TRUE(tap(form->Question->yesButton())); // "Exit anyway"
+    EXPECT_TRUE(form->IsClosing());
     restart();
 
     EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 1    Rejected: 0"));
