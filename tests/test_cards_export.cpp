@@ -3,6 +3,7 @@
 #include "support/Tap.h"
 #include "support/WindowFixture.h"
 
+#include "widgets/OutcomeLine.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 
@@ -111,6 +112,7 @@ TEST_F(CardExport, ClipboardGetsThePunchListEveryTime) {
         // The buffer is cleared before it is filled again.
         EXPECT_EQ(form->Memo2->toPlainText(),
                   QStringLiteral("   Start\t10:00:04\n31\t10:15:02\n   Finish\t10:42:17"));
+        EXPECT_EQ(form->OPoutcome->text(), QStringLiteral("3 punches copied to the clipboard"));
     }
     EXPECT_TRUE(editorArguments().isEmpty());
 }
@@ -123,6 +125,7 @@ TEST_F(CardExport, LastGridRowIsListedAndEmptyGridGivesEmptyText) {
     setRow(form->CUgrid->RowCount() - 1, QStringLiteral("243"), QStringLiteral("0C:00:01"));
     ASSERT_TRUE(tap(form->CopyCUgrid));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("243\t0C:00:01\r\n"));
+    EXPECT_EQ(form->OPoutcome->text(), QStringLiteral("1 punch copied to the clipboard"));
 }
 
 TEST_F(CardExport, SaveReplacesTheFileWithoutAskingAndOpensTheEditor) {
@@ -132,6 +135,7 @@ TEST_F(CardExport, SaveReplacesTheFileWithoutAskingAndOpensTheEditor) {
     saveAs(path);
     EXPECT_EQ(FileBytes(path), ThreeRows.toLatin1());
     EXPECT_EQ(editorArguments(), "1\n" + path.toUtf8() + "\n");
+    EXPECT_EQ(form->OPoutcome->text(), QStringLiteral("3 punches saved to ") + QDir::toNativeSeparators(path));
 }
 
 TEST_F(CardExport, NameWithoutExtensionGetsTxt) {
@@ -172,6 +176,7 @@ TEST_F(CardExport, CancelledDialogWritesNothing) {
     fillThreeRows();
     saveAs(QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("xdg-open")});
+    EXPECT_EQ(form->OPoutcome->text(), QString()) << "nothing was saved";
     EXPECT_TRUE(editorArguments().isEmpty());
 }
 
