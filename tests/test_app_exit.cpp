@@ -83,7 +83,8 @@ const Scenario Scenarios[] = {
          if (tapOnPage(form, form.ERshow) && setTicked(form.ERnumFC, false))
              tap(form.ERhide);
      },
-     [](const TForm1 &form) { return form.ERstatus->Caption() == QLatin1String("Input number"); }, closeWindow},
+     [](const TForm1 &form) { return form.ERstatus->Caption() == QLatin1String("Input number"); },
+     closeWindow},
     {"TrainerStationWindowShowing",
      [](TForm1 &form) {
          auto *simulator = new StationSimulatorWindow(stationWithCard(), &form);

@@ -10,7 +10,9 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "support/ChildArguments.h"
+#include "support/ChildTaps.h"
 #include "support/HeadlessEnvironment.h"
+#include "support/Tap.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -67,8 +69,10 @@ private:
 
 // A child: the program as start-up runs it. It says when its window shows; then the window is minimized
 // behind another active window, the child says so and from then on reports each activation of the window.
-// It presses Exit once `endFile` exists.
+// Once `endFile` exists it stops reporting, brings its window back as the operator does from the task bar
+// and taps Exit; a tap that fails ends it with ChildFailed.
 int runCopy(const QString &endFile, Program program, int &argc, char **argv) {
+    FailuresEndTheChild();
     return RunProgram(
         argc, argv,
         [endFile](TForm1 &form) {
@@ -79,17 +83,20 @@ int runCopy(const QString &endFile, Program program, int &argc, char **argv) {
             other->activateWindow();
             form.showMinimized();
             auto *poll = new QTimer(&form);
-            QObject::connect(poll, &QTimer::timeout, &form, [&form, other, endFile, poll, behind = false]() mutable {
-                if (!behind && form.isMinimized() && QApplication::activeWindow() == other) {
-                    behind = true;
-                    new ActivationReport(form);
-                    say(Behind);
-                }
-                if (QFile::exists(endFile)) {
-                    poll->stop();
-                    form.HWreturn->click();
-                }
-            });
+            QObject::connect(
+                poll, &QTimer::timeout, &form,
+                [&form, other, endFile, poll, report = static_cast<ActivationReport *>(nullptr)]() mutable {
+                    if (!report && form.isMinimized() && QApplication::activeWindow() == other) {
+                        report = new ActivationReport(form);
+                        say(Behind);
+                    }
+                    if (QFile::exists(endFile)) {
+                        poll->stop();
+                        delete report;
+                        form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+                        WhenLaidOut(form, [&form] { tap(form.HWreturn); });
+                    }
+                });
             poll->start(10);
         },
         program);
@@ -148,7 +155,7 @@ public:
     }
     bool endsWithCodeZero(int deadlineMs = DeadlineMs) { return endsWithCode(0, deadlineMs); }
 
-    // Asks the copy to press Exit; true when it then ends with exit code 0.
+    // Asks the copy to tap Exit; true when it then ends with exit code 0.
     bool exit() {
         QFile file(endFile());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));

@@ -19,8 +19,8 @@ public:
     void OnTestPartResult(const ::testing::TestPartResult &result) override {
         if (!result.failed())
             return;
-        std::fprintf(stderr, "%s:%d: %s\n", result.file_name() ? result.file_name() : "?", result.line_number(),
-                     result.message());
+        std::fprintf(stderr, "%s:%d: %s\n", result.file_name() ? result.file_name() : "?",
+                     result.line_number(), result.message());
         std::fflush(stderr);
         QCoreApplication::exit(ChildFailed);
     }
