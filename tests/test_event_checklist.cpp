@@ -74,7 +74,7 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
     openPage();
     EXPECT_EQ(page().Count->text(), QStringLiteral("No course imported"));
     importExample();
-    EXPECT_EQ(page().Message->text(), QStringLiteral("5 controls, 1 starts, 1 finishes from Example event"));
+    EXPECT_EQ(page().Message->text(), QStringLiteral("5 controls, 1 start, 1 finish from Example event"));
     EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 8 programmed, 0 failed"));
     EXPECT_EQ(page().EventName->text(), QStringLiteral("Example event"));
     EXPECT_EQ(page().EventDate->text(), QStringLiteral("2011-07-30"));
