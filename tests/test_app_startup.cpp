@@ -1,5 +1,6 @@
 // The first frame waits for nothing it does not show: the local database, its journals and the first
 // look for the station start once it is on the screen, and whatever needs them earlier opens them first.
+#include "support/Tap.h"
 #include "support/WindowFixture.h"
 
 #include "storage/KeptSettings.h"
@@ -36,6 +37,30 @@ private:
     TForm1 &form_;
 };
 
+// What the window held when a tap first reached `target`: whether the database was open and
+// whether the first frame had been painted.
+class FirstInput : public QObject {
+public:
+    FirstInput(TForm1 &form, QWidget &target, const FirstFrame &frame) : form_(form), frame_(frame) {
+        target.installEventFilter(this);
+    }
+    std::optional<bool> storageOpen;
+    bool afterTheFirstFrame = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonPress && !storageOpen) {
+            storageOpen = form_.storageOpen();
+            afterTheFirstFrame = frame_.storageOpen.has_value();
+        }
+        return false;
+    }
+
+private:
+    TForm1 &form_;
+    const FirstFrame &frame_;
+};
+
 } // namespace
 
 class AppStartup : public WindowFixture {
@@ -65,17 +90,30 @@ TEST_F(AppStartup, TheDatabaseAndTheStationWaitForTheFirstFrame) {
 TEST_F(AppStartup, InputBeforeTheFirstFrameFindsTheDatabaseOpen) {
     makeMainWindow();
     ASSERT_FALSE(form->storageOpen());
+    FirstFrame frame(*form);
+    FirstInput input(*form, *form->UNedit, frame);
     const QString number = form->UNedit->text();
-    QTest::keyClick(form->UNedit, Qt::Key_5);
-    EXPECT_TRUE(form->storageOpen());
+    // A tap on the window shown but not yet painted.
+    form->show();
+    ASSERT_TRUE(tap(form->UNedit));
+    ASSERT_TRUE(input.storageOpen.has_value()) << "the tap did not reach the field";
+    ASSERT_FALSE(input.afterTheFirstFrame) << "the first frame came before the tap";
+    EXPECT_TRUE(*input.storageOpen);
     EXPECT_EQ(form->ERhost->text(), KeptHost);
-    // The key itself goes on to the field.
-    EXPECT_EQ(form->UNedit->text(), number + QStringLiteral("5"));
+    // The tap itself goes on to the field: it selects the number, as a tap on a number field does; a key
+    // typed then takes its place.
+    EXPECT_EQ(form->UNedit->selectedText(), number);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    pressKey(Qt::Key_5);
+    EXPECT_EQ(form->UNedit->text(), QStringLiteral("5"));
 }
 
 TEST_F(AppStartup, AnOutcomeBeforeTheFirstFrameIsJournaled) {
     makeMainWindow();
-    // The beep with no station: a failed operation, reported and kept.
+    // The beep with no station: a failed operation, reported and kept. Its button is clicked, not tapped:
+    // a tap is input, which opens the database before the operation starts, and the outcome's own way to
+    // the journal is what this tests.
     form->SpeedButton24->click();
     ASSERT_TRUE(form->storageOpen());
     const auto records = form->operationJournal()->records();
