@@ -24,13 +24,20 @@ constexpr int LastCellWithoutClearing = 6;
 // Keeps the two buttons of the panel disabled while the operation runs, so neither starts it again.
 class ButtonsDisabled {
 public:
-    ButtonsDisabled(QWidget *first, QWidget *second) : first_(first), second_(second) {
+    ButtonsDisabled(QWidget *first, QWidget *second)
+        : first_(first), second_(second),
+          focused_(first->hasFocus() ? first : second->hasFocus() ? second : nullptr) {
         first_->setEnabled(false);
         second_->setEnabled(false);
     }
     ~ButtonsDisabled() {
         first_->setEnabled(true);
         second_->setEnabled(true);
+        // A panel pressed from the keyboard lost the focus while disabled: the next key presses it again.
+        if (focused_ && focused_->window()->focusWidget() != nullptr && !focused_->window()->focusWidget()->hasFocus())
+            focused_->setFocus(Qt::OtherFocusReason);
+        else if (focused_)
+            focused_->setFocus(Qt::OtherFocusReason);
     }
     ButtonsDisabled(const ButtonsDisabled &) = delete;
     ButtonsDisabled &operator=(const ButtonsDisabled &) = delete;
@@ -38,6 +45,7 @@ public:
 private:
     QWidget *first_;
     QWidget *second_;
+    QWidget *focused_; // the one that had the keyboard focus when pressed
 };
 
 // One press of "Write" or "Format Card", as read when it was pressed.

@@ -80,6 +80,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
+    // The focus leaves a field as the children go, which ends its editing: nothing may run on a window
+    // half destroyed.
+    for (QLineEdit *field : {ERhost, ERlogin})
+        disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -426,8 +426,13 @@ void TForm1::buildExternalReaderPage() {
     field("Label4", QStringLiteral("Login"), "ERlogin", QString(), Label4, ERlogin);
     field("Label3", QStringLiteral("Password"), "ERpassword", QString(), Label3, ERpassword);
     ERpassword->setEchoMode(QLineEdit::Password);
-    // Shown only when the settings cannot be kept for the next run.
+    // Shown only when the settings cannot be kept for the next run; its room is kept, so that "Hide" stays
+    // where it is.
     ERsettingsNotKept = alarmLine(ERsettings, "ERsettingsNotKept");
+    QSizePolicy notKept = ERsettingsNotKept->sizePolicy();
+    notKept.setRetainSizeWhenHidden(true);
+    ERsettingsNotKept->setSizePolicy(notKept);
+    ERsettingsNotKept->setMinimumHeight(ERsettingsNotKept->fontMetrics().height());
     addWithMargins(settings, ERsettingsNotKept, QMargins(10, 0, 10, 0));
     ERhide = buttonPanel(ERsettings, "ERhide", QStringLiteral("Hide"), false);
     ERhide->setFont(FormStyle::font(Arial, 23));

@@ -155,7 +155,8 @@ TEST_F(TouchEntry, TabReachesWriteAndSpaceOrEnterPressesIt) {
     EXPECT_EQ(clicks.count(), 0);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 1);
-    tabTo(form->NumberWrite); // disabled while it wrote, it passed the focus on
+    // Disabled while it wrote, it has the focus back once it is done: the next key presses it again.
+    EXPECT_EQ(QApplication::focusWidget(), form->NumberWrite);
     pressKey(Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 2) << "the window's key preview leaves Enter to a focused panel";
 }
