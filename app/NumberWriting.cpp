@@ -34,9 +34,7 @@ public:
         first_->setEnabled(true);
         second_->setEnabled(true);
         // A panel pressed from the keyboard lost the focus while disabled: the next key presses it again.
-        if (focused_ && focused_->window()->focusWidget() != nullptr && !focused_->window()->focusWidget()->hasFocus())
-            focused_->setFocus(Qt::OtherFocusReason);
-        else if (focused_)
+        if (focused_)
             focused_->setFocus(Qt::OtherFocusReason);
     }
     ButtonsDisabled(const ButtonsDisabled &) = delete;
