@@ -1,28 +1,31 @@
 #include "app/Application.h"
+#include "support/Tap.h"
 
 #include <QMessageBox>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
-// Closes the exception display once it shows and returns its text.
+// Taps OK on the exception display once it shows and returns its text.
 QString closeExceptionDisplay() {
-    QString text;
+    QMessageBox *box = nullptr;
     const bool shown = QTest::qWaitFor(
-        [&text] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box->objectName() != QStringLiteral("ExceptionDisplay"))
-                return false;
-            text = box->text();
-            box->accept();
-            return true;
+        [&box] {
+            box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            return box && box->objectName() == QStringLiteral("ExceptionDisplay") && box->windowHandle() &&
+                   box->windowHandle()->isExposed();
         },
         3000);
-    return shown ? text : QStringLiteral("<no exception display>");
+    if (!shown)
+        return QStringLiteral("<no exception display>");
+    const QString text = box->text();
+    return tap(box->button(QMessageBox::Ok)) ? text : QStringLiteral("<OK not tapped>");
 }
 } // namespace
 
