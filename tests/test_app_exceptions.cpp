@@ -1,8 +1,8 @@
 #include "app/Application.h"
 #include "support/Tap.h"
 
-#include <QMessageBox>
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
