@@ -9,6 +9,7 @@
 #include "widgets/Panel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -179,6 +180,19 @@ TEST_F(TouchEntry, FocusedPanelShowsARing) {
         EXPECT_EQ(unfocused.pixelColor(p), QColor(ButtonPanel::DefaultColor)) << p.x() << "," << p.y();
     }
     EXPECT_EQ(focused.pixelColor(3, h / 2), QColor(ButtonPanel::DefaultColor)) << "3 pixels wide";
+}
+
+TEST_F(TouchEntry, FocusedCheckBoxOnAPanelShowsTheSameRing) {
+    showActive();
+    const QColor ring(ButtonPanel::FocusRingColor);
+    const QImage unfocused = form->IncNumToWrite->grab().toImage();
+    tabTo(form->IncNumToWrite);
+    const QImage focused = form->IncNumToWrite->grab().toImage();
+    const int w = focused.width(), h = focused.height();
+    for (const QPoint p : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
+        EXPECT_EQ(focused.pixelColor(p), ring) << p.x() << "," << p.y();
+        EXPECT_NE(unfocused.pixelColor(p), ring) << p.x() << "," << p.y();
+    }
 }
 
 class TapOnPanel : public TouchEntry, public ::testing::WithParamInterface<const char *> {};
