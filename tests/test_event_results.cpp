@@ -9,12 +9,18 @@
 #include "storage/EventStations.h"
 #include "storage/ResultsJournal.h"
 #include "support/EventFiles.h"
+#include "support/FieldEntry.h"
 #include "support/QStringPrinter.h"
+#include "support/Tap.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -226,17 +232,28 @@ TEST_F(ResultsOut, CommandLineUsesTheImportedEvent) {
 
 TEST_F(ResultsOut, TheResultsListExportOffersTheFilesForResultsPrograms) {
     keepTheDay();
+    // The reader page the list lies over, at the window's design size.
     QWidget readerPage;
+    readerPage.resize(994, 572);
     ResultsListPage list(*journal, &readerPage);
     list.event = [] { return EventInfo{QStringLiteral("Club night"), QDate(2026, 5, 8)}; };
+    readerPage.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&readerPage));
+    list.open(); // as "Results" on the reader page does
+    // Taps "Export", chooses the kind of file from the dialog's list, types the file's name and taps "Save".
     const auto exportAs = [&](const QString &filter, const QString &file) {
-        list.exportButton->click();
-        ASSERT_NE(list.exportDialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list.exportDialog->isVisible(); }, 5000));
-        ASSERT_TRUE(list.exportDialog->nameFilters().contains(filter));
-        list.exportDialog->selectNameFilter(filter);
-        list.exportDialog->selectFile(path(file));
-        static_cast<QDialog *>(list.exportDialog)->accept();
+        ASSERT_TRUE(tap(list.exportButton));
+        QFileDialog *dialog = list.exportDialog;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto *kinds = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(kinds, nullptr);
+        const int kind = kinds->findText(filter);
+        ASSERT_GE(kind, 0) << filter.toStdString() << " is not offered";
+        ASSERT_TRUE(chooseItem(kinds, kind));
+        ASSERT_TRUE(typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path(file)));
+        ASSERT_TRUE(tap(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)));
+        ASSERT_FALSE(dialog->isVisible());
     };
     exportAs(QStringLiteral("IOF XML result list (*.xml)"), QStringLiteral("list.xml"));
     EXPECT_EQ(list.message->text(),
