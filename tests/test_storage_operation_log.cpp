@@ -6,6 +6,7 @@
 #include "app/OperationLogPage.h"
 #include "model/OperationOutcome.h"
 #include "storage/JournalExport.h"
+#include "support/FieldEntry.h"
 #include "support/QStringPrinter.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,17 +65,18 @@ TEST_F(StorageOperationLog, ReadsAPageAtATimeAsTheTableScrolls) {
 }
 
 TEST_F(StorageOperationLog, FiltersAreTheQuerysAndTheExportHoldsEveryRowTheyLetThrough) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     ASSERT_EQ(page.Day->count(), 3);
     EXPECT_EQ(page.Day->itemData(1).toDate(), Friday.addDays(1));
     EXPECT_EQ(page.Day->itemData(2).toDate(), Friday);
-    page.Day->setCurrentIndex(2);  // Friday: the first half
-    page.Outcome->setCurrentIndex(2); // failed: every fifth
+    ASSERT_TRUE(chooseItem(page.Day, 2));     // Friday: the first half
+    ASSERT_TRUE(chooseItem(page.Outcome, 2)); // failed: every fifth
     const auto expected = kept.journal->records(OperationFilter{Friday, false, {}});
     ASSERT_EQ(static_cast<int>(expected.size()), (Records / 2 + 4) / 5);
     EXPECT_EQ(page.Table->rowCount(), static_cast<int>(expected.size()));
 
-    page.Day->setCurrentIndex(0);
-    page.Outcome->setCurrentIndex(1); // succeeded, all days: more than a page
+    ASSERT_TRUE(chooseItem(page.Day, 0));
+    ASSERT_TRUE(chooseItem(page.Outcome, 1)); // succeeded, all days: more than a page
     EXPECT_EQ(page.Table->rowCount(), OperationLogPage::PageSize);
     const QString path = kept.dir.filePath(QStringLiteral("ops.csv"));
     EXPECT_EQ(page.exportTo(path), QString());
@@ -81,7 +84,9 @@ TEST_F(StorageOperationLog, FiltersAreTheQuerysAndTheExportHoldsEveryRowTheyLetT
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), OperationRecordsCsv(kept.journal->records(OperationFilter{{}, true, {}})));
 
-    page.OperationKind->setCurrentText(QStringLiteral("Write"));
+    const int write = page.OperationKind->findText(QStringLiteral("Write"));
+    ASSERT_GE(write, 0);
+    ASSERT_TRUE(chooseItem(page.OperationKind, write));
     ASSERT_EQ(page.Table->rowCount(), 1);
 }
 
