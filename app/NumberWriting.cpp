@@ -50,6 +50,7 @@ private:
 struct CardWrite {
     bool format;
     int32_t number;
+    std::optional<int32_t> formatted = std::nullopt; // Format Card: the number the card held, when read
 };
 
 // Cells 1 to 6 (or 63) inside the operation's connection; closes it, reports, and beeps on success.
@@ -96,6 +97,8 @@ OperationParameters parametersOf(const CardWrite &w) {
     OperationParameters parameters;
     if (!w.format)
         parameters.number = w.number;
+    else if (w.formatted)
+        parameters.number = *w.formatted;
     return parameters;
 }
 
@@ -119,7 +122,7 @@ void TForm1::NumberWriteClick(QObject *Sender) {
     // The number is read and checked once, before anything reaches the card: one that does not fit
     // cell 3 would leave a wrong value there. Format Card writes no number.
     const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
-    const CardWrite w{format, read.value_or(0)};
+    CardWrite w{format, read.value_or(0)};
     OperationRun run(*this, operationOf(w));
     if (!format && read)
         run.parameters().number = *read;
@@ -137,6 +140,11 @@ void TForm1::NumberWriteClick(QObject *Sender) {
         if (!card) {
             session.close();
             return run.finish(false);
+        }
+        // The outcome and the journal name the card that is formatted.
+        if (format && card->number) {
+            w.formatted = card->number;
+            run.parameters().number = *card->number;
         }
         if (holdsUnreadPunches(*this, *card)) {
             // Nothing holds the station or waits while the question shows; the answer reports.

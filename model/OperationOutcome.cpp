@@ -53,7 +53,7 @@ QString doneText(const OperationOutcome &o) {
     case Operation::NumberWrite:
         return QStringLiteral("Card %1 written").arg(p.number.value_or(0));
     case Operation::CardFormat:
-        return QStringLiteral("Card formatted");
+        return p.number ? QStringLiteral("Card %1 formatted").arg(*p.number) : QStringLiteral("Card formatted");
     case Operation::ActiveModeOn:
     case Operation::ActiveModeOff:
     case Operation::ResetBatteryCheck:

@@ -43,7 +43,7 @@ struct Press {
 const Press Write{"Write", &TForm1::NumberWrite, "Not written: its punches were not read out",
                   "Card 110 written", 6};
 const Press Format{"Format", &TForm1::FormatCard, "Not formatted: its punches were not read out",
-                   "Card formatted", 63};
+                   "Card 110 formatted", 63};
 
 // Each test starts on an empty database of its own: no card read out, the question on.
 class OverwriteGuard : public CardsStation {
