@@ -8,7 +8,9 @@
 #include "widgets/StringGrid.h"
 #include "app/Unit1.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,9 +61,19 @@ void OpenInEditor(const QString &path) {
     editor.waitForFinished(-1);
 }
 
+void HideCompletionOnChoice(QFileDialog &dialog) {
+    // Connected first, so it runs before the slots that act on the choice.
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&dialog] {
+        for (const QCompleter *completer : dialog.findChildren<QCompleter *>())
+            if (QAbstractItemView *list = completer->popup())
+                list->hide();
+    });
+}
+
 QFileDialog *NewSaveDialog(QWidget *parent, const QString &objectName, const QString &nameFilter,
                            const QString &suffix, bool askBeforeReplacing) {
     auto *dialog = new QFileDialog(parent);
+    HideCompletionOnChoice(*dialog);
     dialog->setObjectName(objectName);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -7,6 +7,10 @@ class QFileDialog;
 class QWidget;
 class StringGrid;
 
+// A path typed with the dialog's completion list open: the list goes when a file is chosen, before what the
+// choice sets off (a question over the window) shows, so that it cannot swallow the next tap.
+void HideCompletionOnChoice(QFileDialog &dialog);
+
 // A save dialog of the program (Qt's own, never the platform's): one file, of `nameFilter`, given
 // `suffix` when typed without one. It asks before a file is replaced unless told not to.
 QFileDialog *NewSaveDialog(QWidget *parent, const QString &objectName, const QString &nameFilter,

@@ -60,6 +60,7 @@ QColor rowColor(const ChecklistRow &row) {
 QFileDialog *fileDialog(QWidget *parent, const char *name, const QString &title, QFileDialog::AcceptMode mode,
                         const QString &filter) {
     auto *dialog = new QFileDialog(parent, title);
+    HideCompletionOnChoice(*dialog);
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
