@@ -55,11 +55,11 @@ TEST_P(StandardExample, GivesItsControlsStartAndFinish) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, StandardExample,
     ::testing::Values(Example{"CourseData_Individual_Step2.xml", 6,
-                              QStringLiteral("6 controls, 1 starts, 1 finishes from Example event")},
+                              QStringLiteral("6 controls, 1 start, 1 finish from Example event")},
                       Example{"CourseData_Individual_Step4.xml", 6,
-                              QStringLiteral("6 controls, 1 starts, 1 finishes from Example event")},
+                              QStringLiteral("6 controls, 1 start, 1 finish from Example event")},
                       Example{"CourseData_Relay_Step2.xml", 5,
-                              QStringLiteral("5 controls, 1 starts, 1 finishes from Example event")}));
+                              QStringLiteral("5 controls, 1 start, 1 finish from Example event")}));
 
 TEST(CourseData, RolesUnitsAndCodesNoStationTakes) {
     const Course course = CourseDataReader::ReadFile(EventDataFile(QStringLiteral("units-and-codes.xml")));
@@ -214,7 +214,7 @@ TEST_F(CourseCommandLine, ImportKeepsTheListAcrossRunsAndAnotherFileReplacesIt) 
     }
     ASSERT_EQ(run({EventCommandLine::ImportCourseOption, IofExample(QStringLiteral("CourseData_Relay_Step2.xml"))}),
               EventCommandLine::Done);
-    EXPECT_EQ(out, QStringLiteral("5 controls, 1 starts, 1 finishes from Example event\n"));
+    EXPECT_EQ(out, QStringLiteral("5 controls, 1 start, 1 finish from Example event\n"));
     Database database;
     EventStations kept(database);
     EXPECT_EQ(titles(kept.stations()), (QStringList{"Clearing ", "Start S", "Control 31", "Control 32", "Control 33",
