@@ -91,6 +91,23 @@ public:
         ASSERT_TRUE(waitForRequests(1));
     }
 
+    // A card read and waiting for its number, typed on the keypad; `check` runs during the wait, then
+    // "Skip card" ends it.
+    void waitForANumber(bool settingsOpen, const std::function<void()> &check) {
+        toReaderPage();
+        ASSERT_TRUE(tap(form->ERshow));
+        ASSERT_TRUE(tap(form->ERnumFC)); // the number is typed, not read from the card
+        ASSERT_TRUE(tap(form->ERhide));
+        if (settingsOpen) {
+            ASSERT_TRUE(tap(form->ERshow));
+        }
+        whenWaiting([this, check] {
+            check();
+            tap(form->ERskip);
+        });
+        runCycle();
+    }
+
     void toResultsList() {
         keepAWaitingResult();
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->ERresultsBar->openButton()->isVisible(); }, 5000));
@@ -182,27 +199,10 @@ const State States[] = {
          check();
      }},
     {"Reader", "waiting for a number, settings open", [](Sweep &s, const std::function<void()> &check) {
-         s.toReaderPage();
-         ASSERT_TRUE(tap(s.window().ERshow));
-         ASSERT_TRUE(tap(s.window().ERnumFC)); // the number is typed, not read from the card
-         ASSERT_TRUE(tap(s.window().ERhide));
-         ASSERT_TRUE(tap(s.window().ERshow));
-         s.whenWaiting([&s, check] {
-             check();
-             tap(s.window().ERskip);
-         });
-         s.runCycle();
+         s.waitForANumber(true, check);
      }},
     {"Reader", "waiting for a number", [](Sweep &s, const std::function<void()> &check) {
-         s.toReaderPage();
-         ASSERT_TRUE(tap(s.window().ERshow));
-         ASSERT_TRUE(tap(s.window().ERnumFC));
-         ASSERT_TRUE(tap(s.window().ERhide));
-         s.whenWaiting([&s, check] {
-             check();
-             tap(s.window().ERskip);
-         });
-         s.runCycle();
+         s.waitForANumber(false, check);
      }},
     {"Results list", "a result waiting", [](Sweep &s, const std::function<void()> &check) {
          s.toResultsList();
