@@ -16,9 +16,16 @@
 #include "event/StationChecklist.h"
 #include "model/OperationOutcome.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
@@ -63,10 +70,35 @@ protected:
         activateMainWindow();
     }
 
+    // Taps `button`, types the file's path into the file dialog it opens and taps `confirm` there.
+    void chooseFile(ButtonPanel *button, QFileDialog *&dialog, const QString &path,
+                    QDialogButtonBox::StandardButton confirm) {
+        ASSERT_TRUE(tap(button));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(typeOver(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path));
+        // The names that complete what was typed may show in a list over the dialog: the file is tapped there.
+        if (auto *completions = qobject_cast<QAbstractItemView *>(QApplication::activePopupWidget())) {
+            const QModelIndexList file = completions->model()->match(
+                completions->model()->index(0, 0), Qt::DisplayRole, QFileInfo(path).fileName(), 1, Qt::MatchExactly);
+            ASSERT_EQ(file.size(), 1) << "the completions do not offer " << path.toStdString();
+            ASSERT_TRUE(tapAt(completions->viewport(), completions->visualRect(file.first()).center()));
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+        ASSERT_TRUE(tap(dialog->findChild<QDialogButtonBox *>()->button(confirm)));
+        ASSERT_FALSE(dialog->isVisible());
+        activateMainWindow();
+    }
+
+    // "Import course" with the file chosen in its dialog.
+    void importFile(const QString &path) {
+        chooseFile(page().Import, page().ImportDialog, path, QDialogButtonBox::Open);
+    }
+
     // At the start of the test's day: the import and the operations after it read one clock.
     void importExample() {
         tickAt(at("08:00:00"));
-        page().importCourse(IofExample(QStringLiteral("CourseData_Relay_Step2.xml")));
+        importFile(IofExample(QStringLiteral("CourseData_Relay_Step2.xml")));
     }
 };
 
@@ -119,7 +151,8 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
     EXPECT_EQ(page().Count->text(), QStringLiteral("2 of 8 programmed, 0 failed"));
 
     const QString csvPath = dataDir.filePath(QStringLiteral("stations.csv"));
-    ASSERT_EQ(page().exportTo(csvPath), QString());
+    chooseFile(page().Export, page().ExportDialog, csvPath, QDialogButtonBox::Save);
+    EXPECT_EQ(page().Message->text(), QStringLiteral("Stations exported to %1").arg(QDir::toNativeSeparators(csvPath)));
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
@@ -138,18 +171,18 @@ TEST_F(Checklist, ImportingAnotherFileAsksAndReplacesTheList) {
     countdownRunsOut(at("10:20:35"));
     openPage();
 
-    page().importCourse(EventDataFile(QStringLiteral("units-and-codes.xml")));
+    importFile(EventDataFile(QStringLiteral("units-and-codes.xml")));
     ASSERT_TRUE(form->Question->isAsking());
     EXPECT_EQ(form->Question->text(),
               QStringLiteral("Replace the 8 stations of Example event with those of units-and-codes.xml?"));
     ASSERT_TRUE(tap(form->Question->noButton()));
     EXPECT_EQ(page().Count->text(), QStringLiteral("1 of 8 programmed, 0 failed"));
 
-    page().importCourse(EventDataFile(QStringLiteral("not-xml.xml")));
+    importFile(EventDataFile(QStringLiteral("not-xml.xml")));
     EXPECT_FALSE(form->Question->isAsking()) << "a file that cannot be used asks nothing";
     EXPECT_TRUE(page().Message->text().startsWith(QStringLiteral("not-xml.xml cannot be imported: not XML")));
 
-    page().importCourse(EventDataFile(QStringLiteral("units-and-codes.xml")));
+    importFile(EventDataFile(QStringLiteral("units-and-codes.xml")));
     ASSERT_TRUE(tap(form->Question->yesButton()));
     EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 15 programmed, 0 failed")) << "programmed before the import";
     EXPECT_EQ(stateOf(QStringLiteral("Control 300")),
