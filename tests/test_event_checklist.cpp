@@ -16,16 +16,12 @@
 #include "event/StationChecklist.h"
 #include "model/OperationOutcome.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
@@ -70,22 +66,13 @@ protected:
         activateMainWindow();
     }
 
-    // Taps `button`, types the file's path into the file dialog it opens and taps `confirm` there.
+    // Taps `button` and names the file in the file dialog it opens, confirmed with `confirm`.
     void chooseFile(ButtonPanel *button, QFileDialog *&dialog, const QString &path,
                     QDialogButtonBox::StandardButton confirm) {
         ASSERT_TRUE(tap(button));
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        ASSERT_TRUE(typeOver(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path));
-        // The names that complete what was typed may show in a list over the dialog: the file is tapped there.
-        if (auto *completions = qobject_cast<QAbstractItemView *>(QApplication::activePopupWidget())) {
-            const QModelIndexList file = completions->model()->match(
-                completions->model()->index(0, 0), Qt::DisplayRole, QFileInfo(path).fileName(), 1, Qt::MatchExactly);
-            ASSERT_EQ(file.size(), 1) << "the completions do not offer " << path.toStdString();
-            ASSERT_TRUE(tapAt(completions->viewport(), completions->visualRect(file.first()).center()));
-            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
-        }
-        ASSERT_TRUE(tap(dialog->findChild<QDialogButtonBox *>()->button(confirm)));
+        ASSERT_TRUE(nameFile(dialog, path, confirm));
         ASSERT_FALSE(dialog->isVisible());
         activateMainWindow();
     }

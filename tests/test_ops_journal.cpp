@@ -1,5 +1,6 @@
 // The operation journal on a real SQLite file, and its page in the window: newest first, filtered by
 // day, outcome and operation, exported as one CSV table.
+#include "support/CardsModal.h"
 #include "support/FieldEntry.h"
 #include "support/Tap.h"
 #include "support/TemporaryJournal.h"
@@ -11,6 +12,7 @@
 #include "model/OperationOutcome.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -137,6 +139,16 @@ protected:
     }
     QString cell(int row, int col) const { return form->OperationLog->Table->item(row, col)->text(); }
 
+    // Taps "Export" and names the file in its dialog.
+    void exportAs(const QString &path) {
+        bool named = false;
+        WhenModalShown(QStringLiteral("OPexportDialog"), [path, &named](QWidget *modal) {
+            named = nameFile(qobject_cast<QFileDialog *>(modal), path, QDialogButtonBox::Save);
+        });
+        ASSERT_TRUE(tap(form->OperationLog->Export));
+        ASSERT_TRUE(named);
+    }
+
     TemporaryJournal kept;
 };
 
@@ -165,7 +177,8 @@ TEST_F(OperationLogPageTest, FiltersAndExportsWhatItShows) {
     EXPECT_EQ(cell(0, 7), "card taken away at cell 5");
 
     const QString path = kept.dir.filePath(QStringLiteral("export.csv"));
-    EXPECT_EQ(page.exportTo(path), "");
+    exportAs(path);
+    EXPECT_FALSE(page.State->isVisible()) << page.State->text().toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), OperationRecordsCsv(kept.records(OperationFilter{Saturday, false, {}})));

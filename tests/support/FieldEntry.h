@@ -3,7 +3,13 @@
 #include "support/Tap.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QTime>
@@ -12,7 +18,7 @@
 #include <gtest/gtest.h>
 
 // Entries the operator makes beyond a tap, built on it: a field's text replaced, a time typed, an item
-// chosen from a combo box's list.
+// chosen from a combo box's list, a file named in a file dialog.
 
 // Replaces what `field` holds with `text`: taps it, selects all and types; an empty text deletes it all.
 inline bool typeOver(QWidget *field, const QString &text) {
@@ -62,4 +68,23 @@ inline bool chooseItem(QComboBox *combo, int index) {
         return false;
     }
     return true;
+}
+
+// Names `path` in a file dialog of Qt's own and taps `confirm` (Open, Save): types the path into the name
+// field and, when the names that complete it show in a list over the dialog (as the folders they lie in
+// have loaded), taps the file there first.
+inline bool nameFile(QFileDialog *dialog, const QString &path, QDialogButtonBox::StandardButton confirm) {
+    if (!typeOver(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), path))
+        return false;
+    if (auto *completions = qobject_cast<QAbstractItemView *>(QApplication::activePopupWidget())) {
+        const QModelIndexList file = completions->model()->match(
+            completions->model()->index(0, 0), Qt::DisplayRole, QFileInfo(path).fileName(), 1, Qt::MatchExactly);
+        if (file.size() != 1) {
+            ADD_FAILURE() << "the completions do not offer " << path.toStdString();
+            return false;
+        }
+        if (!tapAt(completions->viewport(), completions->visualRect(file.first()).center()))
+            return false;
+    }
+    return tap(dialog->findChild<QDialogButtonBox *>()->button(confirm));
 }
