@@ -13,17 +13,7 @@
 
 namespace {
 
-// The window shown and active with its Advanced Settings column open, where "Beep" and the simple
-// commands are.
-class Beep : public SimFixture {
-protected:
-    void SetUp() override {
-        SimFixture::SetUp();
-        showAndLayOut();
-        ASSERT_TRUE(activate(form.get()));
-        ASSERT_TRUE(showAdvancedSettings(*form));
-    }
-};
+using Beep = AdvancedSettingsShown;
 using SingleConnection = Beep;
 
 constexpr qint64 BeepWaitLowerBoundMs = 400; // the wait is 500 ms; only a generous lower bound is checked

@@ -11,16 +11,7 @@
 
 namespace {
 
-// The window shown and active with its Advanced Settings column open, where the simple commands are.
-class CellCommands : public SimFixture {
-protected:
-    void SetUp() override {
-        SimFixture::SetUp();
-        showAndLayOut();
-        ASSERT_TRUE(activate(form.get()));
-        ASSERT_TRUE(showAdvancedSettings(*form));
-    }
-};
+using CellCommands = AdvancedSettingsShown;
 
 // The cell index carried by the last report written (frame byte 2).
 int lastReportCell(const sim::Station &station) {

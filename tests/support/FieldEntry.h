@@ -33,14 +33,9 @@ inline bool typeOver(QWidget *field, const QString &text) {
 // whole text is selected: the cursor goes to the start and the hours are deleted, then the six digits
 // fill the sections in turn.
 inline bool typeTime(QTimeEdit *field, const QTime &time) {
-    if (!tap(field))
+    QWidget *focus = tapToType(field);
+    if (!focus)
         return false;
-    QWidget *focus = field->window()->focusWidget();
-    if (focus != field && !field->isAncestorOf(focus)) {
-        ADD_FAILURE() << "a tap on " << Describe(field).toStdString() << " left the focus in "
-                      << Describe(focus).toStdString();
-        return false;
-    }
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete})
         QTest::keyClick(focus, key);
     QTest::keyClicks(focus, time.toString(QStringLiteral("HHmmss")));

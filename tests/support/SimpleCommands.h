@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "support/FieldEntry.h"
+#include "support/SimFixture.h"
 #include "support/Tap.h"
 #include "widgets/Panel.h"
 
@@ -47,3 +48,15 @@ inline bool tapWrite(TForm1 &form, const QString &cell, const QString &value) {
 inline bool tapBeep(TForm1 &form) {
     return showAdvancedSettings(form) && tap(form.SpeedButton24);
 }
+
+// The window shown and active with its Advanced Settings column open, where "Beep" and the simple commands
+// are, over the simulated station.
+class AdvancedSettingsShown : public SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        showAndLayOut();
+        ASSERT_TRUE(activate(form.get()));
+        ASSERT_TRUE(showAdvancedSettings(*form));
+    }
+};

@@ -106,16 +106,23 @@ bool tap(QWidget *control) {
     return control ? tapAt(control, TapPoint(control)) : (ADD_FAILURE() << "no control to tap", false);
 }
 
-bool typeInto(QWidget *field, const QString &text) {
+QWidget *tapToType(QWidget *field) {
     if (!tap(field))
-        return false;
+        return nullptr;
     // The window's focus: the application has none while another window (or none) is active.
     QWidget *focus = field->window()->focusWidget();
     if (focus != field && !field->isAncestorOf(focus)) {
         ADD_FAILURE() << "a tap on " << Describe(field).toStdString() << " left the focus in "
                       << Describe(focus).toStdString();
-        return false;
+        return nullptr;
     }
+    return focus;
+}
+
+bool typeInto(QWidget *field, const QString &text) {
+    QWidget *focus = tapToType(field);
+    if (!focus)
+        return false;
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focus, text);
     return true;

@@ -23,6 +23,10 @@ class QWidget;
 bool tap(QWidget *control);
 bool tapAt(QWidget *control, QPoint local);
 
+// Taps a field to type into it: the widget that has the focus then (the field or a part of it), or null
+// and a failed test when the tap left the focus elsewhere.
+QWidget *tapToType(QWidget *field);
+
 // Types as the operator does: taps the field, selects what it holds and types `text` to the focus.
 bool typeInto(QWidget *field, const QString &text);
 
