@@ -54,6 +54,9 @@ ResultsListPage &TForm1::resultsListPage() {
                                  open ? QStringLiteral("Results") : QStringLiteral("External reader mode"));
     });
     ERresultsList->event = [this] { return EventStations(localDatabase()).event(); };
+    ERresultsList->rows->nextTryOf = [this](qint64 id) {
+        return resultOutbox_ ? resultOutbox_->nextTryOf(id) : QDateTime();
+    };
     // The operator's sends are signed like every post: not before a password was given in this run.
     connect(ERresultsList, &ResultsListPage::sendAgainRequested, this, [this](qint64 id) {
         if (passwordGiven_)

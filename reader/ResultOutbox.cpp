@@ -113,8 +113,13 @@ void ResultOutbox::renumber(qint64 heldId, qint64 keptId, const KeptResult &kept
         }
     if (newestResultId_ == heldId)
         newestResultId_ = keptId;
-    if (lastInTurn_ == heldId)
-        lastInTurn_ = keptId;
+    if (auto retry = retries_.extract(heldId)) {
+        retry.key() = keptId;
+        retries_.insert(std::move(retry));
+    }
+    for (std::set<qint64> *ids : {&passLeft_, &failedInARow_})
+        if (ids->erase(heldId))
+            ids->insert(keptId);
 }
 
 void ResultOutbox::becomeNewest(qint64 resultId, const QString &number, Outcome outcome,
@@ -133,10 +138,8 @@ void ResultOutbox::post(const KeptResult &result, bool inTurn) {
     const QByteArray body =
         SignedBody(ResultBodyBytes(result.login, address_().password, result.number, result.punches));
     const Flight flight{result, inTurn};
-    if (inTurn) {
+    if (inTurn)
         chainBusy_ = true;
-        lastInTurn_ = result.id;
-    }
     const quint64 postId = poster_.post(Windows1252Text(result.host), body);
     if (postId == 0) { // nothing was sent; the poster has told why
         settle(0, flight, ResultState::Rejected, badAddressReason_, 0);
@@ -185,10 +188,15 @@ void ResultOutbox::record(const Flight &flight, ResultState state, const QString
 
 void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, const QString &reason,
                           int httpStatus) {
+    const qint64 id = flight.result.id;
+    if (state == ResultState::Pending)
+        noteFailure(id);
+    else
+        retries_.erase(id);
     record(flight, state, reason, httpStatus);
     // The line tells of the result whose post ended last, with the number it was posted with: an older
     // result sent again replaces the news of the newest one.
-    newestResultId_ = flight.result.id;
+    newestResultId_ = id;
     newestNumber_ = flight.result.number;
     newestOutcome_ = state == ResultState::Sent       ? Outcome::Sent
                      : state == ResultState::Rejected ? Outcome::Rejected
@@ -197,76 +205,123 @@ void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, cons
     if (flight.inTurn)
         chainBusy_ = false;
     if (state == ResultState::Sent) {
+        // The host is back: what it failed meanwhile goes again at once.
+        if (hostFailing())
+            for (qint64 failed : failedInARow_)
+                if (retries_.erase(failed) > 0 && failed < HeldIdBase)
+                    emit resultChanged(failed);
+        failedInARow_.clear();
         failuresInARow_ = 0;
         pauseMs_ = firstPauseMs_;
-    } else if (state == ResultState::Pending && ++failuresInARow_ > FailuresBeforePause) {
-        pauseMs_ = std::min(pauseMs_ * 2, longestPauseMs_);
+        hostPaused_ = false;
     }
-    // The host fails again and again: the operator's pass ends, resends wait.
-    const bool hostFailing = state == ResultState::Pending && failuresInARow_ >= FailuresBeforePause;
-    if (hostFailing)
-        operatorPass_ = false;
+    countInPass(id, state);
+    // The host fails result after result: the operator's pass ends, resends wait.
+    if (hostFailing())
+        abandonPass();
     emit changed();
     if (!operatorPass_ && !resending_)
         return;
-
-    if (state == ResultState::Sent || (state == ResultState::Rejected && flight.inTurn))
-        continueInTurnSoon(); // after a success whatever waits goes at once; after a rejection the next
-    else if (state == ResultState::Pending && !hostFailing && movesOn(flight.result.id))
-        continueInTurnSoon(); // a failed post moves on to the next result
-    else if (state == ResultState::Pending && !chainBusy_ && !turnTimer_.isActive())
+    if (!hostFailing())
+        continueInTurnSoon();
+    else if (!chainBusy_ && !hostPaused_)
         resendAfterPause();
 }
 
+void ResultOutbox::noteFailure(qint64 id) {
+    if (hostFailing())
+        pauseMs_ = std::min(pauseMs_ * 2, longestPauseMs_);
+    failedInARow_.insert(id);
+    ++failuresInARow_;
+    Retry &retry = retries_[id];
+    const qint64 pause =
+        std::min<qint64>(qint64(firstPauseMs_) << std::min(retry.failures, 20), longestPauseMs_);
+    ++retry.failures;
+    retry.due = Clock::now() + std::chrono::milliseconds(pause);
+}
+
 void ResultOutbox::resendAfterPause() {
-    lastInTurn_ = 0; // after a pause, from the oldest again
+    hostPaused_ = true;
     nextTry_ = TimeSource::Now().addMSecs(pauseMs_);
     turnTimer_.start(pauseMs_);
     emit changed();
 }
 
+void ResultOutbox::waitForDue(Clock::time_point due) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+    nextTry_ = TimeSource::Now().addMSecs(ms);
+    turnTimer_.start(static_cast<int>(std::max<qint64>(ms, 0)));
+    emit changed();
+}
+
 void ResultOutbox::continueInTurnSoon() {
-    // Through the event loop: a chain of quick answers never nests calls.
-    if (!chainBusy_)
-        turnTimer_.start(0);
+    if (chainBusy_ || hostPaused_)
+        return;
+    if (nextPending()) {
+        turnTimer_.start(0); // through the event loop: a chain of quick answers never nests calls
+    } else if (const auto due = earliestDue()) {
+        waitForDue(*due); // told at once: the line shows the next try with the outcome
+    }
 }
 
 void ResultOutbox::sendNextInTurn() {
+    hostPaused_ = false;
     if (chainBusy_)
         return;
-    const auto next = nextPending(lastInTurn_, true);
-    if (!next) {
-        operatorPass_ = false;
-        return;
+    if (const auto next = nextPending()) {
+        post(*next, true);
+        emit changed(); // no next try is due while this one is under way
+    } else if (const auto due = earliestDue()) {
+        waitForDue(*due);
     }
-    post(*next, true);
-    emit changed(); // no next try is due while this one is under way
 }
 
-// Another result than `failed` waits to be sent: after it, or from the oldest on.
-bool ResultOutbox::movesOn(qint64 failed) const {
-    const auto next = nextPending(std::max(lastInTurn_, failed), true);
-    return next && next->id != failed;
+std::optional<KeptResult> ResultOutbox::nextPending() const {
+    if (auto untried = firstUntried())
+        return untried;
+    const auto now = Clock::now();
+    std::vector<std::pair<Clock::time_point, qint64>> due;
+    for (const auto &[id, retry] : retries_)
+        if (retry.due <= now && !inFlight(id))
+            due.emplace_back(retry.due, id);
+    std::sort(due.begin(), due.end());
+    for (const auto &[when, id] : due)
+        if (auto result = find(id); result && result->state == ResultState::Pending)
+            return result;
+    return std::nullopt;
 }
 
-// The pending result not in flight with the smallest id above `after`, kept or held; with `wrap`, the
-// oldest when none is above it.
-std::optional<KeptResult> ResultOutbox::nextPending(qint64 after, bool wrap) const {
+// The oldest pending result, kept or held, that is not in flight and has not failed in this run.
+std::optional<KeptResult> ResultOutbox::firstUntried() const {
     std::vector<qint64> skip = idsInFlight();
     for (const auto &[id, held] : held_)
         if (held.inJournal)
             skip.push_back(id); // its row is behind: what this run knows of it decides
-    const auto firstAbove = [&](qint64 from) -> std::optional<KeptResult> {
-        const std::optional<KeptResult> kept = journal_.oldestPending(skip, from);
-        for (const auto &[id, held] : held_)
-            if (id > from && (!kept || id < kept->id) && held.result.state == ResultState::Pending &&
-                !inFlight(id))
-                return held.result;
-        return kept;
-    };
-    if (auto found = firstAbove(after))
-        return found;
-    return wrap && after != 0 ? firstAbove(0) : std::nullopt;
+    for (const auto &[id, retry] : retries_)
+        skip.push_back(id);
+    const std::optional<KeptResult> kept = journal_.oldestPending(skip);
+    for (const auto &[id, held] : held_)
+        if ((!kept || id < kept->id) && held.result.state == ResultState::Pending && !inFlight(id) &&
+            !retries_.contains(id))
+            return held.result;
+    return kept;
+}
+
+std::optional<ResultOutbox::Clock::time_point> ResultOutbox::earliestDue() const {
+    const auto now = Clock::now();
+    std::optional<Clock::time_point> earliest;
+    for (const auto &[id, retry] : retries_)
+        if (retry.due > now && !inFlight(id) && (!earliest || retry.due < *earliest))
+            earliest = retry.due;
+    return earliest;
+}
+
+QDateTime ResultOutbox::nextTryOf(qint64 id) const {
+    const auto at = retries_.find(id);
+    if (at == retries_.end() || inFlight(id))
+        return {};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(at->second.due - Clock::now()).count();
+    return left > 0 ? TimeSource::Now().addMSecs(left) : QDateTime();
 }
 
 std::optional<KeptResult> ResultOutbox::find(qint64 id) const {
@@ -284,12 +339,16 @@ void ResultOutbox::setPauses(int firstMs, int longestMs) {
 void ResultOutbox::setResending(bool on) {
     resending_ = on;
     if (!on) {
-        if (!operatorPass_)
+        if (!operatorPass_) {
             turnTimer_.stop();
+            hostPaused_ = false;
+        }
         return;
     }
     pauseMs_ = firstPauseMs_;
+    failedInARow_.clear();
     failuresInARow_ = 0;
+    hostPaused_ = false;
     continueInTurnSoon();
 }
 
@@ -343,32 +402,89 @@ ResultOutbox::Refusal ResultOutbox::correctNumber(qint64 id, const QString &numb
 }
 
 int ResultOutbox::unsentCount() const {
-    int count = journal_.count(ResultState::Pending);
+    return countOf(ResultState::Pending);
+}
+
+int ResultOutbox::skippedCount() const {
+    return countOf(ResultState::Skipped);
+}
+
+// Results in `state` as this run knows them: the journal's count, corrected by what is held.
+int ResultOutbox::countOf(ResultState state) const {
+    int count = journal_.count(state);
     for (const auto &[id, held] : held_)
-        count += (held.result.state == ResultState::Pending) -
-                 (held.inJournal && held.journalState == ResultState::Pending);
+        count += (held.result.state == state) - (held.inJournal && held.journalState == state);
     return count;
 }
 
 void ResultOutbox::sendAllAgain() {
     // A post under way keeps its address; the next post of its result takes the new one.
     const ReaderAddress address = address_();
+    passLeft_.clear();
+    passSent_ = passNotSent_ = passNoNumber_ = 0;
+    const auto joins = [this](const KeptResult &result) {
+        if (result.state == ResultState::Sent)
+            return false;
+        if (result.state == ResultState::Skipped && !IsCompetitorNumberGiven(result.number)) {
+            ++passNoNumber_;
+            return false;
+        }
+        return true;
+    };
     for (auto &[id, held] : held_)
-        if (held.result.state == ResultState::Rejected || held.result.state == ResultState::Pending) {
+        if (joins(held.result)) {
             held.result.state = ResultState::Pending;
             held.result.host = address.host;
             held.result.login = address.login;
+            passLeft_.insert(id);
         }
-    for (ResultState state : {ResultState::Rejected, ResultState::Pending})
+    for (ResultState state : {ResultState::Rejected, ResultState::Pending, ResultState::Skipped})
         for (const KeptResult &result : journal_.withState(state))
-            if (!held_.contains(result.id) && journal_.readdress(result.id, address.host, address.login))
+            if (!held_.contains(result.id) && joins(result) &&
+                journal_.readdress(result.id, address.host, address.login)) {
+                passLeft_.insert(result.id);
                 emit resultChanged(result.id);
+            }
+    for (qint64 id : passLeft_)
+        retries_.erase(id); // the operator's pass tries each at once
     operatorPass_ = true;
     pauseMs_ = firstPauseMs_;
+    failedInARow_.clear();
     failuresInARow_ = 0;
-    lastInTurn_ = 0;
+    hostPaused_ = false;
     emit changed();
-    continueInTurnSoon();
+    if (passLeft_.empty())
+        endPass();
+    else
+        continueInTurnSoon();
+}
+
+void ResultOutbox::countInPass(qint64 id, ResultState state) {
+    if (passLeft_.erase(id) == 0)
+        return;
+    ++(state == ResultState::Sent ? passSent_ : passNotSent_);
+    if (passLeft_.empty())
+        endPass();
+}
+
+// The host failed result after result: what the pass has not posted yet stays unsent.
+void ResultOutbox::abandonPass() {
+    operatorPass_ = false;
+    if (passLeft_.empty())
+        return;
+    std::erase_if(passLeft_, [this](qint64 id) {
+        if (inFlight(id))
+            return false;
+        ++passNotSent_;
+        return true;
+    });
+    if (passLeft_.empty())
+        endPass();
+}
+
+void ResultOutbox::endPass() {
+    operatorPass_ = false;
+    emit passFinished(passSent_, passNotSent_, passNoNumber_);
 }
 
 bool ResultOutbox::inFlight(qint64 id) const {

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class ResultPoster;
@@ -26,10 +28,12 @@ struct ReaderAddress {
 // The outbox of the reader's results. Each confirmed result is committed to the journal before its post
 // goes out; the host's answer settles it: 2xx sent; no connection, time-out or 5xx pending; 4xx (or an
 // address that cannot take it) rejected, kept for the operator to send again. Pending results are sent
-// again one at a time, in the order of their ids from the one sent last and round again, so a result the
-// host failed does not hold up the others. The pause between resends starts after FailuresBeforePause failures
-// of the host in a row, grows from FirstPauseMs to LongestPauseMs, and ends at the first success. A result
-// is never in flight twice.
+// again one at a time, fairly: results not yet tried in this run go first, oldest first; a result that
+// fails goes to the back of the line with a pause of its own (FirstPauseMs, doubled at each further
+// failure, up to LongestPauseMs) and goes again once it has run out. The pause that stops all resends
+// comes only from the host failing FailuresBeforePause different results in a row; it grows the same way,
+// and the first success ends it together with the pauses of the results failed meanwhile. A result is
+// never in flight twice.
 //
 // What the journal cannot take (a full disk, a read-only or deleted file, no database at all) is held in
 // memory: a new result is posted as usual and resent like a kept one, and an outcome that cannot be
@@ -74,9 +78,10 @@ public:
     // Automatic resend runs while on (once the password was given); posts under way finish either way.
     void setResending(bool on);
     bool resending() const { return resending_; }
-    // The operator's "Send again": the unsent result, or every pending and rejected one oldest first,
-    // re-addressed to the host and login of now. A pass over every one ends at the first that stays
-    // pending. A result without a competitor number is not sent.
+    // The operator's "Send again": the unsent result, or every pending, rejected and skipped one that has a
+    // competitor number, oldest first, re-addressed to the host and login of now. The pass over every one
+    // ends when each was tried once, or when the host fails every one; passFinished() tells how it went.
+    // A result without a competitor number is not sent.
     Refusal sendAgain(qint64 id);
     void sendAllAgain();
     // The operator's correction of the number of a result not yet sent and not in flight.
@@ -91,6 +96,11 @@ public:
     QString heldReason() const { return heldReason_; }
     // When the next automatic resend is due; null when none is waiting for its time.
     QDateTime nextTry() const { return turnTimer_.isActive() ? nextTry_ : QDateTime(); }
+    // When the pending result `id` goes again: null when it is in flight, not pending, or goes as soon as
+    // its turn comes.
+    QDateTime nextTryOf(qint64 id) const;
+    // Readouts that the operator skipped, kept or held: unfinished business until sent.
+    int skippedCount() const;
 
     // The pause before the next automatic resend once the host failed FailuresBeforePause times in a row:
     // from `firstMs`, doubled after each further failure, up to `longestMs`.
@@ -106,13 +116,22 @@ public:
 signals:
     // A result was kept, sent, re-addressed or settled: counts and the newest outcome may have changed.
     void changed();
-    // The kept result `id` was added or changed (state, address, number); changed() follows.
+    // The kept result `id` was added or changed (state, address, number, next try); changed() follows.
     void resultChanged(qint64 id);
+    // The operator's pass over every unsent result ended: `sent` results the host took, `notSent` tried
+    // or left for a host that failed them all, `noNumber` skipped readouts not sent for want of a number.
+    void passFinished(int sent, int notSent, int noNumber);
 
 private:
+    using Clock = std::chrono::steady_clock;
     struct Flight {
         KeptResult result;   // as posted; its state is the one its journal row holds
         bool inTurn = false; // the one resend of the turn-by-turn chain
+    };
+    // A pending result that failed in this run: its own pause.
+    struct Retry {
+        int failures = 0;
+        Clock::time_point due;
     };
     // A result whose journal row is missing (ids from HeldIdBase on) or behind this run's knowledge.
     struct Held {
@@ -134,12 +153,23 @@ private:
     void record(const Flight &flight, ResultState state, const QString &reason, int httpStatus);
     void settle(quint64 postId, const Flight &flight, ResultState state, const QString &reason,
                 int httpStatus);
-    std::optional<KeptResult> nextPending(qint64 after, bool wrap) const;
-    bool movesOn(qint64 failed) const;
+    // The next result whose turn it is: not tried in this run (oldest first), else the one whose own pause
+    // ran out first.
+    std::optional<KeptResult> nextPending() const;
+    std::optional<KeptResult> firstUntried() const;
+    void noteFailure(qint64 id);
+    // The one the chain waits for when none is due: the earliest end of a result's own pause.
+    std::optional<Clock::time_point> earliestDue() const;
+    bool hostFailing() const { return static_cast<int>(failedInARow_.size()) >= FailuresBeforePause; }
     std::optional<KeptResult> find(qint64 id) const;
     void finished(quint64 postId, const PostResult &result);
     void sendNextInTurn();
     void continueInTurnSoon();
+    void waitForDue(Clock::time_point due);
+    void countInPass(qint64 id, ResultState state);
+    void abandonPass();
+    void endPass();
+    int countOf(ResultState state) const;
     Refusal refusalFor(const std::optional<KeptResult> &result, const QString &number) const;
     void resendAfterPause();
     void becomeNewest(qint64 resultId, const QString &number, Outcome outcome, const QString &reason = {});
@@ -153,9 +183,15 @@ private:
     QDateTime nextTry_;                 // when turnTimer_ fires
     bool resending_ = false;
     bool operatorPass_ = false; // "Send again" for all: go on through every pending result
-    bool chainBusy_ = false;    // a resend in turn is in flight
-    qint64 lastInTurn_ = 0;     // the result the chain sent last: the next goes after it
-    int failuresInARow_ = 0;    // of the host, since its last success
+    std::set<qint64> passLeft_; // results of the operator's pass whose post has not ended yet
+    int passSent_ = 0;
+    int passNotSent_ = 0;
+    int passNoNumber_ = 0;
+    bool chainBusy_ = false;         // a resend in turn is in flight
+    bool hostPaused_ = false;        // turnTimer_ is the pause of a host that fails everything
+    std::map<qint64, Retry> retries_; // by result id
+    std::set<qint64> failedInARow_;   // different results the host failed since its last success
+    int failuresInARow_ = 0;          // of the host, since its last success
     int firstPauseMs_ = FirstPauseMs;
     int longestPauseMs_ = LongestPauseMs;
     int pauseMs_ = FirstPauseMs;

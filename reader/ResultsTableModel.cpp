@@ -112,6 +112,12 @@ QVariant ResultsTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     const KeptResult &result = rows_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole && index.column() == State && result.state == ResultState::Pending &&
+        nextTryOf) {
+        if (const QDateTime next = nextTryOf(result.id); next.isValid())
+            return QStringLiteral("%1, next try %2")
+                .arg(ResultStateText(result.state), next.toString(QStringLiteral("HH:mm:ss")));
+    }
     if (role == Qt::DisplayRole)
         return cellText(result, index.column());
     if (role == Qt::ForegroundRole &&

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 // "yyyy-MM-dd HH:mm:ss" in local time.
@@ -33,6 +34,9 @@ public:
     qint64 idAt(int row) const;
     // The row of result `id`; -1 when it is not loaded.
     int rowOf(qint64 id) const;
+
+    // When a pending result goes again, shown beside its state; null when it goes in its turn.
+    std::function<QDateTime(qint64)> nextTryOf;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -19,6 +19,14 @@ QByteArray bodyOf(const QString &login, const QString &password, const QString &
 
 class ReaderOutbox : public OutboxFixture {
 protected:
+    // The host answers HTTP 500 to the post of `number` and takes every other.
+    void refuseNumber(const QString &number) {
+        ReaderHttpServer::Answer failing;
+        failing.status = 500;
+        failing.reason = "Internal Server Error";
+        server.setAnswerForBody("&Number=" + number.toLatin1() + "&", failing);
+    }
+
     // The host fails result `first` with HTTP 500, then takes `second`; whereupon `first` goes again at
     // once. Both ids, once both are sent.
     std::pair<qint64, qint64> failedThenTaken(const QString &first, const QString &second) {
@@ -106,7 +114,7 @@ TEST_F(ReaderOutbox, SettlesEachKindOfFailure) {
     }
 }
 
-TEST_F(ReaderOutbox, HostDownThenUpEveryResultArrivesOnceInOrder) {
+TEST_F(ReaderOutbox, HostDownThenUpEveryResultArrivesOnce) {
     outbox->setResending(true);
     server.stopListening();
     std::vector<qint64> ids;
@@ -114,25 +122,58 @@ TEST_F(ReaderOutbox, HostDownThenUpEveryResultArrivesOnceInOrder) {
         ids.push_back(submit(QLatin1String(number)));
         ASSERT_TRUE(waitForState(ids.back(), ResultState::Pending));
     }
-    // The resends fail too, and each failure lengthens the pause up to its longest.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->result(ids[0])->attempts >= 5; }, 10000));
+    // The host fails every result: the resends fail too, in turn, and each failure lengthens the pause
+    // up to its longest.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->result(ids[0])->attempts >= 4; }, 10000));
     EXPECT_EQ(outbox->pauseMs(), 400);
-    EXPECT_EQ(journal->result(ids[1])->attempts, 1); // one at a time: the oldest waits at the head
+    EXPECT_GE(journal->result(ids[1])->attempts, 2); // each in its turn
+    EXPECT_GE(journal->result(ids[2])->attempts, 2);
     EXPECT_TRUE(server.requests().empty());
 
     ASSERT_TRUE(server.listenAgain());
     for (qint64 id : ids)
         ASSERT_TRUE(waitForState(id, ResultState::Sent));
-    EXPECT_EQ(requestedNumbers(), QStringList({"1", "2", "3"}));
+    QStringList arrived = requestedNumbers();
+    arrived.sort();
+    EXPECT_EQ(arrived, QStringList({"1", "2", "3"}));
     EXPECT_EQ(outbox->pauseMs(), 50);
     EXPECT_EQ(journal->count(ResultState::Pending), 0);
 }
 
-TEST_F(ReaderOutbox, A5xxIsResentAtOnceAfterAnotherPostSucceeds) {
-    outbox->setPauses(60000, 120000); // no timer resend within the test: only the success triggers it
+TEST_F(ReaderOutbox, AFailedResultGoesAgainWhenItsOwnPauseHasRunOut) {
+    outbox->setPauses(300, 1000);
     outbox->setResending(true);
-    failedThenTaken(QStringLiteral("1"), QStringLiteral("2"));
+    const auto [failed, taken] = failedThenTaken(QStringLiteral("1"), QStringLiteral("2"));
     EXPECT_EQ(requestedNumbers(), QStringList({"1", "2", "1"}));
+    EXPECT_EQ(journal->result(failed)->attempts, 2);
+    EXPECT_EQ(outbox->nextTryOf(failed), QDateTime()); // sent: no next try
+    EXPECT_EQ(outbox->nextTryOf(taken), QDateTime());
+}
+
+TEST_F(ReaderOutbox, AHostBackFromDownThatRefusesOneNumberTakesAllTheOthers) {
+    server.stopListening();
+    // The refused number is the oldest: it leads the line when the host comes back.
+    const QStringList numbers{"104", "103", "110", "111", "112", "113"};
+    for (const QString &number : numbers)
+        journal->add(QDateTime::currentDateTime(), QString(), number, {{"31", "10:12:40"}}, server.url(),
+                     QStringLiteral("club"));
+    outbox->setResending(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->nextTry().isValid() && outbox->pauseMs() > 50; }, 10000))
+        << "the host failing every result pauses all resends";
+
+    refuseNumber(QStringLiteral("104"));
+    ASSERT_TRUE(server.listenAgain());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal->count(ResultState::Sent) == 5; }, 10000));
+    const KeptResult refused = journal->withState(ResultState::Pending).at(0);
+    EXPECT_EQ(refused.number, QStringLiteral("104"));
+    EXPECT_EQ(refused.httpStatus, 500);
+    QStringList arrived = requestedNumbers();
+    arrived.removeAll(QStringLiteral("104"));
+    arrived.sort();
+    EXPECT_EQ(arrived, QStringList({"103", "110", "111", "112", "113"})) << "each once";
+    // It keeps its turn, behind a pause of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outbox->nextTryOf(refused.id).isValid(); }, 5000));
+    EXPECT_TRUE(outbox->nextTry().isValid()); // the line tells of it
 }
 
 TEST_F(ReaderOutbox, AResultTheHostFailsDoesNotHoldUpThoseBehindIt) {

@@ -100,6 +100,16 @@ TEST_F(ReaderResults, TheResultsLineCountsAndTellsTheNewestCardsOutcome) {
     readCard(3);
     ASSERT_TRUE(waitForLine(QStringLiteral("No. 3: sent")));
 
+    // The list tells when the result that waits goes again.
+    openResultsList();
+    const ResultsTableModel &rows = *list()->rows;
+    ASSERT_EQ(rows.index(1, ResultsTableModel::Number).data().toString(), QStringLiteral("2"));
+    EXPECT_TRUE(rows.index(1, ResultsTableModel::State)
+                    .data()
+                    .toString()
+                    .startsWith(QStringLiteral("Waiting to resend, next try ")));
+    ASSERT_TRUE(tap(list()->returnButton));
+
     ASSERT_TRUE(tap(form->ERreturn));
     EXPECT_FALSE(bar()->isVisible()); // Hardware Setup tells the unsent count in its outcome area
 }

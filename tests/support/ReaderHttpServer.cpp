@@ -121,8 +121,13 @@ void ReaderHttpServer::readFrom(Connection &connection) {
     request.body = connection.buffer.mid(bodyStart, length);
     connection.complete = true;
     const auto own = answers_.find(request.path);
+    const auto byBody = std::find_if(bodyAnswers_.begin(), bodyAnswers_.end(),
+                                     [&](const auto &entry) { return request.body.contains(entry.first); });
     const bool failing = failEvery_ > 0 && (requests_.size() + 1) % failEvery_ == 0;
-    const Answer &answerSet = failing ? failure_ : own == answers_.end() ? answer_ : own->second;
+    const Answer &answerSet = failing                        ? failure_
+                              : byBody != bodyAnswers_.end() ? byBody->second
+                              : own == answers_.end()        ? answer_
+                                                             : own->second;
     requests_.push_back(std::move(request));
     switch (answerSet.mode) {
     case Mode::Answer:

@@ -68,6 +68,8 @@ public:
     void setBody(Body body) { answer_.body = body; }
     // How requests for `path` are answered, instead of the default.
     void setAnswerFor(const QByteArray &path, const Answer &answer) { answers_[path] = answer; }
+    // How requests whose body holds `part` are answered, before any answer by path.
+    void setAnswerForBody(const QByteArray &part, const Answer &answer) { bodyAnswers_[part] = answer; }
     void setDripInterval(int milliseconds) { dripIntervalMs_ = milliseconds; }
     // Every `n`th request (0: none) is answered with `failure`, whatever its path.
     void setFailEvery(int n, const Answer &failure) {
@@ -104,6 +106,7 @@ private:
     quint16 port_ = 0;
     Answer answer_;
     std::map<QByteArray, Answer> answers_;
+    std::map<QByteArray, Answer> bodyAnswers_;
     int dripIntervalMs_ = 1000;
     std::size_t failEvery_ = 0;
     Answer failure_;
