@@ -79,22 +79,28 @@ int exportResults(const QString &path, Database &database, QTextStream &out, QTe
 
 } // namespace
 
-int Run(const CommandLine &commandLine, Database &database, QTextStream &out, QTextStream &err) {
+int Run(const CommandLine &commandLine, QTextStream &out, QTextStream &err, const QString &databasePath) {
     using Command = int (*)(const QString &, Database &, QTextStream &, QTextStream &);
-    const std::pair<const QString &, Command> commands[] = {
-        {ImportCourseOption, importCourse},
-        {ExportStationsOption, exportStations},
-        {ExportResultsOption, exportResults},
+    struct Entry {
+        const QString &option;
+        Command run;
+        Database::Access access; // the exports read beside a running window; an import is its only writer
+    };
+    const Entry commands[] = {
+        {ImportCourseOption, importCourse, Database::Access::ReadWrite},
+        {ExportStationsOption, exportStations, Database::Access::ReadOnly},
+        {ExportResultsOption, exportResults, Database::Access::ReadOnly},
     };
     const QString given = commandLine.command();
-    for (const auto &[option, run] : commands) {
-        if (option != given)
+    for (const Entry &command : commands) {
+        if (command.option != given)
             continue;
+        Database database(databasePath, command.access);
         if (!database.isOpen()) {
             err << "The local database cannot be used: " << database.error() << Qt::endl;
             return DatabaseUnusable;
         }
-        return run(commandLine.value(option), database, out, err);
+        return command.run(commandLine.value(command.option), database, out, err);
     }
     return FileUnusable; // no command given
 }
@@ -116,8 +122,7 @@ std::optional<int> RunFromMain(int &argc, char **argv) {
         return refused;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    Database database;
-    return Run(commandLine, database, out, err);
+    return Run(commandLine, out, err);
 }
 
 } // namespace EventCommandLine

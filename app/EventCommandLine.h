@@ -5,7 +5,6 @@
 #include <optional>
 
 class CommandLine;
-class Database;
 class QTextStream;
 
 // The event's data from the command line, without a window:
@@ -13,6 +12,7 @@ class QTextStream;
 //   --export-stations FILE.csv     the stations checklist
 //   --export-results FILE.xml|.csv the kept results, as an IOF XML result list or a CSV of readouts
 // Each prints one line and exits: 0 when done, 2 when the file cannot be used, 1 when the database cannot.
+// The exports open the database read-only, so they run beside a running window and never change it.
 // The options are read by CommandLine (app/CommandLine.h); the first command given runs.
 namespace EventCommandLine {
 
@@ -24,8 +24,9 @@ constexpr int Done = 0;
 constexpr int DatabaseUnusable = 1;
 constexpr int FileUnusable = 2;
 
-// Runs the command of `commandLine` on `database`; the line goes to `out`, a reason to `err`.
-int Run(const CommandLine &commandLine, Database &database, QTextStream &out, QTextStream &err);
+// Runs the command of `commandLine` on the database at `databasePath` (empty: the program's); the line
+// goes to `out`, a reason to `err`.
+int Run(const CommandLine &commandLine, QTextStream &out, QTextStream &err, const QString &databasePath = {});
 
 // For main, before anything else is made: nothing when the arguments hold no event command; otherwise,
 // without a window, it answers --help, --version or a refused command line, or runs the command on the

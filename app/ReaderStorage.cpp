@@ -70,6 +70,8 @@ ResultsListPage &TForm1::resultsListPage() {
         else
             ERresultsList->tell(PasswordNeededText(resultsJournal_->count(ResultState::Pending)));
     });
+    connect(&resultOutbox(), &ResultOutbox::passFinished, ERresultsList,
+            [this](int sent, int notSent, int noNumber) { ERresultsList->tell(SendAllText(sent, notSent, noNumber)); });
     connect(ERresultsList, &ResultsListPage::correctionRequested, this,
             [this](qint64 id, const QString &number) {
                 ERresultsList->tellRefusal(resultOutbox().correctNumber(id, number));
@@ -139,8 +141,9 @@ void TForm1::showResultsState() {
     ERresultsBar->openButton()->setVisible(journal.isReady());
     const int unsent = resultOutbox_ ? resultOutbox_->unsentCount() : journal.count(ResultState::Pending);
     const QDateTime nextTry = resultOutbox_ ? resultOutbox_->nextTry() : QDateTime();
-    OPunsent->setText(UnsentShortText(unsent, nextTry));
-    OPunsent->setVisible(unsent > 0);
+    const int skippedNow = resultOutbox_ ? resultOutbox_->skippedCount() : journal.count(ResultState::Skipped);
+    OPunsent->setText(UnsentShortText(unsent, nextTry, skippedNow));
+    OPunsent->setVisible(unsent + skippedNow > 0);
     // What the journal does not take now is held in memory, posted and kept once it takes it again.
     if (resultOutbox_ && resultOutbox_->heldCount() > 0) {
         ERresultsBar->setLines(HeldInMemoryText(resultOutbox_->heldCount(), resultOutbox_->heldReason()),

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QRegion>
+#include <QStringList>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -16,6 +17,15 @@ constexpr int Gap = 8; // between the bar's parts and the tab's caption or edges
 
 QString withReason(const QString &text, const QString &reason) {
     return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
+}
+
+// "1 card", "2 cards".
+QString counted(int count, const QString &one, const QString &many) {
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString cardsSkippedText(int skipped) {
+    return counted(skipped, QStringLiteral("card"), QStringLiteral("cards")) + QStringLiteral(" skipped");
 }
 
 QString nextTryText(const QDateTime &nextTry) {
@@ -33,10 +43,33 @@ QString UnsentCountsText(int unsent, int rejected, int skipped, const QDateTime 
     return text;
 }
 
-QString UnsentShortText(int unsent, const QDateTime &nextTry) {
-    QString text = QStringLiteral("Unsent: %1").arg(unsent);
-    if (nextTry.isValid())
-        text += QStringLiteral(", next try %1").arg(nextTryText(nextTry));
+QString UnsentShortText(int unsent, const QDateTime &nextTry, int skipped) {
+    QStringList parts;
+    if (unsent > 0 || skipped == 0)
+        parts << QStringLiteral("Unsent: %1").arg(unsent);
+    if (unsent > 0 && nextTry.isValid())
+        parts << QStringLiteral("next try %1").arg(nextTryText(nextTry));
+    if (skipped > 0)
+        parts << cardsSkippedText(skipped);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString UnfinishedText(int unsent, int skipped) {
+    QStringList parts;
+    if (unsent > 0)
+        parts << counted(unsent, QStringLiteral("result is"), QStringLiteral("results are")) +
+                     QStringLiteral(" not sent yet");
+    if (skipped > 0)
+        parts << cardsSkippedText(skipped);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString SendAllText(int sent, int notSent, int noNumber) {
+    QString text = counted(sent, QStringLiteral("result"), QStringLiteral("results")) +
+                   QStringLiteral(" sent, %1 not sent").arg(notSent);
+    if (noNumber > 0)
+        text += QStringLiteral("; ") + cardsSkippedText(noNumber) +
+                QStringLiteral(" without a number: \"Correct number\" gives one");
     return text;
 }
 

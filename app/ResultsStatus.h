@@ -21,8 +21,14 @@ QString PasswordNeededText(int waiting);
 QString NotKeptText(const QString &reason);
 // Results (or their outcomes) that the journal cannot take now; kept once it takes them again.
 QString HeldInMemoryText(int held, const QString &reason);
-// The main page's short line: "Unsent: 3", with the time of the next try when one is due.
-QString UnsentShortText(int unsent, const QDateTime &nextTry);
+// The main page's short line: "Unsent: 3", with the time of the next try when one is due, and the cards
+// skipped ("1 card skipped") when there are any.
+QString UnsentShortText(int unsent, const QDateTime &nextTry, int skipped = 0);
+// What is unfinished: "1 result is not sent yet, 2 cards skipped"; empty when nothing is.
+QString UnfinishedText(int unsent, int skipped);
+// How the operator's "Send all unsent" went: "2 results sent, 1 not sent", and the skipped cards left for
+// want of a number.
+QString SendAllText(int sent, int notSent, int noNumber);
 
 // The results line of the reader page: the counts of unsent and rejected results, the newest card's
 // outcome and the "Results" button that opens the results list. It lies over the empty ends of the page

@@ -10,6 +10,7 @@
 #include "app/NumberCorrectionPanel.h"
 #include "app/OperationLogPage.h"
 #include "app/ResultsListPage.h"
+#include "app/ResultsStatus.h"
 #include "app/StationsChecklistPage.h"
 #include "app/WindowSizing.h"
 #include "model/OperationOutcome.h"
@@ -312,11 +313,14 @@ ButtonPanel *TForm1::wayBack() const {
 void TForm1::closeEvent(QCloseEvent *event) {
     openStorage();
     // Results that would still go to the host are lost to it if the program ends now: ask first.
+    // A skipped readout is unfinished too: it waits for a number and a send.
     const int unsent = resultOutbox_ ? resultOutbox_->unsentCount()
                                      : resultsJournal_->count(ResultState::Pending);
-    if (unsent > 0 && !exitConfirmed_) {
+    const int skipped = resultOutbox_ ? resultOutbox_->skippedCount()
+                                      : resultsJournal_->count(ResultState::Skipped);
+    if (unsent + skipped > 0 && !exitConfirmed_) {
         event->ignore();
-        askBeforeExit(unsent);
+        askBeforeExit(UnfinishedText(unsent, skipped));
         return;
     }
     closing_ = true;
@@ -328,10 +332,8 @@ void TForm1::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
-void TForm1::askBeforeExit(int unsent) {
-    const QString text = unsent == 1 ? QStringLiteral("1 result is not sent yet. Exit anyway?")
-                                     : QStringLiteral("%1 results are not sent yet. Exit anyway?").arg(unsent);
-    Question->ask(text, QStringLiteral("Exit anyway"), QStringLiteral("Stay"), [this](bool exit) {
+void TForm1::askBeforeExit(const QString &unfinished) {
+    Question->ask(unfinished + QStringLiteral(". Exit anyway?"), QStringLiteral("Exit anyway"), QStringLiteral("Stay"), [this](bool exit) {
         if (!exit)
             return;
         exitConfirmed_ = true;

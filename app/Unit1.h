@@ -384,7 +384,7 @@ private:
     // The password that posts are signed with: the field's, or while the settings are open the one they
     // held at the last "Hide", never a half-typed one.
     QString signingPassword() const;
-    void askBeforeExit(int unsent);
+    void askBeforeExit(const QString &unfinished);
     QString committedPassword_;  // the password field at the last "Hide"
     bool passwordGiven_ = false; // "Hide" was pressed in this run: automatic resend may sign
     bool exitConfirmed_ = false; // "Exit anyway" was answered

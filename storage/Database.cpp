@@ -27,9 +27,10 @@ QString execute(QSqlDatabase &db, const QString &statement, QString *firstValue 
 
 } // namespace
 
-Database::Database(const QString &filePath)
-    : filePath_(filePath.isEmpty() ? defaultFilePath() : filePath), connectionName_(uniqueConnectionName()) {
-    open_ = open();
+Database::Database(const QString &filePath, Access access)
+    : filePath_(filePath.isEmpty() ? defaultFilePath() : filePath), access_(access),
+      connectionName_(uniqueConnectionName()) {
+    open_ = isReadOnly() ? openReadOnly() : open();
 }
 
 Database::~Database() {
@@ -59,8 +60,13 @@ bool Database::writeBack() {
 }
 
 bool Database::reopen() {
-    if (open_ && !isGone())
+    if (open_ && (!isGone() || isReadOnly()))
         return true;
+    if (isReadOnly()) {
+        close();
+        error_.clear();
+        return open_ = openReadOnly();
+    }
     if (open_ && !writeBack()) {
         // Nothing to write back to: the open file stays in use until its place can be written.
         error_ = QStringLiteral("the database file %1 was deleted")
@@ -136,6 +142,25 @@ bool Database::fail(const QString &reason) {
         QSqlDatabase::database(connectionName_, false).close();
     lock_.reset();
     return false;
+}
+
+bool Database::openReadOnly() {
+    const QString where = QDir::toNativeSeparators(filePath_);
+    if (!QFileInfo(filePath_).isFile())
+        return fail(QStringLiteral("there is no database at %1").arg(where));
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return fail(QStringLiteral("the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db.setDatabaseName(filePath_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open())
+        return fail(QStringLiteral("%1 cannot be opened (%2)").arg(where, db.lastError().text()));
+    QString problem = execute(db, QStringLiteral("PRAGMA query_only = 1"));
+    if (problem.isEmpty())
+        problem = execute(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
+    if (!problem.isEmpty())
+        return fail(QStringLiteral("%1 cannot be read (%2)").arg(where, problem));
+    return true;
 }
 
 bool Database::open() {

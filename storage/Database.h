@@ -14,19 +14,25 @@
 // is told the database is in use instead of sharing it. A database that cannot be opened is not an
 // error to raise: isOpen() is false and error() says why, in words for the operator.
 //
+// Opened read-only, it takes no lock and cannot change the file (SQLite's read-only open, and
+// query_only): a reader beside a running copy, which keeps writing.
+//
 // The journals take an open Database and make their own tables; they run their queries on connection().
 class Database {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     // Waits this long for a lock held by another connection before a statement gives up.
     static constexpr int BusyTimeoutMs = 5000;
 
     // Opens `filePath`, or the default file when it is empty.
-    explicit Database(const QString &filePath = QString());
+    explicit Database(const QString &filePath = QString(), Access access = Access::ReadWrite);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
     bool isOpen() const { return open_; }
+    bool isReadOnly() const { return access_ == Access::ReadOnly; }
     // Why the database is not open; empty when it is.
     QString error() const { return error_; }
     QString filePath() const { return filePath_; }
@@ -67,12 +73,14 @@ public:
 
 private:
     bool open();
+    bool openReadOnly();
     bool fail(const QString &reason);
     void close();
     // Writes the rows of the open, deleted file to its place again.
     bool writeBack();
 
     QString filePath_;
+    Access access_ = Access::ReadWrite;
     QString connectionName_;
     std::unique_ptr<QLockFile> lock_;
     bool open_ = false;

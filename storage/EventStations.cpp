@@ -25,6 +25,10 @@ EventStations::EventStations(Database &database) : database_(database) {
         error_ = database_.error();
         return;
     }
+    if (database_.isReadOnly()) { // read as it is: a missing table reads as no station
+        ready_ = true;
+        return;
+    }
     QSqlQuery query(database_.connection());
     ready_ = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS event_stations ("
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, "

@@ -60,6 +60,10 @@ OperationJournal::OperationJournal(Database &database) : database_(database) {
         error_ = database_.error();
         return;
     }
+    if (database_.isReadOnly()) { // read as it is: a missing table reads as no operation
+        ready_ = true;
+        return;
+    }
     QSqlQuery query(database_.connection());
     ready_ =
         query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS operations ("

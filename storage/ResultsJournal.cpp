@@ -72,6 +72,10 @@ ResultsJournal::ResultsJournal(Database &database) : database_(database) {
         error_ = database_.error();
         return;
     }
+    if (database_.isReadOnly()) { // read as it is: a missing table reads as no result
+        ready_ = true;
+        return;
+    }
     QSqlQuery query(database_.connection());
     ready_ = makeTable(query);
     if (!ready_)

@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
+#include "reader/ResultOutbox.h"
 #include "storage/ResultsJournal.h"
 #include "support/ChildArguments.h"
 #include "support/ChildTaps.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
@@ -31,7 +33,7 @@
 namespace {
 
 constexpr std::string_view ScenarioFlag = "--exit-scenario=";
-constexpr std::string_view QuestionFlag = "--exit-question";
+constexpr std::string_view QuestionFlag = "--exit-question=";
 constexpr const char *Reached = "state reached";
 constexpr int ChildDeadlineMs = 60000; // a child that does not end by then never will
 
@@ -129,13 +131,37 @@ int runScenario(const Scenario &scenario, int &argc, char **argv) {
     });
 }
 
-// The child with one result unsent: Exit asks; "Stay" keeps the program running; Exit again and
-// "Exit anyway" end it. It prints each step it saw.
-int runExitQuestion(int &argc, char **argv) {
+// What a run left unfinished: results not yet sent and readouts skipped.
+struct Unfinished {
+    const char *name;
+    int unsent;
+    int skipped;
+    const char *line;     // the main page's red line once a readout was skipped in this run
+    const char *question; // Exit's question
+};
+
+const Unfinished UnfinishedCases[] = {
+    {"OneUnsent", 1, 0, nullptr, "1 result is not sent yet. Exit anyway?"},
+    {"OnlyASkippedReadout", 0, 1, "1 card skipped", "1 card skipped. Exit anyway?"},
+    {"UnsentAndSkipped", 2, 2, "Unsent: 2, 2 cards skipped",
+     "2 results are not sent yet, 2 cards skipped. Exit anyway?"},
+};
+
+// The child with results unfinished: the main page tells them; Exit asks; "Stay" keeps the program
+// running; Exit again and "Exit anyway" end it. It prints each step it saw.
+int runExitQuestion(const Unfinished &unfinished, int &argc, char **argv) {
     FailuresEndTheChild();
-    return RunProgram(argc, argv, [](TForm1 &form) {
-        form.resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {}, QString(), QString());
+    return RunProgram(argc, argv, [&unfinished](TForm1 &form) {
+        // Left by an earlier run: unsent results; and readouts skipped in this one, kept as "Skip card" keeps them.
+        for (int i = 0; i < unfinished.unsent; ++i)
+            form.resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {}, QString(),
+                                      QString());
+        for (int i = 0; i < unfinished.skipped; ++i)
+            form.resultOutbox().keepSkipped(QDateTime::currentDateTime(), QStringLiteral("0010000%1").arg(i),
+                                            QString(), {{"Start", "10:00:00"}});
         WhenLaidOut(form, [&form] {
+            std::printf("line: %s (%s)\n", qPrintable(form.OPunsent->text()),
+                        form.OPunsent->isVisible() ? "shown" : "hidden");
             if (!tap(form.HWreturn))
                 return;
             std::printf("asked: %s\n", qPrintable(form.Question->text()));
@@ -152,6 +178,17 @@ int runExitQuestion(int &argc, char **argv) {
             });
         });
     });
+}
+
+void PrintTo(const Unfinished &unfinished, std::ostream *out) {
+    *out << unfinished.name;
+}
+
+const Unfinished *findUnfinished(std::string_view name) {
+    for (const Unfinished &unfinished : UnfinishedCases)
+        if (name == unfinished.name)
+            return &unfinished;
+    return nullptr;
 }
 
 // Runs this program as a child with `argument`; its output, or an empty text when it did not end by
@@ -183,12 +220,22 @@ TEST_P(ExitEndsTheProgram, InThisState) {
     EXPECT_TRUE(out.contains(Reached)) << "the state was not reached";
 }
 
-TEST(ExitWithAResultUnsent, AsksAndStaysUntilExitAnyway) {
-    const QByteArray out = runChild(QString::fromLatin1(QuestionFlag.data(), QuestionFlag.size()));
-    EXPECT_TRUE(out.contains("asked: 1 result is not sent yet. Exit anyway?\n")) << out.toStdString();
+class ExitWithResultsUnfinished : public ::testing::TestWithParam<Unfinished> {};
+
+TEST_P(ExitWithResultsUnfinished, AsksAndStaysUntilExitAnyway) {
+    const Unfinished &unfinished = GetParam();
+    const QByteArray out = runChild(QString::fromLatin1(QuestionFlag.data(), QuestionFlag.size()) +
+                                    QString::fromLatin1(unfinished.name));
+    if (unfinished.line) {
+        EXPECT_TRUE(out.contains(QByteArray("line: ") + unfinished.line + " (shown)\n")) << out.toStdString();
+    }
+    EXPECT_TRUE(out.contains(QByteArray("asked: ") + unfinished.question + "\n")) << out.toStdString();
     EXPECT_TRUE(out.contains("after Stay: running\n")) << out.toStdString();
     EXPECT_TRUE(out.contains("buttons: Exit anyway / Stay\n")) << out.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ExitWithResultsUnfinished, ::testing::ValuesIn(UnfinishedCases),
+                         [](const ::testing::TestParamInfo<Unfinished> &info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ExitEndsTheProgram, ::testing::ValuesIn(Scenarios),
                          [](const ::testing::TestParamInfo<Scenario> &info) { return info.param.name; });
@@ -201,8 +248,10 @@ int main(int argc, char **argv) {
         const Scenario *scenario = findScenario(*name);
         return scenario ? runScenario(*scenario, argc, argv) : 2;
     }
-    if (TakeArgument(argc, argv, QuestionFlag))
-        return runExitQuestion(argc, argv);
+    if (const auto name = TakeArgument(argc, argv, QuestionFlag)) {
+        const Unfinished *unfinished = findUnfinished(*name);
+        return unfinished ? runExitQuestion(*unfinished, argc, argv) : 2;
+    }
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,11 +4,13 @@
 #include "app/EventCommandLine.h"
 #include "event/CourseDataReader.h"
 #include "storage/Database.h"
+#include "storage/ResultsJournal.h"
 #include "storage/EventStations.h"
 #include "support/EventFiles.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -185,12 +187,11 @@ protected:
     int run(const QStringList &arguments) {
         out.clear();
         err.clear();
-        Database database;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         const CommandLine commandLine(Program::Manager,
                                       QStringList{QStringLiteral("tovra-k7-manager")} + arguments);
-        return EventCommandLine::Run(commandLine, database, outStream, errStream);
+        return EventCommandLine::Run(commandLine, outStream, errStream);
     }
 
     QTemporaryDir dataDir;
@@ -251,12 +252,60 @@ TEST_F(CourseCommandLine, StationsExportListsEveryStationWithItsState) {
               EventCommandLine::FileUnusable);
 }
 
-TEST_F(CourseCommandLine, ADatabaseInUseIsSaidSo) {
-    Database running; // another copy of the program holds it
+// The bytes of the database's files: what a reader must leave as they are.
+QByteArray databaseFilesHash() {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile file(Database::defaultFilePath() + suffix);
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(file.readAll());
+    }
+    return hash.result();
+}
+
+TEST_F(CourseCommandLine, TheExportsReadBesideARunningCopyWhichAloneWrites) {
+    ASSERT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
+              EventCommandLine::Done);
+    Database running; // the window of a running copy holds it and goes on writing
     ASSERT_TRUE(running.isOpen());
+    ResultsJournal(running).add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {{"Start", "10:00:00"}},
+                                QString(), QString());
+    const QByteArray before = databaseFilesHash();
+
+    struct Case {
+        const QString &option;
+        const char *file;
+        const char *line; // how the output begins
+    };
+    const Case exports[] = {
+        {EventCommandLine::ExportResultsOption, "results.csv", "Results written to "},
+        {EventCommandLine::ExportStationsOption, "stations.csv", "0 of 15 programmed"},
+    };
+    for (const Case &c : exports) {
+        const QString path = dataDir.filePath(QString::fromLatin1(c.file));
+        EXPECT_EQ(run({c.option, path}), EventCommandLine::Done) << c.file << ": " << err.toStdString();
+        EXPECT_TRUE(out.startsWith(QLatin1String(c.line))) << out.toStdString();
+        EXPECT_TRUE(QFile::exists(path)) << c.file;
+    }
+    QFile results(dataDir.filePath(QStringLiteral("results.csv")));
+    ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(results.readAll().contains("\n17,")) << "the running copy's newest result is read";
+    EXPECT_EQ(databaseFilesHash(), before) << "the exports changed the database";
+
+    // Only one copy writes: an import waits for the window to close.
     EXPECT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
               EventCommandLine::DatabaseUnusable);
     EXPECT_TRUE(err.contains(QStringLiteral("in use by another running copy"))) << err.toStdString();
+    EXPECT_TRUE(ResultsJournal(running).add(QDateTime::currentDateTime(), QString(), QStringLiteral("18"), {},
+                                            QString(), QString()) > 0)
+        << "the running copy still writes";
+}
+
+TEST_F(CourseCommandLine, AnExportWithNoDatabaseSaysSoAndMakesNone) {
+    EXPECT_EQ(run({EventCommandLine::ExportResultsOption, dataDir.filePath(QStringLiteral("r.csv"))}),
+              EventCommandLine::DatabaseUnusable);
+    EXPECT_TRUE(err.contains(QStringLiteral("there is no database at"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(Database::defaultFilePath()));
 }
 
 } // namespace

@@ -207,17 +207,16 @@ TEST_F(ResultsOut, CommandLineUsesTheImportedEvent) {
     QTextStream outStream(&out), errStream(&err);
     const QString file = path(QStringLiteral("cli.xml"));
     {
-        Database db;
         EXPECT_EQ(EventCommandLine::Run(
                       CommandLine(Program::Manager,
                                   {"tovra-k7-manager", EventCommandLine::ExportResultsOption, file}),
-                      db, outStream, errStream),
+                      outStream, errStream),
                   EventCommandLine::Done)
             << err.toStdString();
         EXPECT_EQ(EventCommandLine::Run(
                       CommandLine(Program::Manager,
                                   {"tovra-k7-manager", EventCommandLine::ExportResultsOption, "r.pdf"}),
-                      db, outStream, errStream),
+                      outStream, errStream),
                   EventCommandLine::FileUnusable);
     }
     EXPECT_EQ(out, QStringLiteral("Results written to %1\n").arg(QDir::toNativeSeparators(file)));
