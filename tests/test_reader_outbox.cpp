@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
+#include <tuple>
+
 namespace {
 
 using Outcome = ResultOutbox::Outcome;
@@ -252,6 +255,26 @@ TEST_F(ReaderOutbox, RejectedWaitsForTheOperatorAndGoesToTheFixedSettings) {
             << i;
     EXPECT_EQ(journal->result(first)->login, QStringLiteral("fixed"));
     EXPECT_EQ(journal->result(first)->attempts, 2);
+}
+
+TEST_F(ReaderOutbox, SendAllSendsSkippedResultsWithANumberAndTellsHowItWent) {
+    refuseNumber(QStringLiteral("44"));
+    outbox->keepSkipped(QDateTime::currentDateTime(), QString(), QStringLiteral("42"), {{"31", "10:12:40"}});
+    outbox->keepSkipped(QDateTime::currentDateTime(), QString(), QString(), {{"31", "10:12:40"}});
+    journal->add(QDateTime::currentDateTime(), QString(), QStringLiteral("43"), {}, server.url(), QStringLiteral("club"));
+    journal->add(QDateTime::currentDateTime(), QString(), QStringLiteral("44"), {}, server.url(), QStringLiteral("club"));
+    EXPECT_EQ(outbox->skippedCount(), 2);
+    std::optional<std::tuple<int, int, int>> told;
+    QObject::connect(outbox.get(), &ResultOutbox::passFinished,
+                     [&](int sent, int notSent, int noNumber) { told = {sent, notSent, noNumber}; });
+    outbox->sendAllAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.has_value(); }, 10000));
+    EXPECT_EQ(*told, std::make_tuple(2, 1, 1));
+    QStringList arrived = requestedNumbers();
+    arrived.sort();
+    EXPECT_EQ(arrived, QStringList({"42", "43", "44"})) << "each once";
+    EXPECT_EQ(journal->count(ResultState::Sent), 2);
+    EXPECT_EQ(outbox->skippedCount(), 1); // the one without a number waits for it
 }
 
 TEST_F(ReaderOutbox, AResendSignsWithThePasswordOfItsMoment) {
