@@ -166,6 +166,7 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *ERpassword = nullptr;
     ButtonPanel *ERhide = nullptr;
+    QLabel *ERhostUnencrypted = nullptr; // in ERsettings: an http:// host gets the password unencrypted
     QLabel *ERsettingsNotKept = nullptr; // in ERsettings: the settings are used in this run but not kept
     ButtonPanel *ERshow = nullptr;
     ButtonPanel *ERreturn = nullptr;

@@ -423,6 +423,23 @@ void TForm1::buildExternalReaderPage() {
         addWithMargins(settings, e, QMargins(10, 0, 10, 2));
     };
     field("Label2", QStringLiteral("Host"), "ERhost", QStringLiteral("http://"), Label2, ERhost);
+    // Under the host while it starts with http://; its room is kept, so that nothing below moves.
+    ERhostUnencrypted = alarmLine(ERsettings, "ERhostUnencrypted");
+    ERhostUnencrypted->setWordWrap(false);
+    ERhostUnencrypted->setFont(FormStyle::font(Arial, 13, true));
+    ERhostUnencrypted->setText(QStringLiteral("http:// sends the password unencrypted: https:// protects it"));
+    ERhostUnencrypted->setToolTip(QStringLiteral(
+        "With an http:// host the password travels unencrypted: anyone on the network can read it. An "
+        "https:// host protects it."));
+    QSizePolicy unencrypted = ERhostUnencrypted->sizePolicy();
+    unencrypted.setRetainSizeWhenHidden(true);
+    ERhostUnencrypted->setSizePolicy(unencrypted);
+    addWithMargins(settings, ERhostUnencrypted, QMargins(10, 0, 10, 0));
+    const auto showUnencrypted = [this](const QString &host) {
+        ERhostUnencrypted->setVisible(host.trimmed().startsWith(QLatin1String("http://"), Qt::CaseInsensitive));
+    };
+    connect(ERhost, &QLineEdit::textChanged, this, showUnencrypted);
+    showUnencrypted(ERhost->text());
     field("Label4", QStringLiteral("Login"), "ERlogin", QString(), Label4, ERlogin);
     field("Label3", QStringLiteral("Password"), "ERpassword", QString(), Label3, ERpassword);
     ERpassword->setEchoMode(QLineEdit::Password);

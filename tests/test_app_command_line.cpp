@@ -8,6 +8,8 @@
 #include "app/EventCommandLine.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "support/EventFiles.h"
+#include "widgets/PageControl.h"
 #include "support/ChildArguments.h"
 #include "support/HeadlessEnvironment.h"
 #include "support/QStringPrinter.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -49,11 +52,19 @@ const char *childName(Child child) {
     return "";
 }
 
-// Says how the window shows, then closes it once the event loop runs.
+// Once the window is laid out at its final size, says how it shows and closes it.
 void reportAndClose(TForm1 &form) {
-    std::puts(form.isFullScreen() ? "window shown full screen" : "window shown normal");
-    std::fflush(stdout);
-    QTimer::singleShot(0, &form, [&form] { form.close(); });
+    auto *poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
+        if (!form.isVisible() || form.Timer1->isActive() ||
+            form.PageControl1->TabWidth() != form.PageControl1->width() - 5)
+            return;
+        poll->stop();
+        std::puts(form.isFullScreen() ? "window shown full screen" : "window shown normal");
+        std::fflush(stdout);
+        form.close();
+    });
+    poll->start(10);
 }
 
 int runChild(std::string_view name, int &argc, char **argv) {
@@ -78,8 +89,23 @@ Ran run(Child child, const QStringList &arguments, const QString &dataHome,
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    if (windowSystem == WindowSystem::None)
+    QTemporaryDir screenDir;
+    if (windowSystem == WindowSystem::None) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-display-here"));
+    } else {
+        // A screen larger than the window, so that it can be shown full screen on every platform; a path
+        // relative to the child's folder, as the platform argument is split at colons ("C:\").
+        QFile screen(screenDir.filePath(QStringLiteral("screen.json")));
+        if (screen.open(QIODevice::WriteOnly))
+            screen.write(R"({"screens": [{"name": "touch", "x": 0, "y": 0, "width": 1280, "height": 800,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.close();
+        process.setWorkingDirectory(screenDir.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=screen.json"));
+        // The platform's own notes (the offscreen plugin on Windows tells what it cannot do) are not the
+        // program's output.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.warning=false"));
+    }
     process.setProcessEnvironment(environment);
     process.setProgram(QCoreApplication::applicationFilePath());
     process.setArguments(QStringList{QString::fromLatin1(ChildFlag.data(), ChildFlag.size()) +
@@ -225,14 +251,14 @@ const Accepted AcceptedLines[] = {
     {"TrainerVersion", Child::TrainerWindow, {"-v"}, "Tovra K7 trainer {version}\n", {}},
     {"CommandInTheDataFolder",
      Child::Manager,
-     {"--data-dir", Stick, "--export-stations", "{dir}/s.csv"},
-     "0 of 0 programmed, 0 failed\n",
-     {StickDatabase, "s.csv"}},
+     {"--data-dir", Stick, "--import-course", EventDataFile(QStringLiteral("units-and-codes.xml"))},
+     "9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord\n",
+     {StickDatabase}},
     {"JoinedAndSingleDashForms",
      Child::Manager,
-     {"--export-results={dir}/r.csv", "-data-dir={dir}/stick"},
-     "Results written to {dir}/r.csv\n",
-     {StickDatabase, "r.csv"}},
+     {"--import-course=" + EventDataFile(QStringLiteral("units-and-codes.xml")), "-data-dir={dir}/stick"},
+     "9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord\n",
+     {StickDatabase}},
     {"ManagerWindow",
      Child::ManagerWindow,
      {"--data-dir=" + Stick, "--full-screen"},

@@ -136,9 +136,19 @@ public:
     void resizeTo(QSize size) {
         if (form->size() == size)
             return;
+        // As maximizing or full screen does: the design size is no longer the limit (on Windows the
+        // window's size is fixed until then).
+        form->setMinimumSize(0, 0);
+        form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         form->resize(size);
-        ASSERT_TRUE(QTest::qWaitFor([this, size] { return form->size() == size && form->Timer1->isActive(); }, 2000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
+        // Laid out at the new size: the resize timer has run and the tab strip spans the window.
+        const bool laidOut = QTest::qWaitFor(
+            [this, size] {
+                return form->size() == size && !form->Timer1->isActive() &&
+                       form->PageControl1->TabWidth() == form->PageControl1->width() - 5;
+            },
+            5000);
+        ASSERT_TRUE(laidOut) << "the window is " << form->width() << "x" << form->height();
     }
 
     void expectNoFaults() {
@@ -259,8 +269,7 @@ TEST_P(Sweep, EveryControlCanBeReachedAndReadAtEverySize) {
     state.reach(*this, [this] { expectNoFaults(); });
     if (form->ReaderCycleRunning())
         ADD_FAILURE() << "a reader cycle was left waiting";
-    if (form->ERsettings->isVisible() || form->PageControl1->currentWidget() == form->ExternalReaderPage)
-        form->ERshowClick(form.get()); // the reader stops before the window goes
+    form->ERtimer->stop(); // no reader cycle starts while the window goes
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<State, Size>> &info) {

@@ -79,3 +79,27 @@ TEST_F(ReaderPage, TickWhileAnotherOperationHoldsTheStationOnlyReArms) {
     EXPECT_EQ(form->ERnumY->text(), "ERnumY");
     EXPECT_EQ(form->LastCard, QString());
 }
+
+TEST_F(ReaderPage, AnHttpHostIsToldThatThePasswordTravelsUnencrypted) {
+    showAndLayOut();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(tap(form->SUadvanc));
+    ASSERT_TRUE(tap(form->ERopen));
+    ASSERT_TRUE(tap(form->ERshow));
+    const QRect hide = form->ERhide->geometry();
+    struct Case {
+        const char *host;
+        bool told;
+    };
+    for (const Case c : {Case{"https://results.example/k7", false}, Case{"http://results.example/k7", true},
+                         Case{"HTTP://results.example/k7", true}, Case{"https://", false}}) {
+        ASSERT_TRUE(typeInto(form->ERhost, QString::fromLatin1(c.host)));
+        EXPECT_EQ(form->ERhostUnencrypted->isVisible(), c.told) << c.host;
+        EXPECT_EQ(form->ERhide->geometry(), hide) << c.host << ": nothing below the line moves";
+    }
+    ASSERT_TRUE(typeInto(form->ERhost, QStringLiteral("http://results.example/k7")));
+    EXPECT_EQ(form->ERhostUnencrypted->text(), "http:// sends the password unencrypted: https:// protects it");
+    EXPECT_TRUE(form->ERhostUnencrypted->toolTip().contains("anyone on the network can read it"));
+    EXPECT_TRUE(Reachable(form->ERhide));
+}
