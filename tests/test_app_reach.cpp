@@ -136,9 +136,8 @@ public:
     void resizeTo(QSize size) {
         if (form->size() == size)
             return;
-        // As maximizing or full screen does: the design size is no longer the limit (on Windows the
-        // window's size is fixed until then).
-        form->setMinimumSize(0, 0);
+        // As maximizing or full screen does on Windows, where the window's size is fixed until then; the
+        // design size stays the least, as on Linux.
         form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         form->resize(size);
         // Laid out at the new size: the resize timer has run and the tab strip spans the window.
