@@ -131,7 +131,10 @@ void ReaderHttpServer::readFrom(Connection &connection) {
     requests_.push_back(std::move(request));
     switch (answerSet.mode) {
     case Mode::Answer:
-        answer(connection, answerSet);
+        if (latencyMs_ > 0) // the connection lives as long as the server
+            QTimer::singleShot(latencyMs_, this, [this, at = &connection, answerSet] { answer(*at, answerSet); });
+        else
+            answer(connection, answerSet);
         break;
     case Mode::Hold:
         held_.push_back(&connection);

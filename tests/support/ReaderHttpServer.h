@@ -71,6 +71,8 @@ public:
     // How requests whose body holds `part` are answered, before any answer by path.
     void setAnswerForBody(const QByteArray &part, const Answer &answer) { bodyAnswers_[part] = answer; }
     void setDripInterval(int milliseconds) { dripIntervalMs_ = milliseconds; }
+    // Each answer goes this many milliseconds after its request has come, as from a host that works on it.
+    void setLatency(int milliseconds) { latencyMs_ = milliseconds; }
     // Every `n`th request (0: none) is answered with `failure`, whatever its path.
     void setFailEvery(int n, const Answer &failure) {
         failEvery_ = static_cast<std::size_t>(n);
@@ -108,6 +110,7 @@ private:
     std::map<QByteArray, Answer> answers_;
     std::map<QByteArray, Answer> bodyAnswers_;
     int dripIntervalMs_ = 1000;
+    int latencyMs_ = 0;
     std::size_t failEvery_ = 0;
     Answer failure_;
     std::vector<RecordedRequest> requests_;
