@@ -22,19 +22,29 @@
 
 namespace {
 
+// An outbox on a database of its own, posting to `server`.
+struct Outbox {
+    explicit Outbox(const ReaderHttpServer &server)
+        : database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite"))), journal(database),
+          poster(PageDisplayOf(view)), outbox(journal, poster, [&server] {
+              return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
+          }) {}
+
+    QTemporaryDir dir;
+    Database database;
+    ResultsJournal journal;
+    QTextBrowser view;
+    ResultPoster poster;
+    ResultOutbox outbox;
+};
+
 void HostBackToFirstResend(benchmark::State &state) {
     const int outageMs = static_cast<int>(state.range(0));
     for (auto _ : state) {
         ReaderHttpServer server;
         server.stopListening();
-        QTemporaryDir dir;
-        Database database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite")));
-        ResultsJournal journal(database);
-        QTextBrowser view;
-        ResultPoster poster(PageDisplayOf(view));
-        ResultOutbox outbox(journal, poster, [&] {
-            return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
-        });
+        Outbox rig(server);
+        ResultOutbox &outbox = rig.outbox;
         outbox.setResending(true);
         outbox.submit(QDateTime::currentDateTime(), QString(), QStringLiteral("1207"), {{"Start", "10:00:00"}});
         QTest::qWait(outageMs);
@@ -69,14 +79,9 @@ void OthersSentBesideOneRefused(benchmark::State &state) {
             server.setAnswerForBody("&Number=104&", refused);
         }
         server.stopListening();
-        QTemporaryDir dir;
-        Database database(QDir(dir.path()).filePath(QStringLiteral("results.sqlite")));
-        ResultsJournal journal(database);
-        QTextBrowser view;
-        ResultPoster poster(PageDisplayOf(view));
-        ResultOutbox outbox(journal, poster, [&] {
-            return ReaderAddress{server.url(), QStringLiteral("club"), QStringLiteral("pw")};
-        });
+        Outbox rig(server);
+        ResultsJournal &journal = rig.journal;
+        ResultOutbox &outbox = rig.outbox;
         outbox.setPauses(50, 200); // the outbox's pauses, short: what is measured is the order of the sends
         outbox.setResending(true);
         for (int number = 1; number <= Results; ++number)
