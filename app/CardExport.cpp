@@ -62,12 +62,15 @@ void OpenInEditor(const QString &path) {
 }
 
 void HideCompletionOnChoice(QFileDialog &dialog) {
-    // Connected first, so it runs before the slots that act on the choice.
-    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&dialog] {
+    const auto hide = [&dialog] {
         for (const QCompleter *completer : dialog.findChildren<QCompleter *>())
             if (QAbstractItemView *list = completer->popup())
                 list->hide();
-    });
+    };
+    // Connected first, so it runs before the slots that act on the choice; and once the dialog is gone,
+    // for a list that the folder's late listing opened again.
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, hide);
+    QObject::connect(&dialog, &QDialog::finished, &dialog, hide);
 }
 
 QFileDialog *NewSaveDialog(QWidget *parent, const QString &objectName, const QString &nameFilter,
