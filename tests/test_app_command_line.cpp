@@ -92,7 +92,7 @@ Ran run(Child child, const QStringList &arguments, const QString &dataHome,
     QTemporaryDir screenDir;
     if (windowSystem == WindowSystem::None) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-display-here"));
-    } else {
+    } else if (child != Child::Manager) { // a window shows
         // A screen larger than the window, so that it can be shown full screen on every platform; a path
         // relative to the child's folder, as the platform argument is split at colons ("C:\").
         QFile screen(screenDir.filePath(QStringLiteral("screen.json")));
