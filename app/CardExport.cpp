@@ -1,6 +1,7 @@
 // "Copy to clipboard" and "Save to file" of the Check Units panel. The export does not touch the station;
 // it works on whatever the grid holds.
 #include "app/CardExport.h"
+#include "model/Counted.h"
 
 #include "app/Application.h"
 #include "widgets/OutcomeLine.h"
@@ -95,8 +96,7 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
     Memo2->selectAll();
     const QString text = PunchListText(lines);
 
-    const QString punches =
-        lines.size() == 1 ? QStringLiteral("1 punch") : QStringLiteral("%1 punches").arg(lines.size());
+    const QString punches = Counted(lines.size(), QStringLiteral("punch"), QStringLiteral("punches"));
     if (Sender == CopyCUgrid) {
         QGuiApplication::clipboard()->setText(text);
         OPoutcome->showSucceeded(punches + QStringLiteral(" copied to the clipboard"));

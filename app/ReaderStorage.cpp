@@ -49,9 +49,11 @@ ResultsListPage &TForm1::resultsListPage() {
     if (ERresultsList)
         return *ERresultsList;
     ERresultsList = new ResultsListPage(resultsJournal(), ExternalReaderPage);
-    connect(ERresultsList, &ResultsListPage::openChanged, this, [this](bool open) {
+    // The page's title while the list covers it; its own again once the list is closed.
+    const QString readerTitle = PageControl1->tabText(PageControl1->indexOf(ExternalReaderPage));
+    connect(ERresultsList, &ResultsListPage::openChanged, this, [this, readerTitle](bool open) {
         PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage),
-                                 open ? QStringLiteral("Results") : QStringLiteral("External reader mode"));
+                                 open ? QStringLiteral("Results") : readerTitle);
     });
     ERresultsList->event = [this] { return EventStations(localDatabase()).event(); };
     ERresultsList->rows->nextTryOf = [this](qint64 id) {

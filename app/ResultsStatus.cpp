@@ -1,4 +1,5 @@
 #include "app/ResultsStatus.h"
+#include "model/Counted.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
@@ -19,13 +20,8 @@ QString withReason(const QString &text, const QString &reason) {
     return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
 }
 
-// "1 card", "2 cards".
-QString counted(int count, const QString &one, const QString &many) {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
 QString cardsSkippedText(int skipped) {
-    return counted(skipped, QStringLiteral("card"), QStringLiteral("cards")) + QStringLiteral(" skipped");
+    return Counted(skipped, QStringLiteral("card"), QStringLiteral("cards")) + QStringLiteral(" skipped");
 }
 
 QString nextTryText(const QDateTime &nextTry) {
@@ -57,7 +53,7 @@ QString UnsentShortText(int unsent, const QDateTime &nextTry, int skipped) {
 QString UnfinishedText(int unsent, int skipped) {
     QStringList parts;
     if (unsent > 0)
-        parts << counted(unsent, QStringLiteral("result is"), QStringLiteral("results are")) +
+        parts << Counted(unsent, QStringLiteral("result is"), QStringLiteral("results are")) +
                      QStringLiteral(" not sent yet");
     if (skipped > 0)
         parts << cardsSkippedText(skipped);
@@ -65,7 +61,7 @@ QString UnfinishedText(int unsent, int skipped) {
 }
 
 QString SendAllText(int sent, int notSent, int noNumber) {
-    QString text = counted(sent, QStringLiteral("result"), QStringLiteral("results")) +
+    QString text = Counted(sent, QStringLiteral("result"), QStringLiteral("results")) +
                    QStringLiteral(" sent, %1 not sent").arg(notSent);
     if (noNumber > 0)
         text += QStringLiteral("; ") + cardsSkippedText(noNumber) +
@@ -98,7 +94,7 @@ QString EarlierRunText(int waiting) {
 }
 
 QString PasswordNeededText(int waiting) {
-    return (waiting == 1 ? QStringLiteral("1 result waits") : QStringLiteral("%1 results wait").arg(waiting)) +
+    return Counted(waiting, QStringLiteral("result waits"), QStringLiteral("results wait")) +
            QStringLiteral(" for the password: \"Show settings\", type it, \"Hide\"");
 }
 
@@ -107,8 +103,8 @@ QString NotKeptText(const QString &reason) {
 }
 
 QString HeldInMemoryText(int held, const QString &reason) {
-    return withReason(held == 1 ? QStringLiteral("1 result is held in memory only")
-                                : QStringLiteral("%1 results are held in memory only").arg(held),
+    return withReason(Counted(held, QStringLiteral("result is"), QStringLiteral("results are")) +
+                          QStringLiteral(" held in memory only"),
                       reason);
 }
 

@@ -115,6 +115,13 @@ QLabel *noticeLine(QWidget *parent, const char *name) {
     return line;
 }
 
+// A line shown now and then that keeps its room while hidden, so that nothing below it moves.
+void keepRoomWhenHidden(QWidget *line) {
+    QSizePolicy policy = line->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(policy);
+}
+
 // A notice line in red, hidden until there is something wrong to tell.
 QLabel *alarmLine(QWidget *parent, const char *name) {
     auto *line = noticeLine(parent, name);
@@ -431,9 +438,7 @@ void TForm1::buildExternalReaderPage() {
     ERhostUnencrypted->setToolTip(QStringLiteral(
         "With an http:// host the password travels unencrypted: anyone on the network can read it. An "
         "https:// host protects it."));
-    QSizePolicy unencrypted = ERhostUnencrypted->sizePolicy();
-    unencrypted.setRetainSizeWhenHidden(true);
-    ERhostUnencrypted->setSizePolicy(unencrypted);
+    keepRoomWhenHidden(ERhostUnencrypted);
     addWithMargins(settings, ERhostUnencrypted, QMargins(10, 0, 10, 0));
     const auto showUnencrypted = [this](const QString &host) {
         ERhostUnencrypted->setVisible(host.trimmed().startsWith(QLatin1String("http://"), Qt::CaseInsensitive));
@@ -446,9 +451,7 @@ void TForm1::buildExternalReaderPage() {
     // Shown only when the settings cannot be kept for the next run; its room is kept, so that "Hide" stays
     // where it is.
     ERsettingsNotKept = alarmLine(ERsettings, "ERsettingsNotKept");
-    QSizePolicy notKept = ERsettingsNotKept->sizePolicy();
-    notKept.setRetainSizeWhenHidden(true);
-    ERsettingsNotKept->setSizePolicy(notKept);
+    keepRoomWhenHidden(ERsettingsNotKept);
     ERsettingsNotKept->setMinimumHeight(ERsettingsNotKept->fontMetrics().height());
     addWithMargins(settings, ERsettingsNotKept, QMargins(10, 0, 10, 0));
     ERhide = buttonPanel(ERsettings, "ERhide", QStringLiteral("Hide"), false);

@@ -1,4 +1,5 @@
 #include "cards/CardOnStation.h"
+#include "model/Counted.h"
 
 #include "cards/CardLayout.h"
 #include "cards/CardCells.h"
@@ -31,7 +32,6 @@ std::optional<CardOnStation> ReadCardOnStation(CardCells &cells) {
 QString OverwriteQuestionText(const CardOnStation &card) {
     const QString whose =
         card.number ? QStringLiteral("Card %1").arg(*card.number) : QStringLiteral("This card");
-    const QString punches = card.punches == 1 ? QStringLiteral("1 punch that was")
-                                              : QStringLiteral("%1 punches that were").arg(card.punches);
+    const QString punches = Counted(card.punches, QStringLiteral("punch that was"), QStringLiteral("punches that were"));
     return QStringLiteral("%1 holds %2 not read out. Overwrite?").arg(whose, punches);
 }

@@ -1,4 +1,5 @@
 #include "event/CourseDataReader.h"
+#include "model/Counted.h"
 
 #include "cards/CardLayout.h"
 #include "event/StationCode.h"
@@ -305,12 +306,10 @@ Course ReadFile(const QString &path) {
 
 QString Summary(const Course &course) {
     const QString event = course.event.name.isEmpty() ? QStringLiteral("an event without a name") : course.event.name;
-    const auto count = [](int n, const char *one, const char *many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
     return QStringLiteral("%1, %2, %3 from %4")
-        .arg(count(course.controls, "control", "controls"), count(course.starts, "start", "starts"),
-             count(course.finishes, "finish", "finishes"), event);
+        .arg(Counted(course.controls, QStringLiteral("control"), QStringLiteral("controls")),
+             Counted(course.starts, QStringLiteral("start"), QStringLiteral("starts")),
+             Counted(course.finishes, QStringLiteral("finish"), QStringLiteral("finishes")), event);
 }
 
 } // namespace CourseDataReader

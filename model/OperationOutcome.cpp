@@ -1,4 +1,5 @@
 #include "model/OperationOutcome.h"
+#include "model/Counted.h"
 
 #include "model/CardLimits.h"
 #include "model/HexDigits.h"
@@ -19,8 +20,7 @@ QString cellText(const OperationParameters &p) {
 }
 
 QString punchesText(const OperationParameters &p) {
-    const int n = p.punches.value_or(0);
-    return n == 1 ? QStringLiteral("1 punch") : QStringLiteral("%1 punches").arg(n);
+    return Counted(p.punches.value_or(0), QStringLiteral("punch"), QStringLiteral("punches"));
 }
 
 QString rangeText(Operation operation) {

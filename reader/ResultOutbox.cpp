@@ -211,7 +211,6 @@ void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, cons
                 if (retries_.erase(failed) > 0 && failed < HeldIdBase)
                     emit resultChanged(failed);
         failedInARow_.clear();
-        failuresInARow_ = 0;
         pauseMs_ = firstPauseMs_;
         hostPaused_ = false;
     }
@@ -232,7 +231,6 @@ void ResultOutbox::noteFailure(qint64 id) {
     if (hostFailing())
         pauseMs_ = std::min(pauseMs_ * 2, longestPauseMs_);
     failedInARow_.insert(id);
-    ++failuresInARow_;
     Retry &retry = retries_[id];
     const qint64 pause =
         std::min<qint64>(qint64(firstPauseMs_) << std::min(retry.failures, 20), longestPauseMs_);
@@ -347,7 +345,6 @@ void ResultOutbox::setResending(bool on) {
     }
     pauseMs_ = firstPauseMs_;
     failedInARow_.clear();
-    failuresInARow_ = 0;
     hostPaused_ = false;
     continueInTurnSoon();
 }
@@ -450,7 +447,6 @@ void ResultOutbox::sendAllAgain() {
     operatorPass_ = true;
     pauseMs_ = firstPauseMs_;
     failedInARow_.clear();
-    failuresInARow_ = 0;
     hostPaused_ = false;
     emit changed();
     if (passLeft_.empty())

@@ -191,7 +191,6 @@ private:
     bool hostPaused_ = false;        // turnTimer_ is the pause of a host that fails everything
     std::map<qint64, Retry> retries_; // by result id
     std::set<qint64> failedInARow_;   // different results the host failed since its last success
-    int failuresInARow_ = 0;          // of the host, since its last success
     int firstPauseMs_ = FirstPauseMs;
     int longestPauseMs_ = LongestPauseMs;
     int pauseMs_ = FirstPauseMs;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -203,10 +204,13 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
         EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
         EXPECT_EQ(master->openHandles(), 0) << c.what;
         EXPECT_TRUE(form->ERtimer->isActive()) << c.what;
+        EXPECT_EQ(form->ERreaderState->text(), "The last card was not read whole: lay it on the station again")
+            << c.what;
 
         // Still on the station, the fault gone: the next tick reads it whole and posts it.
         runCycle();
         lastRead = QString::fromStdString(cell1);
+        EXPECT_EQ(form->ERreaderState->text(), "Reader running: cards are read as they come") << c.what;
         EXPECT_EQ(form->LastCard, lastRead) << c.what;
         EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
         EXPECT_EQ(gridRows(*form->ERsg, 3),

@@ -102,12 +102,16 @@ void ButtonPanel::paintEvent(QPaintEvent *event) {
         return;
     // Along the inside of the edges, over the frame of a raised panel.
     QPainter painter(this);
+    DrawFocusRing(painter, rect());
+}
+
+void ButtonPanel::DrawFocusRing(QPainter &painter, const QRect &area) {
     const QColor ring(FocusRingColor);
-    const int w = width(), h = height(), t = FocusRingWidth;
-    painter.fillRect(0, 0, w, t, ring);
-    painter.fillRect(0, h - t, w, t, ring);
-    painter.fillRect(0, 0, t, h, ring);
-    painter.fillRect(w - t, 0, t, h, ring);
+    const int x = area.x(), y = area.y(), w = area.width(), h = area.height(), t = FocusRingWidth;
+    painter.fillRect(x, y, w, t, ring);
+    painter.fillRect(x, y + h - t, w, t, ring);
+    painter.fillRect(x, y, t, h, ring);
+    painter.fillRect(x + w - t, y, t, h, ring);
 }
 
 void ButtonPanel::mousePressEvent(QMouseEvent *event) {

@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QString>
 
+class QPainter;
+
 // A flat panel that paints its background and its caption. Children are placed by a layout of the
 // panel's own; the caption is drawn beneath them.
 class Panel : public QFrame {
@@ -57,6 +59,9 @@ public:
     static constexpr QRgb DefaultColor = qRgb(79, 112, 113);
     static constexpr QRgb FocusRingColor = qRgb(255, 196, 0); // amber: stands out on the panel and the window
     static constexpr int FocusRingWidth = 3;
+
+    // The focus ring along the inside of `area`'s edges; a check box on a panel draws it too.
+    static void DrawFocusRing(QPainter &painter, const QRect &area);
 
     explicit ButtonPanel(const QString &caption = {}, QWidget *parent = nullptr);
 

@@ -3,7 +3,6 @@
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 
-#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -32,10 +31,6 @@ void PanelCheckBox::paintEvent(QPaintEvent *) {
     option.rect.adjust(Padding, Padding, -Padding, -Padding);
     painter.drawControl(QStyle::CE_CheckBox, option);
     // The style's focus frame does not show on the dark panel: the amber ring of the button panels does.
-    if (hasFocus()) {
-        const int width = ButtonPanel::FocusRingWidth;
-        painter.setPen(QPen(QColor(ButtonPanel::FocusRingColor), width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
-    }
+    if (hasFocus())
+        ButtonPanel::DrawFocusRing(painter, rect());
 }

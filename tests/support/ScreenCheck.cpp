@@ -33,7 +33,7 @@ bool TakesInput(const QWidget *w) {
     if (const auto *edit = qobject_cast<const QLineEdit *>(w))
         return !edit->isReadOnly() && !qobject_cast<const QComboBox *>(w->parentWidget()) &&
                !qobject_cast<const QAbstractSpinBox *>(w->parentWidget());
-    return IsTouchTarget(w) || qobject_cast<const QAbstractButton *>(w) ||
+    return qobject_cast<const ButtonPanel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
            (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w)) ||
            qobject_cast<const QComboBox *>(w);
 }
