@@ -1,10 +1,12 @@
 // "Check" of the Check Units panel: the punch records of the card on the station, one grid row each.
 #include "app/Unit1.h"
 
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 #include "cards/CardLayout.h"
 #include "cards/PunchRecords.h"
 #include "device/StationSession.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 
@@ -19,8 +21,8 @@ void ClearDataRows(StringGrid &grid) {
 } // namespace
 
 void TForm1::CheckUClick(QObject *) {
-    OperationRun run(*this, Operation::CardCheck);
-    StationSession session(station_);
+    OperationRun run(services_.operations(), Operation::CardCheck);
+    StationSession session(services_.station());
     if (!run.begin(session.active()))
         return;
     ClearDataRows(*CUgrid);
@@ -38,5 +40,5 @@ void TForm1::CheckUClick(QObject *) {
     run.parameters().punches = static_cast<int>(readout.records.size());
     run.finish(readout.complete);
     if (readout.complete)
-        StationBeep();
+        services_.beep().beep();
 }

@@ -3,7 +3,10 @@
 #include "app/Unit1.h"
 
 #include "cards/CardCells.h"
+#include "device/Station.h"
 #include "device/StationSession.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 #include "model/HexDigits.h"
 
 #include <QCoreApplication>
@@ -43,10 +46,10 @@ bool enterPrimitive(std::optional<StationSession> &session, Station &station, QO
 
 void TForm1::SimpleReadClick(QObject *Sender) {
     std::optional<StationSession> session;
-    if (!enterPrimitive(session, station_, Sender, SimpleRead))
+    if (!enterPrimitive(session, services_.station(), Sender, SimpleRead))
         return;
     padLeft(CellToRead, CellIndexDigits);
-    const QString value = station_.readCell(cellOf(CellToRead));
+    const QString value = services_.station().readCell(cellOf(CellToRead));
     ValueRead->setText(value);
     if (!value.isEmpty())
         QCoreApplication::processEvents();
@@ -54,12 +57,12 @@ void TForm1::SimpleReadClick(QObject *Sender) {
 
 void TForm1::SimpleWriteClick(QObject *Sender) {
     std::optional<StationSession> session;
-    if (!enterPrimitive(session, station_, Sender, SimpleWrite))
+    if (!enterPrimitive(session, services_.station(), Sender, SimpleWrite))
         return;
     padLeft(CellToWrite, CellIndexDigits);
     padRight(ValueToWrite, CellValueDigits);
     // The reply is not examined: the callers confirm a write by reading the cell back.
-    station_.writeCell(cellOf(CellToWrite), ValueToWrite->text());
+    services_.station().writeCell(cellOf(CellToWrite), ValueToWrite->text());
     QCoreApplication::processEvents();
 }
 
@@ -72,22 +75,8 @@ void TForm1::ShowCellTrace(const CellTrace &trace) {
     ValueRead->setText(trace.valueRead);
 }
 
-void TForm1::StationBeep() {
-    // Inside another operation the beep sounds on that operation's connection and leaves it to its owner.
-    if (!station_.inUse())
-        beepSession_ = std::make_unique<StationSession>(station_);
-    station_.beep();
-    // The connection stays held for the beep's 500 ms; WaitTimerTimer lets it go.
-    WaitTimer->start();
-}
-
 void TForm1::SpeedButton24Click(QObject *) {
-    if (station_.inUse())
+    if (services_.station().inUse())
         return; // a button does nothing while another operation holds the station
-    StationBeep();
-}
-
-void TForm1::WaitTimerTimer(QObject *) {
-    WaitTimer->stop();
-    beepSession_.reset();
+    services_.beep().beep();
 }

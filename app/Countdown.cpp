@@ -3,6 +3,8 @@
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
 #include "app/StatSet.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 #include "clock/TimeOfDay.h"
 
 #include <QLabel>
@@ -28,7 +30,7 @@ void Step(TForm1 &form, TForm2 &window) {
     window.Panel2->setCaption(QString::number(secondsLeft));
     if (secondsLeft == 0) {
         window.Panel2->setFontColor(Lime);
-        form.StationBeep();
+        form.services().beep().beep();
     } else if (secondsLeft == 1) {
         window.Panel2->setFontColor(Yellow);
     }

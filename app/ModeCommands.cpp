@@ -3,8 +3,10 @@
 
 #include "widgets/Panel.h"
 #include "cards/CardLayout.h"
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 #include "device/StationSession.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 
 namespace {
 
@@ -27,13 +29,13 @@ Operation CommandOperation(const TForm1 &form, const QObject *sender) {
 } // namespace
 
 void TForm1::SAactONClick(QObject *Sender) {
-    OperationRun run(*this, CommandOperation(*this, Sender));
-    StationSession session(station_);
+    OperationRun run(services_.operations(), CommandOperation(*this, Sender));
+    StationSession session(services_.station());
     if (!run.begin(session.active()))
         return;
     const bool written = run.cells().writeVerified(CardLayout::IndexCell, CommandValue(*this, Sender));
     session.close();
     run.finish(written);
     if (written)
-        StationBeep();
+        services_.beep().beep();
 }

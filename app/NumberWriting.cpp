@@ -5,9 +5,11 @@
 
 #include "widgets/Panel.h"
 #include "cards/CardLayout.h"
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 #include "cards/CardOnStation.h"
 #include "device/StationSession.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 #include "storage/ReadOutCards.h"
 
 #include <QCheckBox>
@@ -75,7 +77,7 @@ void writeCard(TForm1 &form, const CardWrite &w, OperationRun &run, StationSessi
     if (!written)
         return;
 
-    form.StationBeep();
+    form.services().beep().beep();
     if (w.format)
         return;
     form.WrNumHist->addItem(QString::number(w.number));
@@ -86,7 +88,7 @@ void writeCard(TForm1 &form, const CardWrite &w, OperationRun &run, StationSessi
 
 // Whether the card holds punches that only a question may let go.
 bool holdsUnreadPunches(TForm1 &form, const CardOnStation &card) {
-    return card.punches > 0 && !form.readOutCards().contains(card.identity);
+    return card.punches > 0 && !form.services().readOutCards().contains(card.identity);
 }
 
 Operation operationOf(const CardWrite &w) {
@@ -105,10 +107,10 @@ OperationParameters parametersOf(const CardWrite &w) {
 // The operator's answer to the question: the operation again on a new connection, without asking, or
 // its end with nothing written.
 void answered(TForm1 &form, const CardWrite &w, bool overwrite) {
-    OperationRun run(form, operationOf(w), parametersOf(w));
+    OperationRun run(form.services().operations(), operationOf(w), parametersOf(w));
     if (!overwrite)
         return run.refuse(Reason::PunchesUnread);
-    StationSession session(form.station());
+    StationSession session(form.services().station());
     if (!run.begin(session.active()))
         return;
     ButtonsDisabled disabled(form.NumberWrite, form.FormatCard);
@@ -123,13 +125,13 @@ void TForm1::NumberWriteClick(QObject *Sender) {
     // cell 3 would leave a wrong value there. Format Card writes no number.
     const std::optional<int32_t> read = CardLayout::FieldNumber(NumToWrite->text(), DefaultCompetitorNumber);
     CardWrite w{format, read.value_or(0)};
-    OperationRun run(*this, operationOf(w));
+    OperationRun run(services_.operations(), operationOf(w));
     if (!format && read)
         run.parameters().number = *read;
     if (!format && !(read && CardLayout::CompetitorNumberFits(*read)))
         return run.refuse(Reason::NumberOutOfRange);
 
-    StationSession session(station_);
+    StationSession session(services_.station());
     if (!run.begin(session.active()))
         return;
     ButtonsDisabled disabled(NumberWrite, FormatCard);

@@ -3,16 +3,20 @@
 #include "app/Unit1.h"
 
 #include "app/OperationLogPage.h"
+#include "operations/OperationContext.h"
+#include "operations/Services.h"
+#include "device/Station.h"
 #include "widgets/OutcomeLine.h"
 #include "widgets/PageControl.h"
 #include "model/OperationOutcome.h"
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 #include "model/HexDigits.h"
 #include "device/StationPresence.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
 #include "storage/ReadOutCards.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -26,10 +30,7 @@ void TForm1::ReportOutcome(const OperationOutcome &outcome) {
         OPoutcome->showSucceeded(text);
     else
         OPoutcome->showFailed(text);
-    // After the operation's own work: a journal that cannot keep it changes nothing of what was done.
     openStorage();
-    if (operationJournal_)
-        operationJournal_->record(outcome);
     // What the operation's open found is news for the indicator before its next check.
     switch (outcome.reason) {
     case Reason::NoStation:
@@ -46,10 +47,10 @@ void TForm1::ReportOutcome(const OperationOutcome &outcome) {
 }
 
 void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TForm1::*handler)(QObject *)) {
-    OperationRun run(*this, operation);
+    OperationRun run(services_.operations(), operation);
     // The read and the write take a few milliseconds; only the beep's wait is long enough to show.
     const auto display = operation == Operation::Beep ? OperationRun::Display::Running : OperationRun::Display::Quiet;
-    if (!run.begin(!station_.inUse(), display)) {
+    if (!run.begin(!services_.station().inUse(), display)) {
         (this->*handler)(button); // does nothing while another operation holds the station
         return;
     }
@@ -60,20 +61,23 @@ void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TF
     } else if (operation == Operation::SimpleWrite) {
         run.parameters().cell = HexByteAt(CellToWrite->text(), 0);
     }
-    run.finish(station_.latest().result == LinkResult::Ok);
-}
-
-void TForm1::openOperationJournal() {
-    keptOperations_ = std::make_unique<OperationJournal>(*database_);
-    readOutCards_ = std::make_unique<ReadOutCards>(*database_);
-    operationJournal_ = keptOperations_.get();
+    run.finish(services_.station().latest().result == LinkResult::Ok);
 }
 
 void TForm1::UseOperationJournal(OperationJournal *journal) {
-    openStorage(); // else its opening would put the window's own journal back
-    operationJournal_ = journal;
+    services_.useOperationJournal(journal);
     if (OperationLog)
         OperationLog->setJournal(journal);
+}
+
+void TForm1::listenToOperations() {
+    OperationListener &listener = services_.operations().listener;
+    listener.running = [this](const QString &text) { ShowOperationRunning(text); };
+    listener.ended = [this](const OperationOutcome &outcome) { ReportOutcome(outcome); };
+    listener.cellUsed = [this](const CellTrace &trace) { ShowCellTrace(trace); };
+    listener.pump = [] { QCoreApplication::processEvents(); };
+    // Closing the window ends the operation at its next exchange.
+    listener.cancelled = [this] { return IsClosing(); };
 }
 
 void TForm1::OPlogClick(QObject *) {

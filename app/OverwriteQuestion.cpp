@@ -2,6 +2,7 @@
 // out, and its setting "Ask before overwriting punches": a check box in the question, which turns it off,
 // and one on the operation log page, which turns it on again. The setting is kept in the database.
 #include "app/Unit1.h"
+#include "operations/Services.h"
 
 #include "widgets/FormStyle.h"
 #include "app/OperationLogPage.h"
@@ -44,14 +45,14 @@ void TForm1::buildOverwriteSettingBox() {
 
 // The setting takes its kept value; the log page's box, made later, shows it and keeps each change.
 void TForm1::keepOverwriteSetting() {
-    askBeforeOverwriting_ = keptSettings_->value(AskSetting, On) == On;
+    askBeforeOverwriting_ = services_.keptSettings().value(AskSetting, On) == On;
 }
 
 void TForm1::setAskBeforeOverwriting(bool ask) {
     openStorage();
     if (ask != askBeforeOverwriting_) {
         askBeforeOverwriting_ = ask;
-        keptSettings_->setValue(AskSetting, ask ? On : Off);
+        services_.keptSettings().setValue(AskSetting, ask ? On : Off);
     }
     if (OPaskOverwrite)
         OPaskOverwrite->setChecked(ask);

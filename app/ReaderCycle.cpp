@@ -10,9 +10,10 @@
 #include "widgets/StationIndicator.h"
 #include "widgets/StringGrid.h"
 #include "cards/CardLayout.h"
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 #include "cards/PunchRecords.h"
 #include "device/StationSession.h"
+#include "operations/Services.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "storage/ReadOutCards.h"
@@ -81,7 +82,7 @@ void TForm1::ERhideClick(QObject *) {
     committedPassword_ = ERpassword->text();
     passwordGiven_ = true;
     // From now on unsent results are sent again whatever page shows, the settings page included.
-    resultOutbox().setResending(true);
+    services_.outbox().setResending(true);
     showReaderState();
     showResultsState();
 }
@@ -108,8 +109,8 @@ void TForm1::ERtimerTimer(QObject *) {
     if (readerCycleRunning_)
         return;
     openStorage(); // the newest kept result tells whether the card on the station was read before
-    OperationRun run(*this, Operation::ReaderCycle);
-    auto session = std::make_unique<StationSession>(station_);
+    OperationRun run(services_.operations(), Operation::ReaderCycle);
+    auto session = std::make_unique<StationSession>(services_.station());
     if (!session->active()) {
         ERtimer->start(); // another operation holds the station: try again at the next tick
         return;
@@ -183,7 +184,7 @@ void TForm1::endReaderCycle(CardReading reading, Confirmation confirmation) {
     if (reading == CardReading::Read && confirmation == Confirmation::Confirmed)
         SubmitResult();
     else if (reading == CardReading::Read && confirmation == Confirmation::Skipped)
-        resultOutbox().keepSkipped(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
+        services_.outbox().keepSkipped(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
 
     // Until a card is read whole, the line tells that the last one was not (taken away during the read).
     if (reading != CardReading::NoNewCard)
@@ -231,7 +232,7 @@ TForm1::CardReading TForm1::readNewCard(CardCells &cells) {
     keptBeforeStart_.reset();
     if (keptBefore) // its result was kept by an earlier run: it is not posted again
         return CardReading::NoNewCard;
-    readOutCards().record(card);
+    services_.readOutCards().record(card);
     return CardReading::Read;
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/Panel.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "operations/Services.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
 #include "storage/Database.h"
@@ -27,20 +28,18 @@ const QString NumberFromCardSetting = QStringLiteral("reader/numberFromCard");
 } // namespace
 
 void TForm1::openLocalStorage() {
-    database_ = std::make_unique<Database>();
-    resultsJournal_ = std::make_unique<ResultsJournal>(*database_);
-    keptSettings_ = std::make_unique<KeptSettings>(*database_);
     keepReaderSettings();
-    if (const auto newest = resultsJournal_->newest(1); !newest.empty() && !newest.front().card.isEmpty())
+    const ResultsJournal &journal = services_.resultsJournal();
+    if (const auto newest = journal.newest(1); !newest.empty() && !newest.front().card.isEmpty())
         keptBeforeStart_ = std::make_unique<KeptResult>(newest.front());
 
     connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
         PageControl1->showOnly(ExternalReaderPage);
         resultsListPage().open();
     });
-    if (!resultsJournal_->isReady())
+    if (!journal.isReady())
         CppWebBrowser1->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>")
-                                    .arg(NotKeptText(resultsJournal_->error()).toHtmlEscaped()));
+                                    .arg(NotKeptText(journal.error()).toHtmlEscaped()));
     showResultsState();
 }
 
@@ -48,35 +47,36 @@ void TForm1::openLocalStorage() {
 ResultsListPage &TForm1::resultsListPage() {
     if (ERresultsList)
         return *ERresultsList;
-    ERresultsList = new ResultsListPage(resultsJournal(), ExternalReaderPage);
+    ERresultsList = new ResultsListPage(services_.resultsJournal(), ExternalReaderPage);
     // The page's title while the list covers it; its own again once the list is closed.
     const QString readerTitle = PageControl1->tabText(PageControl1->indexOf(ExternalReaderPage));
     connect(ERresultsList, &ResultsListPage::openChanged, this, [this, readerTitle](bool open) {
         PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage),
                                  open ? QStringLiteral("Results") : readerTitle);
     });
-    ERresultsList->event = [this] { return EventStations(localDatabase()).event(); };
+    ERresultsList->event = [this] { return EventStations(services_.database()).event(); };
     ERresultsList->rows->nextTryOf = [this](qint64 id) {
-        return resultOutbox_ ? resultOutbox_->nextTryOf(id) : QDateTime();
+        const ResultOutbox *outbox = services_.outboxIfMade();
+        return outbox ? outbox->nextTryOf(id) : QDateTime();
     };
     // The operator's sends are signed like every post: not before a password was given in this run.
     connect(ERresultsList, &ResultsListPage::sendAgainRequested, this, [this](qint64 id) {
         if (passwordGiven_)
-            ERresultsList->tellRefusal(resultOutbox().sendAgain(id));
+            ERresultsList->tellRefusal(services_.outbox().sendAgain(id));
         else
-            ERresultsList->tell(PasswordNeededText(resultsJournal_->count(ResultState::Pending)));
+            ERresultsList->tell(PasswordNeededText(services_.resultsJournal().count(ResultState::Pending)));
     });
     connect(ERresultsList, &ResultsListPage::sendAllRequested, this, [this] {
         if (passwordGiven_)
-            resultOutbox().sendAllAgain();
+            services_.outbox().sendAllAgain();
         else
-            ERresultsList->tell(PasswordNeededText(resultsJournal_->count(ResultState::Pending)));
+            ERresultsList->tell(PasswordNeededText(services_.resultsJournal().count(ResultState::Pending)));
     });
-    connect(&resultOutbox(), &ResultOutbox::passFinished, ERresultsList,
+    connect(&services_.outbox(), &ResultOutbox::passFinished, ERresultsList,
             [this](int sent, int notSent, int noNumber) { ERresultsList->tell(SendAllText(sent, notSent, noNumber)); });
     connect(ERresultsList, &ResultsListPage::correctionRequested, this,
             [this](qint64 id, const QString &number) {
-                ERresultsList->tellRefusal(resultOutbox().correctNumber(id, number));
+                ERresultsList->tellRefusal(services_.outbox().correctNumber(id, number));
             });
     return *ERresultsList;
 }
@@ -84,16 +84,16 @@ ResultsListPage &TForm1::resultsListPage() {
 // The fields take their kept values. The host and login are kept when their editing ends (or at "Hide"),
 // the check box at each change; posts use the fields as they are, kept or not.
 void TForm1::keepReaderSettings() {
-    ERhost->setText(keptSettings_->value(HostSetting, ERhost->text()));
-    ERlogin->setText(keptSettings_->value(LoginSetting, ERlogin->text()));
-    ERnumFC->setChecked(keptSettings_->value(NumberFromCardSetting, ERnumFC->isChecked()
+    ERhost->setText(services_.keptSettings().value(HostSetting, ERhost->text()));
+    ERlogin->setText(services_.keptSettings().value(LoginSetting, ERlogin->text()));
+    ERnumFC->setChecked(services_.keptSettings().value(NumberFromCardSetting, ERnumFC->isChecked()
                                                                         ? QStringLiteral("1")
                                                                         : QStringLiteral("0")) ==
                         QLatin1String("1"));
     connect(ERhost, &QLineEdit::editingFinished, this, &TForm1::keepReaderAddress);
     connect(ERlogin, &QLineEdit::editingFinished, this, &TForm1::keepReaderAddress);
     connect(ERnumFC, &QCheckBox::toggled, this, [this](bool on) {
-        keptSettings_->setValue(NumberFromCardSetting, on ? QStringLiteral("1") : QStringLiteral("0"));
+        services_.keptSettings().setValue(NumberFromCardSetting, on ? QStringLiteral("1") : QStringLiteral("0"));
         showSettingsKept();
     });
     showSettingsKept();
@@ -101,32 +101,25 @@ void TForm1::keepReaderSettings() {
 
 void TForm1::keepReaderAddress() {
     openStorage();
-    keptSettings_->setValue(HostSetting, ERhost->text());
-    keptSettings_->setValue(LoginSetting, ERlogin->text());
+    services_.keptSettings().setValue(HostSetting, ERhost->text());
+    services_.keptSettings().setValue(LoginSetting, ERlogin->text());
     showSettingsKept();
 }
 
 void TForm1::showSettingsKept() {
-    const bool kept = keptSettings_->allKept();
+    const bool kept = services_.keptSettings().allKept();
     ERsettingsNotKept->setText(kept ? QString() : QStringLiteral("Used in this run, not kept for the next"));
-    ERsettingsNotKept->setToolTip(kept ? QString() : keptSettings_->error());
+    ERsettingsNotKept->setToolTip(kept ? QString() : services_.keptSettings().error());
     ERsettingsNotKept->setVisible(!kept);
 }
 
-ResultOutbox &TForm1::resultOutbox() {
-    openStorage();
-    if (!resultOutbox_) {
-        resultOutbox_ = std::make_unique<ResultOutbox>(*resultsJournal_, resultPoster(), [this] {
-            return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()};
-        });
-        connect(resultOutbox_.get(), &ResultOutbox::changed, this, &TForm1::showResultsState);
-        // To the results list once it is made: until then nothing shows a result's row.
-        connect(resultOutbox_.get(), &ResultOutbox::resultChanged, this, [this](qint64 id) {
-            if (ERresultsList)
-                ERresultsList->resultChanged(id);
-        });
-    }
-    return *resultOutbox_;
+// The outbox's news reaches the results line, and the results list once it is made.
+void TForm1::listenToOutbox(ResultOutbox &outbox) {
+    connect(&outbox, &ResultOutbox::changed, this, &TForm1::showResultsState);
+    connect(&outbox, &ResultOutbox::resultChanged, this, [this](qint64 id) {
+        if (ERresultsList)
+            ERresultsList->resultChanged(id);
+    });
 }
 
 QString TForm1::signingPassword() const {
@@ -135,20 +128,20 @@ QString TForm1::signingPassword() const {
 
 void TForm1::showResultsState() {
     openStorage();
-    const ResultsJournal &journal = *resultsJournal_;
+    const ResultsJournal &journal = services_.resultsJournal();
+    const ResultOutbox *outbox = services_.outboxIfMade();
     QString newest;
-    if (resultOutbox_ && resultOutbox_->newestOutcome() != ResultOutbox::Outcome::None)
-        newest = NewestOutcomeText(resultOutbox_->newestNumber(), resultOutbox_->newestOutcome(),
-                                   resultOutbox_->newestReason());
+    if (outbox && outbox->newestOutcome() != ResultOutbox::Outcome::None)
+        newest = NewestOutcomeText(outbox->newestNumber(), outbox->newestOutcome(), outbox->newestReason());
     ERresultsBar->openButton()->setVisible(journal.isReady());
-    const int unsent = resultOutbox_ ? resultOutbox_->unsentCount() : journal.count(ResultState::Pending);
-    const QDateTime nextTry = resultOutbox_ ? resultOutbox_->nextTry() : QDateTime();
-    const int skippedNow = resultOutbox_ ? resultOutbox_->skippedCount() : journal.count(ResultState::Skipped);
+    const int unsent = outbox ? outbox->unsentCount() : journal.count(ResultState::Pending);
+    const QDateTime nextTry = outbox ? outbox->nextTry() : QDateTime();
+    const int skippedNow = outbox ? outbox->skippedCount() : journal.count(ResultState::Skipped);
     OPunsent->setText(UnsentShortText(unsent, nextTry, skippedNow));
     OPunsent->setVisible(unsent + skippedNow > 0);
     // What the journal does not take now is held in memory, posted and kept once it takes it again.
-    if (resultOutbox_ && resultOutbox_->heldCount() > 0) {
-        ERresultsBar->setLines(HeldInMemoryText(resultOutbox_->heldCount(), resultOutbox_->heldReason()),
+    if (outbox && outbox->heldCount() > 0) {
+        ERresultsBar->setLines(HeldInMemoryText(outbox->heldCount(), outbox->heldReason()),
                                newest.isEmpty() ? UnsentCountsText(unsent, 0, 0, nextTry) : newest, true);
         return;
     }

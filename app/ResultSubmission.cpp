@@ -7,6 +7,7 @@
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "operations/Services.h"
 #include "widgets/ReplyView.h"
 
 #include <QLineEdit>
@@ -17,15 +18,8 @@
 void TForm1::SubmitResult() {
     showReaderStatus(Sending);
     // Kept before it is posted; the outbox signs it with the password of the moment it goes out.
-    resultOutbox().submit(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
+    services_.outbox().submit(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
 }
 
-QString TForm1::MD5Hex(const uint8_t *Data, int Count) const {
-    return Md5Hex(QByteArrayView(reinterpret_cast<const char *>(Data), std::max(Count, 0)));
-}
 
-ResultPoster &TForm1::resultPoster() {
-    if (!resultPoster_)
-        resultPoster_ = new ResultPoster(PageDisplayOf(*CppWebBrowser1), this);
-    return *resultPoster_;
-}
+

@@ -7,6 +7,7 @@
 #include "app/StatSet.h"
 #include "app/Unit1.h"
 #include "app/WindowSizing.h"
+#include "operations/Services.h"
 #include "storage/Database.h"
 
 #include <QFileInfo>
@@ -65,7 +66,9 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
     if (!instance.isFirst())
         return 0;
     try {
-        auto mainWindow = std::make_unique<TForm1>();
+        // The station, the database and the outbox outlive the window that binds to them.
+        Services services;
+        auto mainWindow = std::make_unique<TForm1>(services);
         Form1 = mainWindow.get();
         const auto *before = new StateBeforeMinimized(*mainWindow);
         QObject::connect(&instance, &SingleInstance::raiseAsked, mainWindow.get(),

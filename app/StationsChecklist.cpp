@@ -1,6 +1,7 @@
 // The event's stations in the window: the checklist page, the way to it and back, and "Set Unit" made
 // ready for the station chosen on it.
 #include "app/Unit1.h"
+#include "operations/Services.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/PageControl.h"
@@ -61,7 +62,7 @@ void TForm1::buildStationsChecklistButton() {
             [this] { EVopen->setVisible(PageControl1->currentWidget() == HardwareSetupPage); });
     connect(EVopen, &ButtonPanel::clicked, this, [this] {
         StationsChecklistPage &page = stationsChecklistPage();
-        page.setJournal(operationJournal());
+        page.setJournal(services_.journalInUse());
         PageControl1->showOnly(&page);
     });
 }
@@ -71,7 +72,7 @@ StationsChecklistPage &TForm1::stationsChecklistPage() {
     if (EVchecklist)
         return *EVchecklist;
     EVchecklist = new StationsChecklistPage(
-        localDatabase(), [this](const QString &text, const QString &yes, const QString &no,
+        services_.database(), [this](const QString &text, const QString &yes, const QString &no,
                                 std::function<void(bool)> answer) { Question->ask(text, yes, no, std::move(answer)); });
     PageControl1->setTabVisible(PageControl1->addTab(EVchecklist, QStringLiteral("Event stations")), false);
     connect(EVchecklist, &StationsChecklistPage::returnClicked, this,

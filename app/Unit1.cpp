@@ -3,6 +3,7 @@
 #include "widgets/FormStyle.h"
 #include "widgets/NumPad.h"
 #include "widgets/PageControl.h"
+#include "widgets/ReplyView.h"
 #include "widgets/Panel.h"
 #include "widgets/StationIndicator.h"
 #include "widgets/StringGrid.h"
@@ -14,7 +15,9 @@
 #include "app/StationsChecklistPage.h"
 #include "app/WindowSizing.h"
 #include "model/OperationOutcome.h"
+#include "device/Station.h"
 #include "device/StationPresence.h"
+#include "operations/Services.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
 #include "storage/Database.h"
@@ -41,7 +44,7 @@ constexpr char16_t LineFeed = 10;
 constexpr char16_t Enter = 13;
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
+TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tovra K7 manager"));
     setAutoFillBackground(true);
@@ -63,7 +66,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
     // Not while an operation exchanges with the station; the reader's wait for a number holds it idle.
-    stationPresence_ = new StationPresence([this] { return station_.inUse() && !waitingForNumber_; }, this);
+    stationPresence_ = new StationPresence([this] { return services_.station().inUse() && !waitingForNumber_; }, this);
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     connect(stationPresence_, &StationPresence::changed, this, [this](std::optional<bool> present) {
         ERstation->setPresent(present);
@@ -75,6 +78,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window) {
     buildStationsChecklistButton();
     qApp->installEventFilter(this);
     FormCreate(this);
+    listenToOperations();
+    connect(&services_, &Services::opened, this, &TForm1::storageOpened);
+    connect(&services_, &Services::outboxMade, this, &TForm1::listenToOutbox);
+    if (ResultOutbox *outbox = services_.outboxIfMade())
+        listenToOutbox(*outbox);
+    services_.replyDisplay = PageDisplayOf(*CppWebBrowser1);
+    services_.readerAddress = [this] { return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()}; };
+    if (services_.isOpen())
+        storageOpened();
     // The first field, not the first panel that Tab reaches: the window starts ready for a number.
     UNedit->setFocus(Qt::OtherFocusReason);
 }
@@ -85,6 +97,9 @@ TForm1::~TForm1() {
     // half destroyed.
     for (QLineEdit *field : {ERhost, ERlogin})
         disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    services_.operations().listener = {};
+    services_.replyDisplay = nullptr;
+    services_.readerAddress = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -98,7 +113,6 @@ void TForm1::bindEvents() {
     };
 
     tick(Timer1, &TForm1::Timer1Timer);
-    tick(WaitTimer, &TForm1::WaitTimerTimer);
     tick(Timer2, &TForm1::Timer2Timer);
     tick(ERtimer, &TForm1::ERtimerTimer);
 
@@ -252,7 +266,7 @@ bool actsOnTheWindow(QEvent::Type type) {
 } // namespace
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    if (!storageOpen_ && actsOnTheWindow(event->type()))
+    if (!services_.isOpen() && actsOnTheWindow(event->type()))
         openStorage();
     // Key preview: a key typed into any control of this window reaches FormKeyPress first, once, on its
     // way to the focused control. The window's own focus widget, not the application's: a keypad types
@@ -314,10 +328,9 @@ void TForm1::closeEvent(QCloseEvent *event) {
     openStorage();
     // Results that would still go to the host are lost to it if the program ends now: ask first.
     // A skipped readout is unfinished too: it waits for a number and a send.
-    const int unsent = resultOutbox_ ? resultOutbox_->unsentCount()
-                                     : resultsJournal_->count(ResultState::Pending);
-    const int skipped = resultOutbox_ ? resultOutbox_->skippedCount()
-                                      : resultsJournal_->count(ResultState::Skipped);
+    const ResultOutbox *outbox = services_.outboxIfMade();
+    const int unsent = outbox ? outbox->unsentCount() : services_.resultsJournal().count(ResultState::Pending);
+    const int skipped = outbox ? outbox->skippedCount() : services_.resultsJournal().count(ResultState::Skipped);
     if (unsent + skipped > 0 && !exitConfirmed_) {
         event->ignore();
         askBeforeExit(UnfinishedText(unsent, skipped));
@@ -363,11 +376,15 @@ void TForm1::afterFirstFrame() {
 }
 
 void TForm1::openStorage() {
-    if (storageOpen_)
+    services_.open();
+}
+
+// What the window shows of the database, once it is open.
+void TForm1::storageOpened() {
+    if (storageBound_)
         return;
-    storageOpen_ = true;
+    storageBound_ = true;
     openLocalStorage();
-    openOperationJournal();
     keepOverwriteSetting();
     showReaderState();
 }

@@ -8,10 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include <hidapi.h>
-
-#include "device/CommandFrame.h"
-#include "device/Station.h"
 #include "device/StationSession.h"
 #include "model/LinkReport.h"
 
@@ -28,6 +24,8 @@ class QTimer;
 class QToolButton;
 
 class ButtonPanel;
+class Services;
+class Station;
 class ColumnPanel;
 class Database;
 class KeptSettings;
@@ -65,12 +63,11 @@ struct KeptResult;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    using TUniCommand = ::TUniCommand;
-
     static constexpr int DesignClientWidth = 994;
     static constexpr int DesignClientHeight = 572;
 
-    explicit TForm1(QWidget *parent = nullptr);
+    // `services` outlive the window.
+    explicit TForm1(Services &services, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // ---- Controls --------------------------------------------------------------------------------
@@ -198,8 +195,8 @@ public:
     // ---- Fields ----------------------------------------------------------------------------------
     QString LastCard;
     int32_t CellCount = 0;
-    // The master station: its connection (null between operations) and the fact of its latest exchange.
-    Station &station() { return station_; }
+    // What the window's controls bind to: the station, the operations, the database and the reader's outbox.
+    Services &services() { return services_; }
 
     // ---- Application shell (app/) ----------------------------------------------------------------
     void FormCreate(QObject *Sender);
@@ -218,19 +215,11 @@ public:
     bool ReaderCycleRunning() const { return readerCycleRunning_; }
 
     // ---- Device link (device/) -------------------------------------------------------------------
-    bool OpenStation();
-    void CloseStation();
-    QString ExchangeCommand(const uint8_t *Data, int N);
-    int HexDigitValue(QChar C) const;
     void SimpleReadClick(QObject *Sender);
     void SimpleWriteClick(QObject *Sender);
     void ReadCell(QObject *Sender) { SimpleReadClick(Sender); }
     void WriteCell(QObject *Sender) { SimpleWriteClick(Sender); }
-    // Makes the station beep and holds the connection for WaitTimer's 500 ms without blocking: the
-    // connection closes at the timer's tick. Inside another operation it beeps on that connection.
-    void StationBeep();
     void SpeedButton24Click(QObject *Sender);
-    void WaitTimerTimer(QObject *Sender);
 
     // ---- Card operations (cards/) ----------------------------------------------------------------
     void SAcontClick(QObject *Sender);
@@ -246,12 +235,8 @@ public:
     void ShowOperationRunning(const QString &text);
     // How an operation ended: on the outcome line, to the station indicator and into the journal.
     void ReportOutcome(const OperationOutcome &outcome);
-    // Where outcomes are kept; none keeps nothing. Not owned.
+    // Where outcomes are kept; none keeps nothing. Not owned. The operation log shows it.
     void UseOperationJournal(OperationJournal *journal);
-    OperationJournal *operationJournal() {
-        openStorage();
-        return operationJournal_;
-    }
     void OPlogClick(QObject *Sender);
 
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
@@ -259,11 +244,6 @@ public:
     bool askBeforeOverwriting();
     // Shows the question with "Overwrite" and "Cancel"; `answer` gets true for "Overwrite".
     void AskOverwrite(const QString &text, std::function<void(bool)> answer);
-    // The cards this installation read out whole.
-    ReadOutCards &readOutCards() {
-        openStorage();
-        return *readOutCards_;
-    }
 
     // ---- Clock and countdown ---------------------------------------------------------------------
     void Timer2Timer(QObject *Sender);
@@ -280,25 +260,11 @@ public:
     void ERshowClick(QObject *Sender);
     void ERskipClick(QObject *Sender);
     void SubmitResult();
-    QString MD5Hex(const uint8_t *Data, int Count) const;
-    // Posts the results and shows the host's replies in CppWebBrowser1; made on first use.
-    ResultPoster &resultPoster();
-    // Keeps each confirmed result and sends it until the host takes it; made on first use.
-    ResultOutbox &resultOutbox();
     // The local database, its journals and the kept settings, with the pages that show them: opened once
     // the window's first frame is on the screen, so that they never delay it, or at their first use
     // before that (an input event, an outcome, an accessor). The database may not be open (error() says
     // why).
     void openStorage();
-    bool storageOpen() const { return storageOpen_; }
-    Database &localDatabase() {
-        openStorage();
-        return *database_;
-    }
-    ResultsJournal &resultsJournal() {
-        openStorage();
-        return *resultsJournal_;
-    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -327,19 +293,19 @@ private:
     void bindEvents();
     void paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
 
-    friend class OperationRun;
     // A simple command's button: the command as an operation of its own, with its outcome reported.
     void runSimpleCommand(Operation operation, QToolButton *button, void (TForm1::*handler)(QObject *));
-    Station station_;
-    std::unique_ptr<StationSession> beepSession_; // the beep's own connection, until WaitTimer ticks
+    Services &services_;
+    // The operations' context tells this window what they do.
+    void listenToOperations();
 
     bool closing_ = false;
     bool firstFrameShown_ = false; // painted once: what waited for the first frame may start
-    bool storageOpen_ = false;
+    bool storageBound_ = false; // what the window shows of the database is bound to it
+    void storageOpened();
     void afterFirstFrame();
     QString clockText_ = QStringLiteral("00:00:00");
     StationPresence *stationPresence_ = nullptr; // checks while the window is shown
-    OperationJournal *operationJournal_ = nullptr;
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
     enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
@@ -372,12 +338,12 @@ private:
     // that card, found with the same punches, counts as read. Gone once a cycle found no card or read one.
     std::unique_ptr<KeptResult> keptBeforeStart_;
     bool isKeptBeforeStart(const QString &card) const;
-    ResultPoster *resultPoster_ = nullptr; // child of the window
 
     // ---- Kept results and settings (reader/) -----------------------------------------------------
     void openLocalStorage();
     ResultsListPage &resultsListPage();
     void keepReaderSettings();
+    void listenToOutbox(ResultOutbox &outbox);
     // Keeps the host and login as they are now; says in ERsettings when they cannot be kept.
     void keepReaderAddress();
     void showSettingsKept();
@@ -389,15 +355,6 @@ private:
     QString committedPassword_;  // the password field at the last "Hide"
     bool passwordGiven_ = false; // "Hide" was pressed in this run: automatic resend may sign
     bool exitConfirmed_ = false; // "Exit anyway" was answered
-    std::unique_ptr<Database> database_;
-    std::unique_ptr<ResultsJournal> resultsJournal_;
-    std::unique_ptr<KeptSettings> keptSettings_;
-    std::unique_ptr<ResultOutbox> resultOutbox_; // declared last: gone before the journal it writes to
-
-    // ---- Operation journal (app/OperationReport.cpp) ----------------------------------------------
-    void openOperationJournal();
-    std::unique_ptr<OperationJournal> keptOperations_; // on the window's database
-    std::unique_ptr<ReadOutCards> readOutCards_;       // on the window's database
 
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------
     void buildOverwriteQuestion();

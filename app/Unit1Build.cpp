@@ -1,5 +1,7 @@
 // Creates the controls of the main window with their design settings, as the form data gives them.
 #include "app/Unit1.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/NumPad.h"
@@ -512,7 +514,7 @@ OperationLogPage &TForm1::operationLogPage() {
     if (!OperationLog) {
         OperationLog = new OperationLogPage;
         PageControl1->setTabVisible(PageControl1->addTab(OperationLog, QStringLiteral("Operation log")), false);
-        OperationLog->setJournal(operationJournal_);
+        OperationLog->setJournal(services_.journalInUse());
         connect(OperationLog, &OperationLogPage::returnClicked, this,
                 [this] { PageControl1->showOnly(HardwareSetupPage); });
         buildOverwriteSettingBox();
@@ -522,7 +524,7 @@ OperationLogPage &TForm1::operationLogPage() {
 
 void TForm1::buildTimers() {
     Timer1 = timer(this, "Timer1", 100, false);
-    WaitTimer = timer(this, "WaitTimer", 500, false);
+    WaitTimer = &services_.beep().timer();
     Timer2 = timer(this, "Timer2", 1000, false);
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->start();

@@ -1,7 +1,8 @@
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "cards/CardLayout.h"
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 #include "app/Countdown.h"
 #include "app/StatSet.h"
 #include "clock/TimeOfDay.h"
@@ -70,14 +71,14 @@ void TForm1::SAcontClick(QObject *Sender) {
     const std::optional<int32_t> number = CardLayout::FieldNumber(UNedit->text(), DefaultControlNumber);
     const std::optional<UnitRole> role = roleOf(*this, Sender, number);
     // Only the control's number can be out of range: beyond 32 bits it has no role at all.
-    OperationRun run(*this, Operation::SetUnit);
+    OperationRun run(services_.operations(), Operation::SetUnit);
     run.parameters().role = role ? role->name : SAcont->Caption().trimmed();
     if (Sender == SAcont && number)
         run.parameters().number = *number;
     if (!role || !fitsRoleByte(role->code))
         return run.refuse(Reason::NumberOutOfRange);
 
-    StationSession session(station_);
+    StationSession session(services_.station());
     if (!run.begin(session.active()))
         return;
     const QString target = MsToTimeText(TimeOfDay::SettingTargetMs(TimeTextToMs(ClockText())));

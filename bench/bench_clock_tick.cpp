@@ -2,6 +2,7 @@
 // loop. The tick is aimed 20 ms after each second begins; the figures say how close it lands.
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/StatSet.h"
 #include "model/TimeSource.h"
 
@@ -42,7 +43,8 @@ std::vector<double> runTicks() {
             loop.quit();
         return nowDateTime;
     });
-    auto form = std::make_unique<TForm1>();
+    Services services;
+    auto form = std::make_unique<TForm1>(services);
     Form1 = form.get();
     auto countdown = std::make_unique<TForm2>();
     Form2 = countdown.get();

@@ -2,6 +2,7 @@
 // against the simulated station with no wire time, as a share of a 2 ms full-speed USB HID round trip;
 // and the share of the drain of stale replies that each exchange begins with.
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/StatSet.h"
 #include "device/StationSession.h"
 #include "sim/SimStation.h"
@@ -51,11 +52,12 @@ void runExchange(benchmark::State &state, const std::function<void(TForm1 &)> &a
 
     TForm2 countdown;
     Form2 = &countdown;
-    TForm1 form;
+    Services services;
+    TForm1 form(services);
     Form1 = &form;
     arrange(form);
     {
-        StationSession session(form.station());
+        StationSession session(form.services().station());
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         for (auto _ : state)

@@ -4,6 +4,7 @@
 // 500 ms wait is not part of the figure: the clock stops when the beep starts, and its wait is cut short.
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "support/BeepWaitSkipper.h"
@@ -38,7 +39,8 @@ void ReportRatio(benchmark::State &state, Seconds total, Seconds wire) {
 // Arguments: the window hidden (0) or shown (1, its fields repaint on every cell); the wire time per report
 // in microseconds (1000 as at full speed, 0 for the software's own time alone).
 void BM_FormatCard(benchmark::State &state) {
-    TForm1 form;
+    Services services;
+    TForm1 form(services);
     Form1 = &form;
     TForm2 countdown;
     Form2 = &countdown;

@@ -3,6 +3,7 @@
 // the 99th percentile as a share of a simple Read, about 2 ms on a real station (goal: under 5%). The
 // database lies in a temporary folder: the file system's sync time is part of the figure.
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "model/OperationOutcome.h"
 #include "app/StatSet.h"
 #include "storage/Database.h"
@@ -71,7 +72,8 @@ void BM_ReportOutcome(benchmark::State &state) {
     QTemporaryDir dir;
     Database database(dir.filePath(QStringLiteral("k7.sqlite")));
     OperationJournal journal(database);
-    TForm1 form;
+    Services services;
+    TForm1 form(services);
     Form1 = &form;
     TForm2 countdown;
     Form2 = &countdown;

@@ -5,6 +5,7 @@
 // the success beep starts. Also the lookup alone, in a table of 10000 cards.
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "storage/Database.h"
@@ -43,7 +44,8 @@ sim::Card cardWithPunches() {
 
 // Argument: the question on (1) or off (0).
 void BM_Write(benchmark::State &state) {
-    TForm1 form;
+    Services services;
+    TForm1 form(services);
     Form1 = &form;
     TForm2 countdown;
     Form2 = &countdown;
@@ -52,7 +54,7 @@ void BM_Write(benchmark::State &state) {
     form.IncNumToWrite->setChecked(false);
     form.NumToWrite->setText(QStringLiteral("110"));
     form.OPaskOverwrite->setChecked(state.range(0) != 0);
-    form.readOutCards().record(ReadOutCard);
+    form.services().readOutCards().record(ReadOutCard);
 
     sim::Bus::instance().reset();
     sim::Bus::instance().setRecording(false);

@@ -3,6 +3,7 @@
 // CPU time (all threads, user + system) is compared with the wall time. Goal: under 1% of a core.
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/Application.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
@@ -45,7 +46,8 @@ void ReaderConfirmationWait(benchmark::State &state) {
     card.set(4, "05000000");
     sim::Bus::instance().attach().layCard(card);
 
-    TForm1 form;
+    Services services;
+    TForm1 form(services);
     Form1 = &form;
     TForm2 countdown;
     Form2 = &countdown;

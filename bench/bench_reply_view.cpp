@@ -5,6 +5,7 @@
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/StatSet.h"
 #include "reader/ReplyPage.h"
 #include "reader/ResultPoster.h"
@@ -43,7 +44,8 @@ public:
         Form2 = nullptr;
     }
     TForm2 countdown;
-    TForm1 form;
+    Services services;
+    TForm1 form{services};
 };
 
 void ShowPage(benchmark::State &state, const QByteArray &bytes) {
@@ -100,7 +102,7 @@ PostResult postAndWait(ResultPoster &poster, const QString &url) {
 
 void EndlessBodyMemory(benchmark::State &state) {
     ReaderWindow window;
-    ResultPoster &poster = window.form.resultPoster();
+    ResultPoster &poster = window.form.services().poster();
     ReaderHttpServer warmUp; // the first post loads the network stack: not counted
     postAndWait(poster, warmUp.url());
     double peakGrowthMB = 0;
@@ -133,7 +135,7 @@ void EndlessBodyMemory(benchmark::State &state) {
 // the connection closed within 1 s after the cut).
 void EndlessBodyAtFullSpeed(benchmark::State &state) {
     ReaderWindow window;
-    ResultPoster &poster = window.form.resultPoster();
+    ResultPoster &poster = window.form.services().poster();
     ReaderHttpServer warmUp;
     postAndWait(poster, warmUp.url());
     double peakGrowthMB = 0;

@@ -73,8 +73,8 @@ BENCHMARK(OpenResultsList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 void ResultUpdateWithListOpen(benchmark::State &state) {
     WindowOnBigJournal window;
     window.openList();
-    ResultOutbox &outbox = window.form->resultOutbox();
-    const qint64 newest = window.form->resultsJournal().newest(1).front().id;
+    ResultOutbox &outbox = window.form->services().outbox();
+    const qint64 newest = window.form->services().resultsJournal().newest(1).front().id;
     int number = 1;
     for (auto _ : state) {
         if (outbox.correctNumber(newest - number % Rejected, QString::number(1000 + number)) !=

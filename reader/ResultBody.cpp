@@ -51,7 +51,7 @@ QString Windows1252Decode(QByteArrayView bytes) {
     return decoded;
 }
 
-QString Md5Hex(QByteArrayView bytes) {
+QString MD5Hex(QByteArrayView bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
@@ -65,7 +65,7 @@ QByteArray ResultBodyBytes(const QString &login, const QString &password, const 
 }
 
 QByteArray SignedBody(const QByteArray &body) {
-    return body + "&MD5=" + Md5Hex(body).toLatin1();
+    return body + "&MD5=" + MD5Hex(body).toLatin1();
 }
 
 bool IsCompetitorNumberGiven(const QString &number) {

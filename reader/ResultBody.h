@@ -24,7 +24,7 @@ QString Windows1252Text(const QString &text);
 QString Windows1252Decode(QByteArrayView bytes);
 
 // MD5 (RFC 1321) of the bytes as 32 lowercase hexadecimal digits.
-QString Md5Hex(QByteArrayView bytes);
+QString MD5Hex(QByteArrayView bytes);
 
 // "Login=<login>&Password=<password>&Number=<number>&<station>=<time>..." in Windows-1252.
 QByteArray ResultBodyBytes(const QString &login, const QString &password, const QString &number,

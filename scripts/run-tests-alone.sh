@@ -6,6 +6,7 @@
 #   each order is "ordered" (the program's own order) or a seed for --gtest_shuffle;
 #   defaults: build-test, ordered 1 2 3.
 # K7_TEST_TIMEOUT (seconds, default 600) bounds each run; a program that stalls counts as failed.
+# K7_TEST_JOBS (default 2) programs run at a time; each makes its own runtime and data folders.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-test}
@@ -13,6 +14,7 @@ shift || true
 orders=("$@")
 [ ${#orders[@]} -gt 0 ] || orders=(ordered 1 2 3)
 timeout_s=${K7_TEST_TIMEOUT:-600}
+jobs=${K7_TEST_JOBS:-2}
 
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
@@ -30,17 +32,17 @@ if [ ${#programs[@]} -eq 0 ]; then
     exit 2
 fi
 
-failures=0
+# Runs one program in one order; a failure leaves its report in a file of its own.
 run() { # program, label, extra arguments
     local program=$1 label=$2 log
     shift 2
-    log="$log_dir/$(basename "$program").log"
+    log="$log_dir/$(basename "$program").$RANDOM$RANDOM.log"
     timeout --kill-after=10 "$timeout_s" "$program" "$@" >"$log" 2>&1
     local code=$?
     if [ $code -eq 0 ]; then
         return
     fi
-    failures=$((failures + 1))
+    exec >"$log.failed"
     if [ $code -eq 124 ] || [ $code -eq 137 ]; then
         echo "FAIL $(basename "$program") ($label): stalled, stopped after ${timeout_s} s"
     else
@@ -54,13 +56,18 @@ run() { # program, label, extra arguments
 
 for program in "${programs[@]}"; do
     for order in "${orders[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
         if [ "$order" = ordered ]; then
-            run "$program" "in order"
+            run "$program" "in order" &
         else
-            run "$program" "shuffled, seed $order" --gtest_shuffle --gtest_random_seed="$order"
+            run "$program" "shuffled, seed $order" --gtest_shuffle --gtest_random_seed="$order" &
         fi
     done
 done
+wait
+failed_reports=("$log_dir"/*.failed)
+failures=${#failed_reports[@]}
+[ "$failures" -eq 0 ] || cat "${failed_reports[@]}"
 
 runs=$(( ${#programs[@]} * ${#orders[@]} ))
 if [ $failures -gt 0 ]; then

@@ -10,7 +10,7 @@ trap 'rm -rf "$runtime_dir"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime_dir"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DK7_SANITIZE=ON -DK7_BENCH=ON -DK7_WERROR=ON >/dev/null
 cmake --build build-test
-ctest --test-dir build-test --output-on-failure --timeout 300
-# Each test program once more, run directly and shuffled (about 3 minutes): a test that leans on another
-# test of its program fails here, where CTest's one process per test hides it.
+ctest --test-dir build-test --output-on-failure --timeout 300 -j2
+# Each test program once more, run directly and shuffled, two at a time (about 3 minutes): a test that
+# leans on another test of its program fails here, where CTest's one process per test hides it.
 bash scripts/run-tests-alone.sh build-test 1

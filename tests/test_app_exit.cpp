@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "widgets/TouchQuestion.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "reader/ResultOutbox.h"
@@ -154,10 +155,10 @@ int runExitQuestion(const Unfinished &unfinished, int &argc, char **argv) {
     return RunProgram(argc, argv, [&unfinished](TForm1 &form) {
         // Left by an earlier run: unsent results; and readouts skipped in this one, kept as "Skip card" keeps them.
         for (int i = 0; i < unfinished.unsent; ++i)
-            form.resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {}, QString(),
+            form.services().resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {}, QString(),
                                       QString());
         for (int i = 0; i < unfinished.skipped; ++i)
-            form.resultOutbox().keepSkipped(QDateTime::currentDateTime(), QStringLiteral("0010000%1").arg(i),
+            form.services().outbox().keepSkipped(QDateTime::currentDateTime(), QStringLiteral("0010000%1").arg(i),
                                             QString(), {{"Start", "10:00:00"}});
         WhenLaidOut(form, [&form] {
             std::printf("line: %s (%s)\n", qPrintable(form.OPunsent->text()),

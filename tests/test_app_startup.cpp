@@ -27,7 +27,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Paint && !storageOpen) {
-            storageOpen = form_.storageOpen();
+            storageOpen = form_.services().isOpen();
             stationChecked = form_.OPstation->present().has_value();
         }
         return false;
@@ -50,7 +50,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::MouseButtonPress && !storageOpen) {
-            storageOpen = form_.storageOpen();
+            storageOpen = form_.services().isOpen();
             afterTheFirstFrame = frame_.storageOpen.has_value();
         }
         return false;
@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         // An earlier run kept the reader's host.
-        ASSERT_TRUE(KeptSettings(form->localDatabase()).setValue(QStringLiteral("reader/host"), KeptHost));
+        ASSERT_TRUE(KeptSettings(form->services().database()).setValue(QStringLiteral("reader/host"), KeptHost));
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(AppStartup, TheDatabaseAndTheStationWaitForTheFirstFrame) {
     EXPECT_FALSE(*first.storageOpen);
     EXPECT_FALSE(*first.stationChecked);
     // Then, with no input, the kept settings arrive and the station is looked for.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->storageOpen(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->services().isOpen(); }, 2000));
     EXPECT_EQ(form->ERhost->text(), KeptHost);
     EXPECT_EQ(form->OperationLog, nullptr) << "a page nobody opened is not built";
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->OPstation->present().has_value(); }, 3000));
@@ -89,7 +89,7 @@ TEST_F(AppStartup, TheDatabaseAndTheStationWaitForTheFirstFrame) {
 
 TEST_F(AppStartup, InputBeforeTheFirstFrameFindsTheDatabaseOpen) {
     makeMainWindow();
-    ASSERT_FALSE(form->storageOpen());
+    ASSERT_FALSE(form->services().isOpen());
     FirstFrame frame(*form);
     FirstInput input(*form, *form->UNedit, frame);
     const QString number = form->UNedit->text();
@@ -115,7 +115,7 @@ TEST_F(AppStartup, AnOutcomeBeforeTheFirstFrameIsJournaled) {
     // a tap is input, which opens the database before the operation starts, and the outcome's own way to
     // the journal is what this tests.
     form->SpeedButton24->click();
-    ASSERT_TRUE(form->storageOpen());
-    const auto records = form->operationJournal()->records();
+    ASSERT_TRUE(form->services().isOpen());
+    const auto records = form->services().journalInUse()->records();
     EXPECT_EQ(records.size(), 1u);
 }

@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(setTicked(form->OPaskOverwrite, on));
         ASSERT_TRUE(tap(form->OperationLog->Return));
     }
-    std::vector<OperationRecord> journal() const { return form->operationJournal()->records(); }
+    std::vector<OperationRecord> journal() const { return form->services().journalInUse()->records(); }
 
     // Nothing reached the card but reads, nothing sounded, and the station is free again.
     void expectNothingWritten(const sim::Card &before) {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, OverwriteAnswer, ::testing::Values(&Write, &Fo
 
 TEST_F(OverwriteGuard, ACardReadOutHereIsWrittenAtOnce) {
     setCells(ThreeUnreadPunches);
-    ASSERT_TRUE(form->readOutCards().record(QStringLiteral("00101010")));
+    ASSERT_TRUE(form->services().readOutCards().record(QStringLiteral("00101010")));
     press(Write);
     EXPECT_FALSE(question().isAsking());
     EXPECT_EQ(written(), CellRange(1, 6));
@@ -296,7 +296,7 @@ TEST_P(OverwriteGuardReads, FailAsTheWriteWouldHave) {
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(station().card().cells, before.cells);
     EXPECT_EQ(beeps(), 0);
-    EXPECT_EQ(form->station().handle(), nullptr);
+    EXPECT_EQ(form->services().station().handle(), nullptr);
     EXPECT_LE(station().stats().totalWait.count(), 200) << "ms; one time-out at most";
 }
 
@@ -327,7 +327,7 @@ TEST_F(OverwriteAfterReading, ACardTheReaderReadIsWrittenAtOnce) {
     master->layCard(CompetitorCard("00101010", "6E000000", "07000000", {"F1100000", "1F100512", "F0101530"}));
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_TRUE(form->readOutCards().contains(QStringLiteral("00101010")));
+    EXPECT_TRUE(form->services().readOutCards().contains(QStringLiteral("00101010")));
 
     ASSERT_TRUE(tapOnPage(*form, form->NumberWrite));
     EXPECT_FALSE(form->OPquestion->isAsking());

@@ -148,7 +148,7 @@ TEST_F(CountdownStep, FailedReprogrammingEndsTheRunningCountdown) {
 
 TEST_F(CountdownStep, BeepSoundsInsideAnotherOperationsConnection) {
     programAt(at("10:20:30"), form->SAfinish);
-    StationSession held(form->station());
+    StationSession held(form->services().station());
     ASSERT_TRUE(held.active());
     tickAt(at("10:20:34"));
     EXPECT_EQ(beeps(), 1);

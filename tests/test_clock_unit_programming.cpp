@@ -183,7 +183,7 @@ TEST_F(UnitProgramming, WithoutCardOrStationNothingFollows) {
 TEST_F(UnitProgramming, DoesNothingWhileAnotherOperationHoldsTheStation) {
     tickAt(at("10:20:30"));
     {
-        StationSession held(form->station());
+        StationSession held(form->services().station());
         ASSERT_TRUE(held.active());
         ASSERT_TRUE(tap(form->SAfinish));
     }

@@ -1,5 +1,6 @@
 // The beep and the rule that only one operation holds the station connection at a time.
 #include "device/CommandFrame.h"
+#include "operations/StationBeep.h"
 #include "support/SimFixture.h"
 #include "support/SimpleCommands.h"
 #include "widgets/OutcomeLine.h"
@@ -44,7 +45,7 @@ TEST_F(Beep, SignalsOnItsOwnConnectionAndHoldsItForItsWaitWithoutBlocking) {
 
 TEST_F(Beep, WithoutAStationStillWaits) {
     bus().reset();
-    form->StationBeep(); // the beep itself, as operations sound it
+    form->services().beep().beep(); // the beep itself, as operations sound it
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
     EXPECT_TRUE(form->WaitTimer->isActive());
 }
@@ -93,8 +94,8 @@ TEST_F(SingleConnection, BeepInsideAnOperationSoundsOnItsConnectionAndLeavesItOp
     hid_device *handleAfterBeep = nullptr;
     ASSERT_TRUE(typeOver(form->CellToRead, "04"));
     whenEventsArePumped(form.get(), [this, &handleAfterBeep] {
-        form->StationBeep(); // the beep as an operation sounds it on its own connection
-        handleAfterBeep = form->station().handle();
+        form->services().beep().beep(); // the beep as an operation sounds it on its own connection
+        handleAfterBeep = form->services().station().handle();
     });
     ASSERT_TRUE(tap(form->SimpleRead));
 

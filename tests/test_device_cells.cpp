@@ -37,7 +37,7 @@ TEST_F(CellCommands, ReadPadsTheCellIndexAndShowsTheValue) {
         EXPECT_EQ(lastReportCell(*master), c.cell);
         const std::string expected = c.cell < sim::CardCells ? master->card().text(c.cell) : "";
         EXPECT_EQ(form->ValueRead->text().toStdString(), expected) << "a cell above 63 is not answered";
-        EXPECT_EQ(form->station().handle(), nullptr);
+        EXPECT_EQ(form->services().station().handle(), nullptr);
     }
     EXPECT_EQ(master->stats().opens, static_cast<int>(std::size(cases)));
     EXPECT_EQ(master->stats().closes, static_cast<int>(std::size(cases)));
@@ -70,7 +70,7 @@ TEST_F(CellCommands, WritePadsIndexAndValueAndStoresTheFirstEightDigits) {
         EXPECT_EQ(form->CellToWrite->text(), c.cellShown);
         EXPECT_EQ(form->ValueToWrite->text(), c.valueShown);
         EXPECT_EQ(master->card().text(c.index), c.stored);
-        EXPECT_EQ(form->station().handle(), nullptr);
+        EXPECT_EQ(form->services().station().handle(), nullptr);
     }
     EXPECT_EQ(master->reportsWritten().front(),
               report64({0x3F, 0x09, 0xFD, 0x02, 0x04, 0x05, 0x02, 0x00, 0x00, 0x0D, 0xFE}));
@@ -104,7 +104,7 @@ TEST_F(CellCommands, FailedReadsLeaveValueReadEmpty) {
         form->ValueRead->setText("stale"); // as an earlier read left it
         ASSERT_TRUE(tapRead(*form, c.cell));
         EXPECT_EQ(form->ValueRead->text(), "");
-        EXPECT_EQ(form->station().handle(), nullptr);
+        EXPECT_EQ(form->services().station().handle(), nullptr);
         EXPECT_EQ(bus().openHandles(), 0);
     }
 }
@@ -124,8 +124,8 @@ TEST_F(CellCommands, WithoutAStationNothingIsWritten) {
 TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
     master->card().set(7, "0A0B0C0D");
     {
-        StationSession session(form->station());
-        hid_device *const handle = form->station().handle();
+        StationSession session(form->services().station());
+        hid_device *const handle = form->services().station().handle();
         ASSERT_NE(handle, nullptr);
         ASSERT_TRUE(typeOver(form->CellToWrite, "08"));
         ASSERT_TRUE(typeOver(form->ValueToWrite, "01020304"));
@@ -133,7 +133,7 @@ TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
         ASSERT_TRUE(typeOver(form->CellToRead, "07"));
         form->SimpleReadClick(form.get());
         EXPECT_EQ(form->ValueRead->text(), "0A0B0C0D");
-        EXPECT_EQ(form->station().handle(), handle);
+        EXPECT_EQ(form->services().station().handle(), handle);
     }
     EXPECT_EQ(master->card().text(8), "01020304");
     EXPECT_EQ(master->stats().opens, 1);
@@ -147,7 +147,7 @@ TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
 TEST_F(CellCommands, UnplugMidOperationEndsInEmptyReadsAndAClosedHandle) {
     master->card().set(4, "05020000");
     master->unplugAfter(1);
-    StationSession session(form->station());
+    StationSession session(form->services().station());
     ASSERT_TRUE(typeOver(form->CellToRead, "04"));
     form->SimpleReadClick(form.get()); // not a button: a step of the operation that holds the station
     EXPECT_EQ(form->ValueRead->text(), "05020000");
@@ -155,15 +155,6 @@ TEST_F(CellCommands, UnplugMidOperationEndsInEmptyReadsAndAClosedHandle) {
     EXPECT_EQ(form->ValueRead->text(), "");
     session.close();
     EXPECT_EQ(master->stats().closes, 1);
-}
-
-TEST_F(CellCommands, HexDigitValueOfTheWindowReadsOnlyUppercaseDigits) {
-    const struct {
-        QChar c;
-        int value;
-    } cases[] = {{'a', 0}, {'G', 0}, {' ', 0}, {'0', 0}, {'F', 15}, {'7', 7}};
-    for (const auto &c : cases)
-        EXPECT_EQ(form->HexDigitValue(c.c), c.value) << c.c.toLatin1();
 }
 
 } // namespace

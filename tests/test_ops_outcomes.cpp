@@ -260,7 +260,7 @@ TEST_F(OperationOutcomes, ANumberOutOfRangeIsRefusedBeforeTheStation) {
 }
 
 TEST_F(OperationOutcomes, AButtonPressedWhileTheStationIsHeldSaysItIsBusy) {
-    StationSession held(form->station());
+    StationSession held(form->services().station());
     ASSERT_TRUE(tap(form->CheckU));
     EXPECT_EQ(form->OPoutcome->text(), "Card not read: the station is busy with another operation");
     ASSERT_TRUE(tapBeep(*form));

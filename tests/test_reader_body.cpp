@@ -33,20 +33,7 @@ QByteArray bytesOf(const std::string &s) {
 
 TEST(ReaderDigest, MatchesTheRfc1321Suite) {
     for (const DigestCase &c : Rfc1321Suite)
-        EXPECT_EQ(Md5Hex(bytesOf(c.input)), QLatin1String(c.md5)) << c.input;
-}
-
-using ReaderDigestOfWindow = WindowFixture;
-
-TEST_F(ReaderDigestOfWindow, Md5HexTakesBytesAndCount) {
-    for (const DigestCase &c : Rfc1321Suite) {
-        const auto *data = reinterpret_cast<const uint8_t *>(c.input.data());
-        EXPECT_EQ(form->MD5Hex(data, static_cast<int>(c.input.size())), QLatin1String(c.md5)) << c.input;
-    }
-    // Only the counted bytes: the rest of the buffer does not take part.
-    const std::string abcd = "abcd";
-    EXPECT_EQ(form->MD5Hex(reinterpret_cast<const uint8_t *>(abcd.data()), 3),
-              "900150983cd24fb0d6963f7d28e17f72");
+        EXPECT_EQ(MD5Hex(bytesOf(c.input)), QLatin1String(c.md5)) << c.input;
 }
 
 // Bodies around the 64-byte block of MD5: 55 bytes fit one padded block, 56 need a second one.

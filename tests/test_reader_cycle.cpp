@@ -201,7 +201,7 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
                   form->ERstatus->contentsRect().width())
             << c.what;
         EXPECT_EQ(form->LastCard, lastRead) << c.what; // not taken as read
-        EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
+        EXPECT_EQ(form->services().poster().postsUnderWay(), 0) << c.what;
         EXPECT_EQ(master->openHandles(), 0) << c.what;
         EXPECT_TRUE(form->ERtimer->isActive()) << c.what;
         EXPECT_EQ(form->ERreaderState->text(), "The last card was not read whole: lay it on the station again")
@@ -220,7 +220,7 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
         EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=2&Finish=12:00:00&31=12:00:00"
                                           "&Finish=13:00:00&MD5="))
             << c.what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->resultPoster().postsUnderWay() == 0; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->services().poster().postsUnderWay() == 0; }, 5000))
             << c.what;
     }
     QTest::qWait(100);

@@ -85,7 +85,7 @@ protected:
         outcomes = std::make_unique<QSignalSpy>(&poster(), &ResultPoster::postFinished);
     }
 
-    ResultPoster &poster() { return form->resultPoster(); }
+    ResultPoster &poster() { return form->services().poster(); }
 
     // Posts to `url` and waits until the post reports its outcome, sampling the reply bytes held.
     PostResult postAndWait(const QString &url, int timeoutMs = 10000) {

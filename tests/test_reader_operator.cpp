@@ -28,7 +28,7 @@ class ReaderOperator : public ReaderCycleFixture {
 protected:
     void SetUp() override {
         ReaderCycleFixture::SetUp();
-        form->resultOutbox().setPauses(50, 200); // the same growth, in less time
+        form->services().outbox().setPauses(50, 200); // the same growth, in less time
     }
 
     void TearDown() override {
@@ -60,7 +60,7 @@ protected:
     }
 
     KeptResult newestResult() const {
-        const auto newest = form->resultsJournal().newest(1);
+        const auto newest = form->services().resultsJournal().newest(1);
         return newest.empty() ? KeptResult{} : newest.front();
     }
 
@@ -68,7 +68,7 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 const KeptResult result = newestResult();
-                return result.id != 0 && result.state == state && !form->resultOutbox().inFlight(result.id);
+                return result.id != 0 && result.state == state && !form->services().outbox().inFlight(result.id);
             },
             10000);
     }
@@ -128,7 +128,7 @@ TEST_F(ReaderOperator, WithTheSettingsOpenResendSignsWithThePasswordOfTheLastHid
 }
 
 TEST_F(ReaderOperator, AfterARestartPendingResultsWaitForThePassword) {
-    form->resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {{"31", "10:05:12"}},
+    form->services().resultsJournal().add(QDateTime::currentDateTime(), QString(), QStringLiteral("17"), {{"31", "10:05:12"}},
                                server.url(), QStringLiteral("club"));
     restartMainWindow();
     openReaderPage();
@@ -143,7 +143,7 @@ TEST_F(ReaderOperator, AfterARestartPendingResultsWaitForThePassword) {
     ASSERT_TRUE(tap(list.returnButton));
     EXPECT_TRUE(server.requests().empty());
 
-    form->resultOutbox().setPauses(50, 200);
+    form->services().outbox().setPauses(50, 200);
     startReader(QStringLiteral("pw"));
     ASSERT_TRUE(waitForNewestState(ResultState::Sent));
     EXPECT_TRUE(server.requests().front().body.startsWith("Login=club&Password=pw&Number=17&31=10:05:12&"));

@@ -71,7 +71,7 @@ TEST_F(ReaderPage, HideStartsTheReaderShowSettingsAndReturnStopIt) {
 }
 
 TEST_F(ReaderPage, TickWhileAnotherOperationHoldsTheStationOnlyReArms) {
-    StationSession other(form->station());
+    StationSession other(form->services().station());
     ASSERT_TRUE(other.active());
     form->ERtimerTimer(form->ERtimer);
     EXPECT_TRUE(form->ERtimer->isActive());

@@ -66,11 +66,11 @@ protected:
         startReaderForCycles();
     }
 
-    int keptResults() { return static_cast<int>(form->resultsJournal().newest(-1).size()); }
+    int keptResults() { return static_cast<int>(form->services().resultsJournal().newest(-1).size()); }
 
     // The setting as the window's database holds it; empty when none is kept.
     QString keptSetting(const QString &name) {
-        QSqlQuery query(form->localDatabase().connection());
+        QSqlQuery query(form->services().database().connection());
         query.prepare(QStringLiteral("SELECT value FROM settings WHERE name = ?"));
         query.addBindValue(name);
         return query.exec() && query.next() ? query.value(0).toString() : QString();
@@ -165,7 +165,7 @@ TEST_F(ReaderRestarts, ACardLeftOnTheStationIsNotPostedAgainAfterRestarts) {
     master->layCard(cardWith(TwoPunches));
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->resultsJournal().count(ResultState::Sent) == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->services().resultsJournal().count(ResultState::Sent) == 1; }, 10000));
     for (int run = 1; run <= 3; ++run) {
         restart();
         runCycle();
@@ -215,7 +215,7 @@ TEST_F(ReaderRestarts, ACardChangedOrPutBackIsReadAgainAfterARestart) {
 }
 
 TEST_F(ReaderRestarts, AChangeOfOneResultUpdatesItsRowAlone) {
-    ResultsJournal &journal = form->resultsJournal();
+    ResultsJournal &journal = form->services().resultsJournal();
     for (int number = 1; number <= 3; ++number)
         journal.add(QDateTime::currentDateTime(), QString(), QString::number(number), {{"31", "10:05:12"}},
                     server.url(), QStringLiteral("club"), ResultState::Rejected);
@@ -257,9 +257,9 @@ TEST_F(ReaderRestarts, AChangeOfOneResultUpdatesItsRowAlone) {
 }
 
 TEST_F(ReaderRestarts, TheListLoadsPageByPage) {
-    ResultsJournal &journal = form->resultsJournal();
+    ResultsJournal &journal = form->services().resultsJournal();
     {
-        const Database::UnsyncedCommits quick(form->localDatabase());
+        const Database::UnsyncedCommits quick(form->services().database());
         for (int number = 1; number <= ResultsTableModel::PageSize + 5; ++number)
             journal.add(QDateTime::currentDateTime(), QString(), QString::number(number), {}, server.url(),
                         QStringLiteral("club"), ResultState::Sent);
@@ -276,10 +276,10 @@ TEST_F(ReaderRestarts, TheListLoadsPageByPage) {
 }
 
 TEST_F(ReaderRestarts, AFullDiskIsSaidInRedAndWhatWasHeldIsKeptOnceItHasRoom) {
-    ResultsJournal &journal = form->resultsJournal();
-    QSqlQuery(form->localDatabase().connection()).exec(QStringLiteral("PRAGMA max_page_count = 1"));
+    ResultsJournal &journal = form->services().resultsJournal();
+    QSqlQuery(form->services().database().connection()).exec(QStringLiteral("PRAGMA max_page_count = 1"));
     {
-        const Database::UnsyncedCommits quick(form->localDatabase());
+        const Database::UnsyncedCommits quick(form->services().database());
         for (int row = 0; row < 1000 && journal.add(QDateTime::currentDateTime(), QString(), QStringLiteral("f"),
                                                     {}, QString(), QString(), ResultState::Skipped) != 0;
              ++row)
@@ -296,7 +296,7 @@ TEST_F(ReaderRestarts, AFullDiskIsSaidInRedAndWhatWasHeldIsKeptOnceItHasRoom) {
               QColor(192, 0, 0));
     EXPECT_EQ(journal.count(ResultState::Sent), 0);
 
-    QSqlQuery(form->localDatabase().connection()).exec(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    QSqlQuery(form->services().database().connection()).exec(QStringLiteral("PRAGMA max_page_count = 1000000"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return journal.count(ResultState::Sent) == 1; },
                                 3 * ResultOutbox::KeepRetryMs));
     EXPECT_FALSE(bar.firstLine().contains(QStringLiteral("memory")));

@@ -148,12 +148,12 @@ TEST_F(ReaderResults, UnsentResultsWaitForTheNextRunWhichSaysSoAndSendsThemOnceA
     EXPECT_EQ(bar()->firstLine(), QStringLiteral("Unsent: 1    Rejected: 0"));
     EXPECT_EQ(bar()->secondLine(), PasswordNeededText(1));
     // Once the reader runs, the result is sent again to the address it was kept with.
-    const KeptResult kept = form->resultsJournal().newest(1).front();
+    const KeptResult kept = form->services().resultsJournal().newest(1).front();
     EXPECT_EQ(kept.host, downHost);
-    form->resultOutbox().setPauses(20, 40);
+    form->services().outbox().setPauses(20, 40);
     startReader();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form->resultsJournal().result(kept.id)->attempts >= 3; }, 10000));
+        QTest::qWaitFor([&] { return form->services().resultsJournal().result(kept.id)->attempts >= 3; }, 10000));
 
     // The operator sends it again to the host of now.
     typeSetting(form->ERhost, server.url());

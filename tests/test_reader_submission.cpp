@@ -76,12 +76,12 @@ TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
         {"never answers",
          [&] {
              server.setMode(ReaderHttpServer::Mode::Hold);
-             form->resultPoster().setDeadline(300);
+             form->services().poster().setDeadline(300);
              return server.url();
          },
          "The host did not answer in time.", PostResult::Kind::TimedOut, 0},
     };
-    QSignalSpy outcomes(&form->resultPoster(), &ResultPoster::postFinished);
+    QSignalSpy outcomes(&form->services().poster(), &ResultPoster::postFinished);
     for (const Case &c : cases) {
         form->CppWebBrowser1->clear();
         form->ERhost->setText(c.setUp());
@@ -93,12 +93,12 @@ TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
         EXPECT_EQ(result.httpStatus, c.httpStatus) << c.what;
         EXPECT_EQ(result.reason, QLatin1String(c.shown)) << c.what;
         EXPECT_FALSE(page().contains(QStringLiteral("s3cret-pw"))) << c.what;
-        EXPECT_EQ(form->resultPoster().postsUnderWay(), 0) << c.what;
+        EXPECT_EQ(form->services().poster().postsUnderWay(), 0) << c.what;
     }
 }
 
 TEST_F(ReaderSubmission, DeadlineIsThirtySecondsUnlessSet) {
-    EXPECT_EQ(form->resultPoster().deadline(), 30000);
+    EXPECT_EQ(form->services().poster().deadline(), 30000);
 }
 
 TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
@@ -111,7 +111,7 @@ TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
         QStringLiteral("javascript:alert(1)"),
         QString(),
     };
-    QSignalSpy outcomes(&form->resultPoster(), &ResultPoster::postFinished);
+    QSignalSpy outcomes(&form->services().poster(), &ResultPoster::postFinished);
     for (const QString &address : addresses) {
         form->CppWebBrowser1->clear();
         form->ERhost->setText(address);
@@ -123,8 +123,8 @@ TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
         EXPECT_EQ(outcomes.back().at(0).toULongLong(), 0u);
         EXPECT_EQ(outcomes.back().at(1).value<PostResult>().kind, PostResult::Kind::BadAddress);
     }
-    EXPECT_EQ(form->resultPoster().post(addresses[1], "Login=x"), 0u);
-    EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    EXPECT_EQ(form->services().poster().post(addresses[1], "Login=x"), 0u);
+    EXPECT_EQ(form->services().poster().postsUnderWay(), 0);
     QTest::qWait(200);
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
@@ -134,7 +134,7 @@ TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOneWhosePageIsNotShown) {
     slow.setMode(ReaderHttpServer::Mode::Hold);
     slow.setAnswer(500, "Internal Server Error", "<p>first failed</p>");
     server.setAnswer(200, "OK", "<p>second stored</p>");
-    QSignalSpy outcomes(&form->resultPoster(), &ResultPoster::postFinished);
+    QSignalSpy outcomes(&form->services().poster(), &ResultPoster::postFinished);
 
     form->ERhost->setText(slow.url());
     form->ERnumber->setText(QStringLiteral("1"));
@@ -145,12 +145,12 @@ TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOneWhosePageIsNotShown) {
     form->ERnumber->setText(QStringLiteral("2"));
     form->SubmitResult();
     ASSERT_TRUE(waitForPage(QStringLiteral("second stored")));
-    EXPECT_EQ(form->resultPoster().postsUnderWay(), 1);
+    EXPECT_EQ(form->services().poster().postsUnderWay(), 1);
 
     // The older post's late error page is reported, not shown over the newer one's page.
     slow.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 5000));
-    EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    EXPECT_EQ(form->services().poster().postsUnderWay(), 0);
     const auto first = outcomes.at(1).at(1).value<PostResult>();
     EXPECT_EQ(outcomes.at(0).at(0).toULongLong(), 2u);
     EXPECT_EQ(outcomes.at(1).at(0).toULongLong(), 1u);

@@ -40,10 +40,10 @@ TEST_F(ReaderWait, ClosingTheWindowEndsTheWait) {
     form->ERtimerTimer(form->ERtimer);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->ReaderCycleRunning(); }, 5000));
     EXPECT_TRUE(form->IsClosing());
-    EXPECT_EQ(form->station().handle(), nullptr);
+    EXPECT_EQ(form->services().station().handle(), nullptr);
     EXPECT_EQ(master->openHandles(), 0);
     EXPECT_FALSE(form->ERtimer->isActive());
-    EXPECT_EQ(form->resultPoster().postsUnderWay(), 0);
+    EXPECT_EQ(form->services().poster().postsUnderWay(), 0);
     QTest::qWait(100);
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "operations/Services.h"
+#include "operations/StationBeep.h"
 
 #include <QPropertyNotifier>
 #include <QTimer>
@@ -18,7 +20,7 @@ public:
               if (!form.WaitTimer->isActive())
                   return;
               started_ = Clock::now();
-              QTimer::singleShot(0, &form, [&form] { form.WaitTimerTimer(form.WaitTimer); });
+              QTimer::singleShot(0, &form, [&form] { form.services().beep().release(); });
           })) {}
 
     Clock::time_point started() const { return started_; }

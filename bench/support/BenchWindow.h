@@ -2,6 +2,7 @@
 
 #include "app/StatSet.h"
 #include "app/Unit1.h"
+#include "operations/Services.h"
 #include "sim/SimStation.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 struct BenchWindow {
     BenchWindow() {
         sim::Bus::instance().reset();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(services);
         Form1 = form.get();
         countdown = std::make_unique<TForm2>();
         Form2 = countdown.get();
@@ -37,6 +38,7 @@ struct BenchWindow {
         QCoreApplication::processEvents();
     }
 
+    Services services;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> countdown;
 };

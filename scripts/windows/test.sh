@@ -112,9 +112,10 @@ start_wine_session # on the X server
 unzip -q "$package" -d "$unpacked"
 program_dir=$(echo "$unpacked"/tovra-k7-manager-*-win64)
 
-# The Linux build of the same sources, for the start-up comparison.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DK7_TESTS=OFF -DK7_BENCH=OFF >/dev/null
-cmake --build build-release --target tovra-k7-manager >/dev/null
+# The Linux build of the same sources, for the start-up comparison: the package's build, which CI has
+# made already (scripts/package.sh).
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DK7_TESTS=OFF -DK7_BENCH=OFF >/dev/null
+cmake --build build-pkg --target tovra-k7-manager >/dev/null
 
 # Waits until a window named `title` is mapped, while the program started last runs; sets $window.
 window=
@@ -157,7 +158,7 @@ wine_times=(); linux_times=()
 for _ in $(seq "$runs"); do
   start_and_wait "Tovra K7 manager" wine "$program_dir/tovra-k7-manager.exe"
   wine_times+=("$elapsed_ms"); stop_program
-  start_and_wait "Tovra K7 manager" ./build-release/tovra-k7-manager
+  start_and_wait "Tovra K7 manager" ./build-pkg/tovra-k7-manager
   linux_times+=("$elapsed_ms"); stop_program
 done
 wine_ms=$(printf '%s\n' "${wine_times[@]}" | median); linux_ms=$(printf '%s\n' "${linux_times[@]}" | median)

@@ -14,7 +14,7 @@
 // A success beep holds the station for its 500 ms, as an operator's next tap finds it: waits until it
 // lets go, so that the next operation of a test is not refused as busy.
 inline void LetTheBeepEnd(TForm1 &form) {
-    QTRY_VERIFY_WITH_TIMEOUT(!form.WaitTimer->isActive() && !form.station().inUse(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.WaitTimer->isActive() && !form.services().station().inUse(), 2000);
 }
 
 // The two windows and a simulated bus with one master station carrying a blank card.
@@ -30,7 +30,7 @@ protected:
 
     void TearDown() override {
         LetTheBeepEnd(*form);
-        EXPECT_EQ(form->station().handle(), nullptr) << "a connection was left open";
+        EXPECT_EQ(form->services().station().handle(), nullptr) << "a connection was left open";
         WindowFixture::TearDown();
         SimBus::ExpectNothingLeftAndReset();
     }

@@ -19,6 +19,7 @@ void WindowFixture::TearDown() {
     countdown.reset();
     Form1 = nullptr;
     form.reset();
+    services.reset();
 }
 
 WindowFixture::~WindowFixture() {
@@ -35,7 +36,9 @@ void WindowFixture::restartMainWindow() {
 void WindowFixture::makeMainWindow() {
     Form1 = nullptr;
     form.reset();
-    form = std::make_unique<TForm1>();
+    services.reset();
+    services = std::make_unique<Services>();
+    form = std::make_unique<TForm1>(*services);
     Form1 = form.get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "app/StatSet.h"
+#include "operations/Services.h"
 
 #include <QTemporaryDir>
 
@@ -27,6 +28,7 @@ protected:
     void makeMainWindow();
 
     QTemporaryDir dataDir;
+    std::unique_ptr<Services> services; // as the start-up builds them, for the window's run
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> countdown;
 };

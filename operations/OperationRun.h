@@ -5,33 +5,33 @@
 
 #include <QElapsedTimer>
 
-#include <optional>
 #include <vector>
 
-class TForm1;
+struct OperationContext;
 
-// One station operation from its start to its outcome: it shows the operation running on the outcome
-// line, gathers the facts of the station's open and of each exchange, and reports how it ended to the
-// window (outcome line, station indicator and operation journal). It never changes what the operation
-// does.
+// One station operation from its start to its outcome: it tells that the operation runs, gathers the facts
+// of the station's open and of each exchange, and reports how it ended to the context's listener and
+// journal. It never changes what the operation does.
 //
-//     OperationRun run(*this, Operation::CardCheck);
-//     StationSession session(station());
+//     OperationRun run(context, Operation::CardCheck);
+//     StationSession session(context.station);
 //     if (!run.begin(session.active()))
 //         return;                      // reported: the station is busy
-//     ... cell commands ...
+//     ... cell commands through run.cells() ...
 //     session.close();
 //     run.finish(complete);
 class OperationRun {
 public:
     enum class Display { Running, Quiet };
 
-    OperationRun(TForm1 &form, Operation operation, OperationParameters parameters = {});
+    OperationRun(OperationContext &context, Operation operation, OperationParameters parameters = {});
     ~OperationRun();
     OperationRun(const OperationRun &) = delete;
     OperationRun &operator=(const OperationRun &) = delete;
 
     OperationParameters &parameters() { return outcome_.parameters; }
+    // How it ended, once reported.
+    const OperationOutcome &outcome() const { return outcome_; }
 
     // The operation's connection is open (`holdsStation`): the open's fact is taken and the exchanges
     // from now on are gathered. False, with the station reported busy, when another operation holds it.
@@ -42,15 +42,14 @@ public:
     // no cell command of its own (the simple commands, the beep) is judged by the latest link fact.
     void finish(bool succeeded);
 
-    // The operation's cell commands on the window's station. Their exchanges are gathered while the
-    // operation is begun, the window's events run between them, and the simple commands' fields show the
-    // last cell used.
+    // The operation's cell commands on the context's station. Their exchanges are gathered while the
+    // operation is begun, and each is told to the listener.
     CardCells cells();
 
 private:
     void report();
 
-    TForm1 &form_;
+    OperationContext &context_;
     OperationOutcome outcome_;
     QElapsedTimer clock_;
     LinkReport open_;

@@ -1,12 +1,12 @@
-#include "app/OperationRun.h"
+#include "operations/OperationRun.h"
 
-#include "widgets/OutcomeLine.h"
-#include "app/Unit1.h"
+#include "device/Station.h"
 #include "model/TimeSource.h"
+#include "operations/OperationContext.h"
+#include "storage/OperationJournal.h"
 
-#include <QCoreApplication>
-
-OperationRun::OperationRun(TForm1 &form, Operation operation, OperationParameters parameters) : form_(form) {
+OperationRun::OperationRun(OperationContext &context, Operation operation, OperationParameters parameters)
+    : context_(context) {
     outcome_.operation = operation;
     outcome_.parameters = std::move(parameters);
     outcome_.started = TimeSource::Now();
@@ -20,10 +20,10 @@ bool OperationRun::begin(bool holdsStation, Display display) {
         refuse(Reason::StationBusy);
         return false;
     }
-    open_ = form_.station().latest();
+    open_ = context_.station.latest();
     begun_ = true;
-    if (display == Display::Running)
-        form_.ShowOperationRunning(RunningText(outcome_.operation, outcome_.parameters));
+    if (display == Display::Running && context_.listener.running)
+        context_.listener.running(RunningText(outcome_.operation, outcome_.parameters));
     return true;
 }
 
@@ -35,7 +35,7 @@ void OperationRun::refuse(Reason reason) {
 void OperationRun::finish(bool succeeded) {
     if (exchanges_.empty()) {
         // The latest fact is the operation's own open or exchange.
-        const LinkReport &latest = form_.station().latest();
+        const LinkReport &latest = context_.station.latest();
         const bool openFailed = latest.result == LinkResult::NoStation || latest.result == LinkResult::OpenFailed;
         open_ = openFailed ? latest : LinkReport{};
         if (!openFailed)
@@ -52,19 +52,24 @@ void OperationRun::finish(bool succeeded) {
 }
 
 CardCells OperationRun::cells() {
-    CardCells::Listener listener;
-    listener.exchanged = [this](const ExchangeFact &fact, const CellTrace &trace) {
+    const OperationListener &listener = context_.listener;
+    CardCells::Listener cellListener;
+    cellListener.exchanged = [this](const ExchangeFact &fact, const CellTrace &trace) {
         if (begun_)
             exchanges_.push_back(fact);
-        form_.ShowCellTrace(trace);
+        if (context_.listener.cellUsed)
+            context_.listener.cellUsed(trace);
     };
-    listener.pump = [] { QCoreApplication::processEvents(); };
-    // Closing the window ends the operation at its next exchange.
-    listener.cancelled = [this] { return form_.IsClosing(); };
-    return CardCells(form_.station(), std::move(listener));
+    cellListener.pump = listener.pump;
+    cellListener.cancelled = listener.cancelled;
+    return CardCells(context_.station, std::move(cellListener));
 }
 
 void OperationRun::report() {
     outcome_.durationMs = clock_.elapsed();
-    form_.ReportOutcome(outcome_);
+    if (context_.listener.ended)
+        context_.listener.ended(outcome_);
+    // After the operation's own work: a journal that cannot keep it changes nothing of what was done.
+    if (OperationJournal *journal = context_.journal ? context_.journal() : nullptr)
+        journal->record(outcome_);
 }
