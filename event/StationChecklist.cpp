@@ -33,6 +33,10 @@ QString stateName(StationState state) {
     return QString();
 }
 
+QString yesNo(const std::optional<bool> &value) {
+    return value ? (*value ? QStringLiteral("Yes") : QStringLiteral("No")) : QString();
+}
+
 } // namespace
 
 std::vector<OperationRecord> ProgrammingSince(const OperationJournal &journal, const QDateTime &since) {
@@ -54,8 +58,16 @@ std::vector<OperationRecord> ProgrammingSince(const OperationJournal &journal, c
     }
 }
 
+std::optional<qint64> LatestClockMoveId(const OperationJournal &journal) {
+    OperationFilter filter;
+    filter.operation = ClockMoveOperation;
+    const std::vector<OperationRecord> latest = journal.records(filter, 1);
+    return latest.empty() ? std::nullopt : std::optional<qint64>(latest.front().id);
+}
+
 std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stations,
-                                           const std::vector<OperationRecord> &records, const QDateTime &since) {
+                                           const std::vector<OperationRecord> &records, const QDateTime &since,
+                                           std::optional<qint64> latestClockMoveId) {
     std::vector<const OperationRecord *> ordered;
     for (const OperationRecord &r : records)
         if (r.operation == SetUnit && (!since.isValid() || r.started >= since))
@@ -85,12 +97,15 @@ std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stat
         const int i = taken[key]++;
         const int successes = static_cast<int>(t.successes.size());
         const int first = std::max(0, successes - k); // the latest successes count when there are more
-        ChecklistRow row{s, StationState::NotProgrammed, {}, {}, {}};
+        ChecklistRow row{s, StationState::NotProgrammed, {}, {}, {}, {}, {}, false};
         if (s.usable() && first + i < successes) {
             const OperationRecord *r = t.successes[first + i];
             row.state = StationState::Programmed;
             row.at = r->started;
             row.target = r->targetTime;
+            row.clockSynchronized = r->clockSynchronized;
+            row.clockErrorMs = r->clockErrorMs;
+            row.setBeforeClockMove = latestClockMoveId && r->id < *latestClockMoveId;
         } else if (s.usable() && i == successes && t.failureAfterLast) {
             row.state = StationState::Failed;
             row.at = t.failureAfterLast->started;
@@ -104,11 +119,16 @@ std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stat
 QString ChecklistCountLine(const std::vector<ChecklistRow> &rows) {
     int programmed = 0;
     int failed = 0;
+    int beforeMove = 0;
     for (const ChecklistRow &row : rows) {
         programmed += row.state == StationState::Programmed;
         failed += row.state == StationState::Failed;
+        beforeMove += row.state == StationState::Programmed && row.setBeforeClockMove;
     }
-    return QStringLiteral("%1 of %2 programmed, %3 failed").arg(programmed).arg(rows.size()).arg(failed);
+    QString line = QStringLiteral("%1 of %2 programmed, %3 failed").arg(programmed).arg(rows.size()).arg(failed);
+    if (beforeMove > 0)
+        line += QStringLiteral(", %1 set before the PC clock moved").arg(beforeMove);
+    return line;
 }
 
 QString StationTitle(const EventStation &station) {
@@ -126,8 +146,9 @@ QString StationStateText(const ChecklistRow &row) {
         return row.station.usable() ? QStringLiteral("not yet programmed")
                                     : QStringLiteral("cannot be programmed: %1").arg(row.station.problem);
     case StationState::Programmed:
-        return QStringLiteral("programmed at %1, clock set for %2")
-            .arg(row.at.toLocalTime().toString(QStringLiteral("HH:mm:ss")), row.target);
+        return QStringLiteral("programmed at %1, clock set for %2%3")
+            .arg(row.at.toLocalTime().toString(QStringLiteral("HH:mm:ss")), row.target,
+                 row.setBeforeClockMove ? QStringLiteral("; clock set before the PC clock moved") : QString());
     case StationState::Failed:
         return QStringLiteral("last try failed: %1").arg(row.reason);
     }
@@ -136,7 +157,9 @@ QString StationStateText(const ChecklistRow &row) {
 
 QByteArray ChecklistCsv(const std::vector<ChecklistRow> &rows) {
     QString csv = CsvLine({QStringLiteral("Role"), QStringLiteral("Number"), QStringLiteral("State"),
-                           QStringLiteral("Time"), QStringLiteral("Target"), QStringLiteral("Reason")});
+                           QStringLiteral("Time"), QStringLiteral("Target"), QStringLiteral("Reason"),
+                           QStringLiteral("PC clock synchronized"), QStringLiteral("PC clock error ms"),
+                           QStringLiteral("Set before PC clock moved")});
     for (const ChecklistRow &row : rows) {
         const EventStation &s = row.station;
         const QString number = s.role != StationRole::Control ? QString()
@@ -145,7 +168,10 @@ QByteArray ChecklistCsv(const std::vector<ChecklistRow> &rows) {
         csv += CsvLine({StationRoleName(s.role), number, stateName(row.state),
                         row.at.isValid() ? row.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                          : QString(),
-                        row.target, row.state == StationState::Failed ? row.reason : s.problem});
+                        row.target, row.state == StationState::Failed ? row.reason : s.problem,
+                        yesNo(row.clockSynchronized),
+                        row.clockErrorMs ? QString::number(*row.clockErrorMs) : QString(),
+                        row.setBeforeClockMove ? QStringLiteral("Yes") : QString()});
     }
     return csv.toUtf8();
 }

@@ -50,6 +50,8 @@ struct OperationParameters {
     std::optional<int> cell;               // simple Read and Write: the cell
     QString value;                         // simple Read: the value read
     std::optional<int> punches;            // Check and reader cycle: punch records found
+    std::optional<bool> clockSynchronized; // Set Unit: the PC clock was known to be synchronized; empty: unknown
+    std::optional<qint64> clockErrorMs;    // Set Unit: the PC clock's estimated error, when known
 };
 
 struct OperationOutcome {

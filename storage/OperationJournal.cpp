@@ -11,12 +11,20 @@
 
 namespace {
 
-// The operations table's layout, kept in schema_versions under "operations".
-constexpr int SchemaVersion = 1;
+// The operations table's layout, kept in schema_versions under "operations". Version 2 added the PC
+// clock's state at each "Set Unit" and the rows of its moves.
+constexpr int SchemaVersion = 2;
 
 const QString Columns = QStringLiteral(
     "id, started, operation, role, control_number, target_time, competitor_number, cell, succeeded, reason, "
     "outcome_text, duration_ms");
+
+// The columns added since version 1, in the order of their versions: an older table gains them.
+constexpr const char *AddedColumns[] = {"clock_synchronized", "clock_error_ms", "clock_move_ms"};
+
+QVariant orNull(const std::optional<bool> &value) {
+    return value ? QVariant(*value ? 1 : 0) : QVariant(QMetaType(QMetaType::Int));
+}
 
 QVariant orNull(const std::optional<qint64> &value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::LongLong));
@@ -46,11 +54,19 @@ OperationRecord recordFromRow(const QSqlQuery &query) {
     r.reason = query.value(9).toString();
     r.text = query.value(10).toString();
     r.durationMs = query.value(11).toLongLong();
+    if (!query.value(12).isNull())
+        r.clockSynchronized = query.value(12).toInt() != 0;
+    r.clockErrorMs = optionalNumber(query.value(13));
+    r.clockMoveMs = optionalNumber(query.value(14));
     return r;
 }
 
 QString numberText(const std::optional<qint64> &n) {
     return n ? QString::number(*n) : QString();
+}
+
+QString yesNo(const std::optional<bool> &value) {
+    return value ? (*value ? QStringLiteral("Yes") : QStringLiteral("No")) : QString();
 }
 
 } // namespace
@@ -65,21 +81,55 @@ OperationJournal::OperationJournal(Database &database) : database_(database) {
         return;
     }
     QSqlQuery query(database_.connection());
-    ready_ =
-        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS operations ("
-                                  "id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT NOT NULL, "
-                                  "day TEXT NOT NULL, operation TEXT NOT NULL, role TEXT NOT NULL, "
-                                  "control_number INTEGER, target_time TEXT NOT NULL, "
-                                  "competitor_number INTEGER, cell INTEGER, succeeded INTEGER NOT NULL, "
-                                  "reason TEXT NOT NULL, outcome_text TEXT NOT NULL, "
-                                  "duration_ms INTEGER NOT NULL)")) &&
-        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_day ON operations (day, id)")) &&
-        // Each filter of the log finds its newest rows without a scan of the others.
-        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_outcome ON operations (succeeded, id)")) &&
-        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_operation ON operations (operation, id)")) &&
-        Database::keepSchemaVersion(query, QStringLiteral("operations"), SchemaVersion);
+    ready_ = makeTable(query);
     if (!ready_)
         fail(QStringLiteral("the operation journal cannot be made"), query.lastError().text());
+}
+
+bool OperationJournal::makeTable(QSqlQuery &query) {
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS operations ("
+                                   "id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT NOT NULL, "
+                                   "day TEXT NOT NULL, operation TEXT NOT NULL, role TEXT NOT NULL, "
+                                   "control_number INTEGER, target_time TEXT NOT NULL, "
+                                   "competitor_number INTEGER, cell INTEGER, succeeded INTEGER NOT NULL, "
+                                   "reason TEXT NOT NULL, outcome_text TEXT NOT NULL, "
+                                   "duration_ms INTEGER NOT NULL, clock_synchronized INTEGER, "
+                                   "clock_error_ms INTEGER, clock_move_ms INTEGER)")) ||
+        !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_day ON operations (day, id)")) ||
+        // Each filter of the log finds its newest rows without a scan of the others.
+        !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_outcome ON operations (succeeded, id)")) ||
+        !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_operation ON operations (operation, id)")))
+        return false;
+    for (const char *column : AddedColumns) {
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('operations') WHERE name = '%1'")
+                            .arg(QLatin1String(column))) ||
+            !query.next())
+            return false;
+        const bool present = query.value(0).toInt() > 0;
+        query.finish();
+        if (!present &&
+            !query.exec(QStringLiteral("ALTER TABLE operations ADD COLUMN %1 INTEGER").arg(QLatin1String(column))))
+            return false;
+    }
+    return Database::keepSchemaVersion(query, QStringLiteral("operations"), SchemaVersion) &&
+           query.exec(QStringLiteral("UPDATE schema_versions SET version = %1 "
+                                     "WHERE family = 'operations' AND version < %1")
+                          .arg(SchemaVersion));
+}
+
+QString OperationJournal::readColumns() const {
+    QString columns = Columns;
+    QSqlQuery query(database_.connection());
+    for (const char *column : AddedColumns) {
+        const QString name = QLatin1String(column);
+        const bool present = !database_.isReadOnly() ||
+                             (query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('operations') "
+                                                        "WHERE name = '%1'").arg(name)) &&
+                              query.next() && query.value(0).toInt() > 0);
+        query.finish();
+        columns += QStringLiteral(", ") + (present ? name : QStringLiteral("NULL AS ") + name);
+    }
+    return columns;
 }
 
 OperationJournal::~OperationJournal() = default;
@@ -106,7 +156,8 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("INSERT INTO operations (started, day, operation, role, control_number, "
                                  "target_time, competitor_number, cell, succeeded, reason, outcome_text, "
-                                 "duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "duration_ms, clock_synchronized, clock_error_ms) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(outcome.started.toString(Qt::ISODateWithMs));
     query.addBindValue(outcome.started.date().toString(Qt::ISODate));
     query.addBindValue(OperationName(outcome.operation));
@@ -119,13 +170,34 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     query.addBindValue(notNull(ReasonText(outcome)));
     query.addBindValue(OutcomeText(outcome));
     query.addBindValue(outcome.durationMs);
+    query.addBindValue(orNull(p.clockSynchronized));
+    query.addBindValue(orNull(p.clockErrorMs));
     if (!query.exec())
         return fail(QStringLiteral("the operation cannot be kept"), query.lastError().text());
     error_.clear();
     return true;
 }
 
-QString OperationJournal::selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values) {
+bool OperationJournal::recordClockMove(qint64 moveMs, const QDateTime &at, const QString &text) {
+    if (!ready_)
+        return false;
+    const Database::UnsyncedCommits unsynced(database_);
+    QSqlQuery query(database_.connection());
+    query.prepare(QStringLiteral("INSERT INTO operations (started, day, operation, role, target_time, succeeded, "
+                                 "reason, outcome_text, duration_ms, clock_move_ms) "
+                                 "VALUES (?, ?, ?, '', '', 1, '', ?, 0, ?)"));
+    query.addBindValue(at.toString(Qt::ISODateWithMs));
+    query.addBindValue(at.date().toString(Qt::ISODate));
+    query.addBindValue(ClockMoveOperation);
+    query.addBindValue(text);
+    query.addBindValue(moveMs);
+    if (!query.exec())
+        return fail(QStringLiteral("the move of the PC clock cannot be kept"), query.lastError().text());
+    error_.clear();
+    return true;
+}
+
+QString OperationJournal::selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values) const {
     QStringList conditions;
     if (filter.day) {
         conditions << QStringLiteral("day = ?");
@@ -143,7 +215,7 @@ QString OperationJournal::selectOf(const OperationFilter &filter, qint64 beforeI
         conditions << QStringLiteral("id < ?");
         values << beforeId;
     }
-    QString sql = QStringLiteral("SELECT %1 FROM operations").arg(Columns);
+    QString sql = QStringLiteral("SELECT %1 FROM operations").arg(readColumns());
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     return sql + QStringLiteral(" ORDER BY id DESC");
@@ -201,7 +273,8 @@ std::vector<QDate> OperationJournal::days() const {
 
 QByteArray OperationRecordsCsvHeader() {
     return QByteArrayLiteral("Started,Operation,Role,Control number,Target time,Competitor number,Cell,"
-                             "Outcome,Reason,Duration ms\r\n");
+                             "Outcome,Reason,Duration ms,PC clock synchronized,PC clock error ms,"
+                             "PC clock move ms\r\n");
 }
 
 QByteArray OperationRecordCsvLine(const OperationRecord &r) {
@@ -216,6 +289,9 @@ QByteArray OperationRecordCsvLine(const OperationRecord &r) {
         r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
         r.reason,
         QString::number(r.durationMs),
+        yesNo(r.clockSynchronized),
+        numberText(r.clockErrorMs),
+        numberText(r.clockMoveMs),
     }).toUtf8();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Database;
+class QSqlQuery;
 struct OperationOutcome;
 
 // One operation as the journal keeps it. Nothing secret is ever part of it: no password, no card data.
@@ -28,7 +29,13 @@ struct OperationRecord {
     QString reason; // why it failed, in words; empty on success
     QString text;   // as the outcome line showed it
     qint64 durationMs = 0;
+    std::optional<bool> clockSynchronized; // Set Unit: the PC clock was synchronized; empty: not known
+    std::optional<qint64> clockErrorMs;    // Set Unit: its estimated error, when known
+    std::optional<qint64> clockMoveMs;     // a move of the PC clock: by how much (ahead when positive)
 };
+
+// The operation name of a row that notes a move of the PC clock rather than a station operation.
+inline const QString ClockMoveOperation = QStringLiteral("PC clock moved");
 
 // Which records a view of the journal shows.
 struct OperationFilter {
@@ -52,6 +59,8 @@ public:
 
     // Commits the outcome; false when it could not be kept.
     bool record(const OperationOutcome &outcome);
+    // Notes that the PC clock moved by `moveMs` and read `at` after the move; `text` says it in words.
+    bool recordClockMove(qint64 moveMs, const QDateTime &at, const QString &text);
 
     // The records the filter lets through, newest first: at most `limit` (all when negative), older than
     // record `beforeId` when it is not 0.
@@ -64,8 +73,13 @@ public:
 
 private:
     bool fail(const QString &what, const QString &why) const;
+    // Makes the table, or brings one of an older layout to the present one.
+    bool makeTable(QSqlQuery &query);
+    // The columns a record is read from; on a read-only database of an older layout, NULL stands for those
+    // it lacks.
+    QString readColumns() const;
     // The SELECT of the records the filter lets through, newest first; its values in `values`.
-    static QString selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values);
+    QString selectOf(const OperationFilter &filter, qint64 beforeId, QVariantList &values) const;
 
     Database &database_;
     bool ready_ = false;

@@ -144,10 +144,11 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[0], "Role,Number,State,Time,Target,Reason\r");
-    EXPECT_EQ(lines[1], "Clearing,,Not programmed,,,\r");
+    EXPECT_EQ(lines[0], "Role,Number,State,Time,Target,Reason,PC clock synchronized,PC clock error ms,"
+                        "Set before PC clock moved\r");
+    EXPECT_EQ(lines[1], "Clearing,,Not programmed,,,,,,\r");
     EXPECT_TRUE(lines[2].startsWith("Start,,Programmed,")) << lines[2].constData();
-    EXPECT_TRUE(lines[2].endsWith(",10:22:04,\r")) << lines[2].constData();
+    EXPECT_TRUE(lines[2].contains(",10:22:04,,")) << lines[2].constData();
 }
 
 TEST_F(Checklist, ImportingAnotherFileAsksAndReplacesTheList) {

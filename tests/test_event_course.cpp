@@ -245,9 +245,10 @@ TEST_F(CourseCommandLine, StationsExportListsEveryStationWithItsState) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 17);
-    EXPECT_EQ(lines[0], QStringLiteral("Role,Number,State,Time,Target,Reason"));
-    EXPECT_EQ(lines[7], QStringLiteral("Control,131,Not programmed,,,"));
-    EXPECT_EQ(lines[11], QStringLiteral("Control,300,Not programmed,,,code 300 does not fit: stations take codes up to 255"));
+    EXPECT_EQ(lines[0], QStringLiteral("Role,Number,State,Time,Target,Reason,PC clock synchronized,PC clock error ms,"
+                                       "Set before PC clock moved"));
+    EXPECT_EQ(lines[7], QStringLiteral("Control,131,Not programmed,,,,,,"));
+    EXPECT_EQ(lines[11], QStringLiteral("Control,300,Not programmed,,,code 300 does not fit: stations take codes up to 255,,,"));
     EXPECT_EQ(run({EventCommandLine::ExportStationsOption, dataDir.filePath(QStringLiteral("no/such/dir/s.csv"))}),
               EventCommandLine::FileUnusable);
 }

@@ -102,13 +102,13 @@ TEST_F(OperationJournalTest, ExportIsOneTableWithQuotedFields) {
     const QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "Started,Operation,Role,Control number,Target time,Competitor number,Cell,Outcome,"
-                        "Reason,Duration ms");
+                        "Reason,Duration ms,PC clock synchronized,PC clock error ms,PC clock move ms");
     EXPECT_TRUE(lines[1].startsWith("2026-05-17 10:00:00,Set Unit,Control,,,,,Failed,\"the station could not "
                                     "be opened (Permission denied, \"\"hidraw0\"\")"))
         << lines[1].toStdString();
-    EXPECT_EQ(lines[2], "2026-05-16 08:01:30,Set Unit,Control,31,08:01:34,,,Succeeded,,42");
-    EXPECT_EQ(lines[3], "2026-05-16 08:01:00,Set Unit,Control,31,08:01:04,,5,Failed,card taken away at cell 5,42");
-    EXPECT_EQ(lines[4], "2026-05-16 08:00:01,Set Unit,Start,,08:00:05,,,Succeeded,,42");
+    EXPECT_EQ(lines[2], "2026-05-16 08:01:30,Set Unit,Control,31,08:01:34,,,Succeeded,,42,,,");
+    EXPECT_EQ(lines[3], "2026-05-16 08:01:00,Set Unit,Control,31,08:01:04,,5,Failed,card taken away at cell 5,42,,,");
+    EXPECT_EQ(lines[4], "2026-05-16 08:00:01,Set Unit,Start,,08:00:05,,,Succeeded,,42,,,");
 }
 
 TEST(OperationJournalClosed, ADatabaseThatCannotOpenKeepsNothingAndSaysWhy) {
