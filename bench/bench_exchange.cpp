@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <hidapi.h>
+#include "sim/SimHidApi.h"
 #include <poll.h>
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // The simulated station checks the wire format from its side: only well-formed reports are answered.
 #include "support/SimFixture.h"
 
-#include <hidapi.h>
+#include "sim/SimHidApi.h"
 
 #include <chrono>
 #include <memory>
