@@ -28,10 +28,7 @@ ButtonPanel *bigButton(QWidget *parent, const char *name, const QString &caption
 
 NumberCorrectionPanel::NumberCorrectionPanel(QWidget *list) : Overlay(list) {
     setObjectName(QStringLiteral("ERresultsCorrection"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    setPalette(p);
+    FormStyle::fillWithWindowColor(this);
 
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(20, 20, 20, 20);

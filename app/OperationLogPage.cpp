@@ -69,10 +69,7 @@ QStringList rowTexts(const OperationRecord &r) {
 
 OperationLogPage::OperationLogPage(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OperationLogPage"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    setPalette(p);
+    FormStyle::fillWithWindowColor(this);
 
     Day = touchCombo(this, "OPday");
     Outcome = touchCombo(this, "OPresult");

@@ -76,10 +76,7 @@ QByteArray ResultsCsv(const std::vector<KeptResult> &results) {
 ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     : Overlay(page), journal_(journal) {
     setObjectName(QStringLiteral("ERresultsList"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    setPalette(p);
+    FormStyle::fillWithWindowColor(this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

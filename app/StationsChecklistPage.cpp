@@ -74,10 +74,7 @@ QFileDialog *fileDialog(QWidget *parent, const char *name, const QString &title,
 StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidget *parent)
     : QWidget(parent), stations_(std::make_unique<EventStations>(database)), ask_(std::move(ask)) {
     setObjectName(QStringLiteral("StationsChecklistPage"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    setPalette(p);
+    FormStyle::fillWithWindowColor(this);
 
     Count = new QLabel(this);
     Count->setObjectName(QStringLiteral("EVcount"));

@@ -47,10 +47,7 @@ constexpr char16_t Enter = 13;
 TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tovra K7 manager"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    setPalette(p);
+    FormStyle::fillWithWindowColor(this);
     setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
     WindowSizing::startAtDesignSize(*this, {DesignClientWidth, DesignClientHeight});
 

@@ -151,10 +151,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
 }
 
 void paintWindowColour(QWidget *page) {
-    page->setAutoFillBackground(true);
-    QPalette p = page->palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    page->setPalette(p);
+    FormStyle::fillWithWindowColor(page);
 }
 
 QTimer *timer(QObject *parent, const char *name, int interval, bool enabled) {

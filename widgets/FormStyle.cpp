@@ -57,4 +57,11 @@ QString memoLine(const QPlainTextEdit *memo, int line) {
     return memo->document()->findBlockByNumber(line).text();
 }
 
+void fillWithWindowColor(QWidget *widget) {
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, WindowColor);
+    widget->setPalette(p);
+}
+
 } // namespace FormStyle

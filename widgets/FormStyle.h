@@ -28,6 +28,8 @@ QFont fontWithCellHeight(const QString &family, int cellHeight);
 
 // The colour of a widget's text, through its palette.
 void setTextColor(QWidget *widget, const QColor &color);
+// The window's colour behind `widget` and its children: the main window, its pages, the question's card.
+void fillWithWindowColor(QWidget *widget);
 
 // Adds a widget to a box layout with margins of its own around it, as aligned controls have.
 void addWithMargins(QBoxLayout *layout, QWidget *widget, const QMargins &margins, int stretch = 0);

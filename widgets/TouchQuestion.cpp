@@ -36,10 +36,7 @@ TouchQuestion::TouchQuestion(QWidget *window) : Overlay(window) {
     outer->setContentsMargins(20, 20, 20, 20);
     card_ = new QWidget(this);
     card_->setObjectName(QStringLiteral("TouchQuestionCard"));
-    card_->setAutoFillBackground(true);
-    QPalette p = card_->palette();
-    p.setColor(QPalette::Window, FormStyle::WindowColor);
-    card_->setPalette(p);
+    FormStyle::fillWithWindowColor(card_);
     card_->setMaximumWidth(CardMaximumWidth);
     outer->addStretch(1);
     outer->addWidget(card_, 0, Qt::AlignHCenter);
