@@ -65,6 +65,10 @@ done
 mkdir -p "$K7_WIN64_CACHE/fonts"
 ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$K7_WIN64_CACHE/fonts/"
 wineserver -w # the prefix's own start-up work is done and saved
+# A second prefix, a copy of the first, so that two test programs run at once (see wine-run.sh).
+test_prefixes=("$WINEPREFIX" "$WINEPREFIX-2")
+rm -rf "${test_prefixes[1]}"
+cp -a "$WINEPREFIX" "${test_prefixes[1]}"
 # A Wine session that stays up between the programs of this run, as a Windows session does, with its
 # desktop process. Wine starts that process with the first program that makes a window, and it inherits
 # that program's output: started by a test, it would hold the pipe that CTest reads until the session
@@ -74,10 +78,20 @@ start_wine_session() {
   wineserver -w
   wineserver -p
   wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
-  until pgrep -f 'explorer.exe /desktop' >/dev/null; do sleep 0.2; done
+  until pgrep -f 'explorer.exe /desktop' >/dev/null && [ "$(pgrep -fc 'explorer.exe /desktop')" -ge "${1:-1}" ]; do
+    sleep 0.2
+  done
 }
-start_wine_session
-trap 'wineserver -k 2>/dev/null || true' EXIT
+stop_test_sessions() {
+  local prefix
+  for prefix in "${test_prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
+}
+sessions=0
+for prefix in "${test_prefixes[@]}"; do
+  sessions=$((sessions + 1))
+  WINEPREFIX=$prefix start_wine_session "$sessions"
+done
+trap 'stop_test_sessions' EXIT
 
 # 2. The test suite under Wine, without a display; a debug build, as on Linux.
 step=$(date +%s)
@@ -90,8 +104,10 @@ exclude="^($(IFS='|'; echo "${left_out[*]//./\\.}"))( |\$)"
 listed=$(ctest --test-dir build-win64-test -N | sed -n 's/^Total Tests: //p')
 run=$(ctest --test-dir build-win64-test -N -E "$exclude" | sed -n 's/^Total Tests: //p')
 step=$(date +%s)
-# One test at a time: each starts without the programs' data (see wine-run.sh).
-ctest --test-dir build-win64-test --timeout 300 --output-on-failure -E "$exclude"
+# Two at a time, each in a prefix of its own: each starts without the programs' data (see wine-run.sh).
+K7_WINE_PREFIXES="${test_prefixes[*]}" \
+  ctest --test-dir build-win64-test --timeout 300 --output-on-failure -j "${#test_prefixes[@]}" -E "$exclude"
+stop_test_sessions
 linux_files=$(ls tests/test_*_linux.cpp 2>/dev/null | wc -l)
 echo "tests under Wine: $run of $listed passed, $(( listed - run )) left out (${#linux_only[@]} names" \
      "or patterns left to Linux, ${#open_under_wine[@]} open under Wine: ${open_under_wine[*]})," \
@@ -106,7 +122,7 @@ runtime_dir=$(mktemp -d); chmod 700 "$runtime_dir" # for the Linux build
 export XDG_RUNTIME_DIR=$runtime_dir DISPLAY=:94
 Xvfb :94 -screen 0 1400x800x24 -nolisten tcp &
 xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null; rm -rf "$unpacked" "$runtime_dir"' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null; rm -rf "$unpacked" "$runtime_dir" "${test_prefixes[1]}"' EXIT
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done # the X server is up
 start_wine_session # on the X server
 unzip -q "$package" -d "$unpacked"
