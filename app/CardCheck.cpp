@@ -1,12 +1,9 @@
-// "Check" of the Check Units panel: the punch records of the card on the station, one grid row each.
+// "Check" of the Check Units panel, bound to the card check: its punch records, one grid row each.
 #include "app/Unit1.h"
 
-#include "operations/OperationRun.h"
 #include "cards/CardLayout.h"
-#include "cards/PunchRecords.h"
-#include "device/StationSession.h"
+#include "operations/CardCheck.h"
 #include "operations/Services.h"
-#include "operations/StationBeep.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 
@@ -21,24 +18,15 @@ void ClearDataRows(StringGrid &grid) {
 } // namespace
 
 void TForm1::CheckUClick(QObject *) {
-    OperationRun run(services_.operations(), Operation::CardCheck);
-    StationSession session(services_.station());
-    if (!run.begin(session.active()))
-        return;
+    const CardCheck::Result result = CardCheck(services_).run();
+    if (!result.ran)
+        return; // another operation holds the station: the list stays
     ClearDataRows(*CUgrid);
-
-    CardCells cells = run.cells();
-    const PunchReadout readout = ReadPunchRecords(cells);
     int row = CUgrid->FixedRows();
-    for (const PunchRecord &record : readout.records) {
+    for (const PunchRecord &record : result.readout.records) {
         // Rows past the grid's last are not shown (setCells ignores them).
         CUgrid->setCells(0, row, CardLayout::CheckStationText(record.code, SAstart->Caption(), SAfinish->Caption()));
         CUgrid->setCells(1, row, CardLayout::PunchTimeText(record.value));
         ++row;
     }
-    session.close();
-    run.parameters().punches = static_cast<int>(readout.records.size());
-    run.finish(readout.complete);
-    if (readout.complete)
-        services_.beep().beep();
 }

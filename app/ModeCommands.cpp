@@ -1,41 +1,14 @@
-// The command cards of the Advanced Settings panel: one fixed word in cell 4, verified by reading it back.
+// The command card panels of the Advanced Settings panel, bound to the mode command each one writes.
 #include "app/Unit1.h"
 
-#include "widgets/Panel.h"
-#include "cards/CardLayout.h"
-#include "operations/OperationRun.h"
-#include "device/StationSession.h"
+#include "operations/ModeCommand.h"
 #include "operations/Services.h"
-#include "operations/StationBeep.h"
-
-namespace {
-
-QString CommandValue(const TForm1 &form, const QObject *sender) {
-    if (sender == form.SAactON)
-        return CardLayout::ActiveModeOnValue;
-    if (sender == form.SAactOff)
-        return CardLayout::ActiveModeOffValue;
-    return CardLayout::ResetBatteryValue;
-}
-
-Operation CommandOperation(const TForm1 &form, const QObject *sender) {
-    if (sender == form.SAactON)
-        return Operation::ActiveModeOn;
-    if (sender == form.SAactOff)
-        return Operation::ActiveModeOff;
-    return Operation::ResetBatteryCheck;
-}
-
-} // namespace
+#include "widgets/Panel.h"
 
 void TForm1::SAactONClick(QObject *Sender) {
-    OperationRun run(services_.operations(), CommandOperation(*this, Sender));
-    StationSession session(services_.station());
-    if (!run.begin(session.active()))
-        return;
-    const bool written = run.cells().writeVerified(CardLayout::IndexCell, CommandValue(*this, Sender));
-    session.close();
-    run.finish(written);
-    if (written)
-        services_.beep().beep();
+    using Command = ModeCommand::Command;
+    const Command command = Sender == SAactON    ? Command::ActiveModeOn
+                            : Sender == SAactOff ? Command::ActiveModeOff
+                                                 : Command::ResetBatteryCheck;
+    ModeCommand(services_).run(command);
 }

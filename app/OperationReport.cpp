@@ -5,16 +5,12 @@
 #include "app/OperationLogPage.h"
 #include "operations/OperationContext.h"
 #include "operations/Services.h"
-#include "device/Station.h"
 #include "widgets/OutcomeLine.h"
 #include "widgets/PageControl.h"
 #include "model/OperationOutcome.h"
-#include "operations/OperationRun.h"
-#include "model/HexDigits.h"
 #include "device/StationPresence.h"
 #include "storage/Database.h"
 #include "storage/OperationJournal.h"
-#include "storage/ReadOutCards.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -46,22 +42,8 @@ void TForm1::ReportOutcome(const OperationOutcome &outcome) {
     }
 }
 
-void TForm1::runSimpleCommand(Operation operation, QToolButton *button, void (TForm1::*handler)(QObject *)) {
-    OperationRun run(services_.operations(), operation);
-    // The read and the write take a few milliseconds; only the beep's wait is long enough to show.
-    const auto display = operation == Operation::Beep ? OperationRun::Display::Running : OperationRun::Display::Quiet;
-    if (!run.begin(!services_.station().inUse(), display)) {
-        (this->*handler)(button); // does nothing while another operation holds the station
-        return;
-    }
-    (this->*handler)(button);
-    if (operation == Operation::SimpleRead) {
-        run.parameters().cell = HexByteAt(CellToRead->text(), 0);
-        run.parameters().value = ValueRead->text();
-    } else if (operation == Operation::SimpleWrite) {
-        run.parameters().cell = HexByteAt(CellToWrite->text(), 0);
-    }
-    run.finish(services_.station().latest().result == LinkResult::Ok);
+void TForm1::runSimpleCommand(Operation, QToolButton *button, void (TForm1::*handler)(QObject *)) {
+    (this->*handler)(button); // each handler runs its command as an operation of its own
 }
 
 void TForm1::UseOperationJournal(OperationJournal *journal) {

@@ -217,8 +217,6 @@ public:
     // ---- Device link (device/) -------------------------------------------------------------------
     void SimpleReadClick(QObject *Sender);
     void SimpleWriteClick(QObject *Sender);
-    void ReadCell(QObject *Sender) { SimpleReadClick(Sender); }
-    void WriteCell(QObject *Sender) { SimpleWriteClick(Sender); }
     void SpeedButton24Click(QObject *Sender);
 
     // ---- Card operations (cards/) ----------------------------------------------------------------

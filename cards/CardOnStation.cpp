@@ -8,13 +8,13 @@ using namespace CardLayout;
 
 std::optional<CardOnStation> ReadCardOnStation(CardCells &cells) {
     CardOnStation card;
-    card.identity = cells.read(WriteTimeCell);
-    if (!IsCellValue(card.identity))
+    card.identity.writeTime = cells.read(WriteTimeCell);
+    if (!IsCellValue(card.identity.writeTime))
         return std::nullopt;
-    const QString number = cells.read(NumberCell);
-    if (!IsCellValue(number))
+    card.identity.number = cells.read(NumberCell);
+    if (!IsCellValue(card.identity.number))
         return std::nullopt;
-    if (const int32_t n = CompetitorNumberFromValue(number); n > 0)
+    if (const int32_t n = CompetitorNumberFromValue(card.identity.number); n > 0)
         card.number = n;
     const QString index = cells.read(IndexCell);
     if (!IsCellValue(index))

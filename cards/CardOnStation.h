@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CardIdentity.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +12,7 @@ class CardCells;
 // What a card on the station holds before "Write" or "Format Card" overwrite it: whose it is and how
 // many punch records it carries.
 struct CardOnStation {
-    QString identity;              // cell 1, the time the card was written: the card's identity
+    CardIdentity identity;         // cells 1 and 3: which card it is
     std::optional<int32_t> number; // the competitor number of cell 3; none when it holds 0
     int punches = 0;               // the punch record cells the record end index spans
 };

@@ -1,5 +1,6 @@
 #include "storage/ReadOutCards.h"
 
+#include "model/CardIdentity.h"
 #include "storage/Database.h"
 
 #include <QSqlQuery>
@@ -7,7 +8,8 @@
 
 namespace {
 
-// The read_out_cards table's layout, kept in schema_versions under "read_out_cards".
+// The read_out_cards table's layout, kept in schema_versions under "read_out_cards". The key column has
+// held the identity's text since cell 3 joined cell 1; the layout is the same.
 constexpr int SchemaVersion = 1;
 
 } // namespace
@@ -22,29 +24,37 @@ ReadOutCards::ReadOutCards(Database &database) : database_(database) {
              Database::keepSchemaVersion(query, QStringLiteral("read_out_cards"), SchemaVersion);
 }
 
-bool ReadOutCards::record(const QString &card, const QDateTime &when) {
+bool ReadOutCards::record(const CardIdentity &card, const QDateTime &when) {
+    return record(card.text(), when);
+}
+
+bool ReadOutCards::contains(const CardIdentity &card) const {
+    return readOutAt(card).isValid();
+}
+
+QDateTime ReadOutCards::readOutAt(const CardIdentity &card) const {
+    return readOutAt(card.text());
+}
+
+bool ReadOutCards::record(const QString &key, const QDateTime &when) {
     if (!ready_)
         return false;
     // Losing the latest row to a power cut costs one question more, never a wiped card.
     const Database::UnsyncedCommits unsynced(database_);
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO read_out_cards (card, read_out) VALUES (?, ?)"));
-    query.addBindValue(card);
+    query.addBindValue(key);
     query.addBindValue(when.toString(Qt::ISODateWithMs));
     return query.exec();
 }
 
-bool ReadOutCards::contains(const QString &card) const {
-    return readOutAt(card).isValid();
-}
-
-QDateTime ReadOutCards::readOutAt(const QString &card) const {
+QDateTime ReadOutCards::readOutAt(const QString &key) const {
     if (!ready_)
         return {};
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT read_out FROM read_out_cards WHERE card = ?"));
-    query.addBindValue(card);
+    query.addBindValue(key);
     if (!query.exec() || !query.next())
         return {};
     return QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);

@@ -89,6 +89,20 @@ TEST_F(CardCellsOnStation, PunchRecordsLeaveOutEmptyCellsAndStopAtAFailedRead) {
 
 namespace {
 
+// Moved from the window's tests: an unplug inside an operation ends in empty reads; the connection
+// closes once.
+TEST_F(CardCellsOnStation, AnUnplugMidOperationEndsInEmptyReads) {
+    master->card().set(4, "05020000");
+    master->unplugAfter(1);
+    StationSession session(station);
+    CardCells cells = cellsRecording();
+    EXPECT_EQ(cells.read(4), "05020000");
+    EXPECT_EQ(cells.read(4), QString());
+    session.close();
+    EXPECT_EQ(master->stats().opens, 1);
+    EXPECT_EQ(master->stats().closes, 1);
+}
+
 TEST_F(CardCellsOnStation, ACancelledOperationSendsNothingMore) {
     bool cancel = false;
     StationSession session(station);

@@ -3,6 +3,7 @@
 #include "support/Tap.h"
 #include "support/TapOnPage.h"
 
+#include "model/TimeSource.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 
@@ -221,6 +222,36 @@ TEST_F(NumberWriting, OperationStartedMeanwhileDoesNothing) {
         EXPECT_EQ(form->CUgrid->Cells(0, 1), "kept");
         EXPECT_EQ(beeps(), beepsBefore + 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The window before its clock's first tick: the Clock panel still shows its placeholder.
+class BeforeTheFirstTick : public SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        form->Timer2->stop();
+        showAndLayOut();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_EQ(form->Clock->Caption(), "00:00:00");
+        TimeSource::Set([] { return QDateTime(QDate::currentDate(), QTime(10, 11, 12)); });
+    }
+    void TearDown() override {
+        SimFixture::TearDown();
+        TimeSource::UseSystemClock();
+    }
+};
+
+TEST_F(BeforeTheFirstTick, WriteTakesTheTimeFromTheTimeSourceNotThePlaceholder) {
+    ASSERT_TRUE(typeInto(form->NumToWrite, QStringLiteral("7")));
+    ASSERT_TRUE(tap(form->NumberWrite));
+    EXPECT_EQ(master->card().text(1), "00101112");
+    EXPECT_EQ(master->card().text(3), "07000000");
+    EXPECT_EQ(form->WrNumHist->count(), 1);
 }
 
 } // namespace

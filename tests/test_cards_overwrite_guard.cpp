@@ -14,6 +14,8 @@
 #include "widgets/TouchQuestion.h"
 #include "storage/OperationJournal.h"
 #include "storage/ReadOutCards.h"
+#include "model/CardIdentity.h"
+#include "model/TimeSource.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,6 +32,7 @@ using Cells = std::map<int, std::string>;
 // Card 110, written at 10:10:10, punched at Start, control 31 and Finish; never read out here.
 const Cells ThreeUnreadPunches = {{1, "00101010"}, {3, "6E000000"}, {4, "07000000"},
                                   {5, "F1100000"}, {6, "1F100512"}, {7, "F0101530"}};
+const CardIdentity Card110{QStringLiteral("00101010"), QStringLiteral("6E000000")};
 const char *const ThreePunchesQuestion = "Card 110 holds 3 punches that were not read out. Overwrite?";
 
 struct Press {
@@ -197,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, OverwriteAnswer, ::testing::Values(&Write, &Fo
 
 TEST_F(OverwriteGuard, ACardReadOutHereIsWrittenAtOnce) {
     setCells(ThreeUnreadPunches);
-    ASSERT_TRUE(form->services().readOutCards().record(QStringLiteral("00101010")));
+    ASSERT_TRUE(form->services().readOutCards().record(Card110));
     press(Write);
     EXPECT_FALSE(question().isAsking());
     EXPECT_EQ(written(), CellRange(1, 6));
@@ -207,6 +210,27 @@ TEST_F(OverwriteGuard, ACardReadOutHereIsWrittenAtOnce) {
     setCells({{1, "00101011"}, {4, "07000000"}});
     press(Write);
     EXPECT_TRUE(question().isAsking());
+}
+
+// A card swapped in while the question shows is read again and asked about, never written blind.
+TEST_F(OverwriteGuard, OverwriteOnASwappedCardAsksAboutThatCard) {
+    setCells(ThreeUnreadPunches);
+    press(Write);
+    ASSERT_TRUE(question().isAsking());
+    station().layCard(sim::Card{});
+    setCells({{1, "00101010"}, {3, "6F000000"}, {4, "06000000"}, {5, "F1100000"}, {6, "F0101530"}});
+    const sim::Card swapped = station().card();
+    ASSERT_TRUE(tap(question().yesButton()));
+
+    ASSERT_TRUE(question().isAsking());
+    EXPECT_EQ(question().text(), "Card 111 holds 2 punches that were not read out. Overwrite?");
+    expectNothingWritten(swapped);
+    EXPECT_TRUE(journal().empty());
+
+    ASSERT_TRUE(tap(question().yesButton()));
+    EXPECT_EQ(written(), CellRange(1, 6));
+    EXPECT_EQ(cell(3), "6E000000");
+    EXPECT_EQ(form->WrNumHist->count(), 1);
 }
 
 TEST_F(OverwriteGuard, TheSettingOffWritesAtOnceWithoutReadingFirst) {
@@ -319,6 +343,7 @@ protected:
     }
     void TearDown() override {
         ReaderCycleFixture::TearDown();
+        TimeSource::UseSystemClock();
         RemoveDefaultDatabase();
     }
 };
@@ -327,7 +352,7 @@ TEST_F(OverwriteAfterReading, ACardTheReaderReadIsWrittenAtOnce) {
     master->layCard(CompetitorCard("00101010", "6E000000", "07000000", {"F1100000", "1F100512", "F0101530"}));
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_TRUE(form->services().readOutCards().contains(QStringLiteral("00101010")));
+    EXPECT_TRUE(form->services().readOutCards().contains(Card110));
 
     ASSERT_TRUE(tapOnPage(*form, form->NumberWrite));
     EXPECT_FALSE(form->OPquestion->isAsking());

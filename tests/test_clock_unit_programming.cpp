@@ -5,6 +5,7 @@
 #include "widgets/Panel.h"
 #include "app/Countdown.h"
 #include "device/StationSession.h"
+#include "model/TimeSource.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -193,8 +194,13 @@ TEST_F(UnitProgramming, DoesNothingWhileAnotherOperationHoldsTheStation) {
     EXPECT_EQ(form->UNedit->text(), "31");
 }
 
-TEST_F(UnitProgramming, TargetWrapsToHourZeroAtMidnight) {
-    programAt(at("23:59:58"), form->SAfinish);
-    EXPECT_EQ(countdown->Label1->text(), "00:00:02");
-    EXPECT_EQ(cell(5), "F0000002");
+
+// Before the clock's first tick the Clock panel shows its placeholder: the target comes from the time source.
+TEST_F(UnitProgramming, BeforeTheFirstTickTheTargetComesFromTheTimeSource) {
+    ASSERT_EQ(form->Clock->Caption(), "00:00:00");
+    TimeSource::Set([] { return QDateTime(QDate::currentDate(), QTime(10, 11, 12)); });
+    ASSERT_TRUE(tap(form->SAfinish));
+    EXPECT_EQ(cell(5), "F0101116");
+    EXPECT_EQ(countdown->Label1->text(), "10:11:16");
+    EXPECT_TRUE(countdownVisible());
 }

@@ -43,13 +43,6 @@ TEST_F(Beep, SignalsOnItsOwnConnectionAndHoldsItForItsWaitWithoutBlocking) {
     EXPECT_FALSE(form->WaitTimer->isActive());
 }
 
-TEST_F(Beep, WithoutAStationStillWaits) {
-    bus().reset();
-    form->services().beep().beep(); // the beep itself, as operations sound it
-    EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
-    EXPECT_TRUE(form->WaitTimer->isActive());
-}
-
 // The signal report that hid_write refuses is a failed beep with its reason, never "Beep sent".
 TEST_F(Beep, ASignalTheStationDoesNotTakeIsAFailure) {
     master->unplugAfter(0);

@@ -1,6 +1,5 @@
-// The read and write primitives driven through the "Simple commands" buttons and fields.
+// The read and write commands driven through the "Simple commands" buttons and fields.
 #include "device/StationPresence.h"
-#include "device/StationSession.h"
 #include "support/SimFixture.h"
 #include "support/SimpleCommands.h"
 
@@ -119,42 +118,6 @@ TEST_F(CellCommands, WithoutAStationNothingIsWritten) {
     EXPECT_EQ(form->ValueRead->text(), "");
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_write"), 0);
     EXPECT_EQ(std::count(bus().calls().begin(), bus().calls().end(), "hid_enumerate"), 2);
-}
-
-TEST_F(CellCommands, InsideAnOperationThePrimitivesNeitherOpenNorClose) {
-    master->card().set(7, "0A0B0C0D");
-    {
-        StationSession session(form->services().station());
-        hid_device *const handle = form->services().station().handle();
-        ASSERT_NE(handle, nullptr);
-        ASSERT_TRUE(typeOver(form->CellToWrite, "08"));
-        ASSERT_TRUE(typeOver(form->ValueToWrite, "01020304"));
-        form->SimpleWriteClick(form.get()); // not a button: a step of the operation that holds the station
-        ASSERT_TRUE(typeOver(form->CellToRead, "07"));
-        form->SimpleReadClick(form.get());
-        EXPECT_EQ(form->ValueRead->text(), "0A0B0C0D");
-        EXPECT_EQ(form->services().station().handle(), handle);
-    }
-    EXPECT_EQ(master->card().text(8), "01020304");
-    EXPECT_EQ(master->stats().opens, 1);
-    EXPECT_EQ(master->stats().closes, 1);
-
-    form->SimpleReadClick(form.get());
-    EXPECT_EQ(form->ValueRead->text(), "") << "with no connection open nothing is opened";
-    EXPECT_EQ(master->stats().opens, 1);
-}
-
-TEST_F(CellCommands, UnplugMidOperationEndsInEmptyReadsAndAClosedHandle) {
-    master->card().set(4, "05020000");
-    master->unplugAfter(1);
-    StationSession session(form->services().station());
-    ASSERT_TRUE(typeOver(form->CellToRead, "04"));
-    form->SimpleReadClick(form.get()); // not a button: a step of the operation that holds the station
-    EXPECT_EQ(form->ValueRead->text(), "05020000");
-    form->SimpleReadClick(form.get());
-    EXPECT_EQ(form->ValueRead->text(), "");
-    session.close();
-    EXPECT_EQ(master->stats().closes, 1);
 }
 
 } // namespace

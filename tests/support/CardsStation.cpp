@@ -33,12 +33,16 @@ void ShowClockAt(TForm1 &form, const QString &hhmmss) {
     const QTime time = QTime::fromString(hhmmss, QStringLiteral("hh:mm:ss"));
     TimeSource::Set([time] { return QDateTime(QDate::currentDate(), time); });
     form.Timer2Timer(form.Timer2);
-    TimeSource::UseSystemClock();
 }
 
 void OverwriteIfAsked(TForm1 &form) {
     if (form.OPquestion->isAsking())
         tap(form.OPquestion->yesButton());
+}
+
+void CardsStation::TearDown() {
+    SimFixture::TearDown();
+    TimeSource::UseSystemClock();
 }
 
 std::vector<int> CellRange(int first, int last) {

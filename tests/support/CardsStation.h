@@ -15,6 +15,7 @@ protected:
     static constexpr const char *ClockText = "09:05:30";
 
     void SetUp() override;
+    void TearDown() override;
 
     sim::Station &station() { return *master; }
     // Sets cells of the card on the station, by index, from their eight hexadecimal digits.
@@ -28,8 +29,8 @@ protected:
 // Taps "Overwrite" when "Write" or "Format Card" asks before overwriting punches: for tests of what
 // happens to the card once the operator agrees.
 void OverwriteIfAsked(TForm1 &form);
-// Makes the window's clock show `hhmmss` through one tick at that time; the clock stays there while
-// Timer2 is stopped.
+// Sets the time source to `hhmmss` today and makes the window's clock show it through one tick; both stay
+// there (Timer2 stopped) until the time source is given back.
 void ShowClockAt(TForm1 &form, const QString &hhmmss);
 
 // Cells first..last, in order.
