@@ -40,6 +40,10 @@ const Option Options[] = {
      Use::Command},
     {EventCommandLine::ExportResultsOption, "FILE",
      "Write the kept results as an IOF XML result list or a CSV of readouts, and exit.", Use::Command},
+    {EventCommandLine::ClockStatusOption, nullptr,
+     "Print in one line whether the PC clock, which the stations take their time from, is synchronized, and "
+     "exit.",
+     Use::Command},
 };
 
 // The options the window system's application object takes out of the arguments itself. Accepted and

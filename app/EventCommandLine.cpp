@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DataFolderOption.h"
+#include "clock/PcClockState.h"
 #include "event/CourseDataReader.h"
 #include "event/ResultExport.h"
 #include "event/StationChecklist.h"
@@ -49,7 +50,7 @@ int exportStations(const QString &path, Database &database, QTextStream &out, QT
     }
     const QDateTime since = stations.importedAt();
     const std::vector<ChecklistRow> rows =
-        StationChecklist(stations.stations(), ProgrammingSince(journal, since), since);
+        StationChecklist(stations.stations(), ProgrammingSince(journal, since), since, LatestClockMoveId(journal));
     QSaveFile file(path);
     const QByteArray csv = ChecklistCsv(rows);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
@@ -92,6 +93,10 @@ int Run(const CommandLine &commandLine, QTextStream &out, QTextStream &err, cons
         {ExportResultsOption, exportResults, Database::Access::ReadOnly},
     };
     const QString given = commandLine.command();
+    if (given == ClockStatusOption) {
+        out << PcClockStatusLine(CurrentPcClockState()) << Qt::endl;
+        return Done;
+    }
     for (const Entry &command : commands) {
         if (command.option != given)
             continue;

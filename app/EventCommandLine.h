@@ -11,6 +11,7 @@ class QTextStream;
 //   --import-course FILE           the stations of a CourseData file into the local database
 //   --export-stations FILE.csv     the stations checklist
 //   --export-results FILE.xml|.csv the kept results, as an IOF XML result list or a CSV of readouts
+//   --clock-status                 whether the PC clock is synchronized (needs no database; exits 0)
 // Each prints one line and exits: 0 when done, 2 when the file cannot be used, 1 when the database cannot.
 // The exports open the database read-only, so they run beside a running window and never change it.
 // The options are read by CommandLine (app/CommandLine.h); the first command given runs.
@@ -19,6 +20,7 @@ namespace EventCommandLine {
 inline const QString ImportCourseOption = QStringLiteral("--import-course");
 inline const QString ExportStationsOption = QStringLiteral("--export-stations");
 inline const QString ExportResultsOption = QStringLiteral("--export-results");
+inline const QString ClockStatusOption = QStringLiteral("--clock-status");
 
 constexpr int Done = 0;
 constexpr int DatabaseUnusable = 1;

@@ -53,6 +53,16 @@ QString numberText(const std::optional<qint64> &n) {
     return n ? QString::number(*n) : QString();
 }
 
+// A move of the PC clock is no operation: the row tells the move, rounded to seconds.
+QString outcomeText(const OperationRecord &r) {
+    if (r.clockMoveMs) {
+        const qint64 ms = *r.clockMoveMs;
+        const qint64 seconds = (ms >= 0 ? ms + 500 : ms - 500) / 1000;
+        return QStringLiteral("moved %1%2 s").arg(seconds >= 0 ? QStringLiteral("+") : QString()).arg(seconds);
+    }
+    return r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed");
+}
+
 QStringList rowTexts(const OperationRecord &r) {
     return {r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
             r.operation,
@@ -60,7 +70,7 @@ QStringList rowTexts(const OperationRecord &r) {
             numberText(r.controlNumber),
             r.targetTime,
             numberText(r.competitorNumber),
-            r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed"),
+            outcomeText(r),
             r.reason,
             QString::number(r.durationMs)};
 }

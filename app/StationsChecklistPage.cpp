@@ -48,7 +48,7 @@ QColor rowColor(const ChecklistRow &row) {
         return UnusableColor;
     switch (row.state) {
     case StationState::Programmed:
-        return DoneColor;
+        return row.setBeforeClockMove ? FormStyle::AlarmTextColor : DoneColor;
     case StationState::Failed:
         return FormStyle::AlarmTextColor;
     case StationState::NotProgrammed:
@@ -107,6 +107,12 @@ StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidge
     Message->setFont(FormStyle::font(QStringLiteral("Arial"), 17, true));
     Message->setWordWrap(true);
     Message->hide();
+    ClockNotice = new QLabel(this);
+    ClockNotice->setObjectName(QStringLiteral("EVclock"));
+    ClockNotice->setFont(FormStyle::font(QStringLiteral("Arial"), 17, true));
+    ClockNotice->setWordWrap(true);
+    FormStyle::setTextColor(ClockNotice, FormStyle::AlarmTextColor);
+    ClockNotice->hide();
 
     auto *top = new QHBoxLayout;
     top->setSpacing(10);
@@ -126,6 +132,7 @@ StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidge
     page->addLayout(top);
     page->addLayout(event);
     page->addWidget(Message);
+    page->addWidget(ClockNotice);
     page->addWidget(Table, 1);
 
     connect(Import, &ButtonPanel::clicked, this, &StationsChecklistPage::chooseImportFile);
@@ -160,7 +167,8 @@ void StationsChecklistPage::refresh() {
     const QDateTime since = stations_->importedAt();
     const std::vector<OperationRecord> records =
         journal_ && !stations.empty() ? ProgrammingSince(*journal_, since) : std::vector<OperationRecord>{};
-    rows_ = StationChecklist(stations, records, since);
+    rows_ = StationChecklist(stations, records, since,
+                             journal_ && !stations.empty() ? LatestClockMoveId(*journal_) : std::nullopt);
     const EventInfo event = stations_->event();
     EventName->setText(event.name);
     EventDate->setText(event.date.toString(Qt::ISODate));
@@ -181,6 +189,11 @@ void StationsChecklistPage::showRows() {
             Table->setItem(row, col, item);
         }
     }
+}
+
+void StationsChecklistPage::setClockNotice(const QString &text) {
+    ClockNotice->setText(text);
+    ClockNotice->setVisible(!text.isEmpty());
 }
 
 void StationsChecklistPage::keepEvent() {

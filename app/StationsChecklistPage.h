@@ -39,6 +39,8 @@ public:
     void importCourse(const QString &path);
     // Writes the checklist as CSV; an error text, or empty when written.
     QString exportTo(const QString &path) const;
+    // The PC clock's line, as Hardware Setup shows it; empty hides it.
+    void setClockNotice(const QString &text);
 
     const std::vector<ChecklistRow> &rows() const { return rows_; }
     EventStations &stations() { return *stations_; }
@@ -48,6 +50,7 @@ public:
     QLineEdit *EventDate = nullptr;
     QTableWidget *Table = nullptr;
     QLabel *Message = nullptr;
+    QLabel *ClockNotice = nullptr; // the PC clock: not known to be synchronized, or moved
     ButtonPanel *Import = nullptr;
     ButtonPanel *AddClearing = nullptr;
     ButtonPanel *Export = nullptr;

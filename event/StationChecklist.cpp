@@ -119,16 +119,11 @@ std::vector<ChecklistRow> StationChecklist(const std::vector<EventStation> &stat
 QString ChecklistCountLine(const std::vector<ChecklistRow> &rows) {
     int programmed = 0;
     int failed = 0;
-    int beforeMove = 0;
     for (const ChecklistRow &row : rows) {
         programmed += row.state == StationState::Programmed;
         failed += row.state == StationState::Failed;
-        beforeMove += row.state == StationState::Programmed && row.setBeforeClockMove;
     }
-    QString line = QStringLiteral("%1 of %2 programmed, %3 failed").arg(programmed).arg(rows.size()).arg(failed);
-    if (beforeMove > 0)
-        line += QStringLiteral(", %1 set before the PC clock moved").arg(beforeMove);
-    return line;
+    return QStringLiteral("%1 of %2 programmed, %3 failed").arg(programmed).arg(rows.size()).arg(failed);
 }
 
 QString StationTitle(const EventStation &station) {

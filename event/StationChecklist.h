@@ -43,7 +43,7 @@ std::optional<qint64> LatestClockMoveId(const OperationJournal &journal);
 // at a time from the newest on, so that years of older history are never read.
 std::vector<OperationRecord> ProgrammingSince(const OperationJournal &journal, const QDateTime &since);
 
-// "31 of 47 programmed, 1 failed", and ", 2 set before the PC clock moved" when there are such
+// "31 of 47 programmed, 1 failed"
 QString ChecklistCountLine(const std::vector<ChecklistRow> &rows);
 // "Control 31", "Start", "Control 131 (unit of control 31)"
 QString StationTitle(const EventStation &station);

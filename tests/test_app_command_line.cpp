@@ -8,6 +8,7 @@
 #include "app/EventCommandLine.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "clock/PcClockState.h"
 #include "support/EventFiles.h"
 #include "widgets/PageControl.h"
 #include "support/ChildArguments.h"
@@ -306,7 +307,7 @@ TEST(Usage, ListsTheOptionsEachProgramTakes) {
     const QString trainer = usageOf(Child::TrainerWindow, dataHome.path());
     const QStringList windowOptions = {"-h, --help", "-v, --version", "--data-dir <FOLDER>", "--full-screen"};
     const QStringList commands = {"--import-course <FILE>", "--export-stations <FILE.csv>",
-                                  "--export-results <FILE>"};
+                                  "--export-results <FILE>", "--clock-status"};
     EXPECT_TRUE(manager.startsWith(QStringLiteral("Usage: "))) << manager.toStdString();
     EXPECT_TRUE(trainer.startsWith(QStringLiteral("Usage: "))) << trainer.toStdString();
     for (const QString &option : windowOptions) {
@@ -320,6 +321,29 @@ TEST(Usage, ListsTheOptionsEachProgramTakes) {
             << command.toStdString();
         EXPECT_FALSE(trainer.contains(command.section(QLatin1Char(' '), 0, 0))) << command.toStdString();
     }
+}
+
+// One line for a pre-event check script, from the system's own answer, and code 0 whatever it is; no
+// window and no data folder are needed.
+TEST(ClockStatus, PrintsThePcClocksStateInOneLine) {
+    QTemporaryDir dataHome;
+    const Ran ran = run(Child::Manager, {QStringLiteral("--clock-status")}, dataHome.path(), WindowSystem::None);
+    EXPECT_EQ(ran.code, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.err, QString());
+    EXPECT_EQ(ran.out.count(QLatin1Char('\n')), 1) << ran.out.toStdString();
+    const PcClockState state = CurrentPcClockState();
+    switch (state.sync) {
+    case PcClockSync::Synchronized:
+        EXPECT_TRUE(ran.out.startsWith(QStringLiteral("PC clock synchronized"))) << ran.out.toStdString();
+        break;
+    case PcClockSync::NotSynchronized:
+        EXPECT_EQ(ran.out, QStringLiteral("PC clock not synchronized\n"));
+        break;
+    case PcClockSync::Unknown:
+        EXPECT_EQ(ran.out, PcClockStatusLine(state) + QLatin1Char('\n'));
+        break;
+    }
+    EXPECT_TRUE(QDir(dataHome.path()).isEmpty()) << "nothing is made in the data folders";
 }
 
 TEST(Version, IsTheProjects) {
@@ -354,6 +378,7 @@ const CommandCase CommandCases[] = {
      EventCommandLine::ExportStationsOption},
     {"WithItsFileMissing", Program::Manager, {"--import-course"}, EventCommandLine::ImportCourseOption},
     {"NoneForTheTrainer", Program::Trainer, {"--import-course", "c.xml"}, ""},
+    {"ClockStatus", Program::Manager, {"--clock-status"}, EventCommandLine::ClockStatusOption},
 };
 
 class CommandOfALine : public ::testing::TestWithParam<CommandCase> {};

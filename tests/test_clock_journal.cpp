@@ -187,7 +187,7 @@ TEST(ClockChecklist, StationsProgrammedBeforeTheLatestMoveAreMarked) {
     EXPECT_EQ(StationStateText(rows[0]),
               QStringLiteral("programmed at 09:00:00, clock set for 09:00:04; clock set before the PC clock moved"));
     EXPECT_EQ(StationStateText(rows[1]), QStringLiteral("programmed at 09:04:00, clock set for 09:04:04"));
-    EXPECT_EQ(ChecklistCountLine(rows), QStringLiteral("4 of 5 programmed, 0 failed, 1 set before the PC clock moved"));
+    EXPECT_EQ(ChecklistCountLine(rows), QStringLiteral("4 of 5 programmed, 0 failed"));
 
     const QStringList lines = csvLines(ChecklistCsv(rows));
     ASSERT_EQ(lines.size(), 6);
@@ -199,10 +199,9 @@ TEST(ClockChecklist, StationsProgrammedBeforeTheLatestMoveAreMarked) {
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",08:59:04,,Yes,3,"))) << lines[4].toStdString();
     EXPECT_EQ(lines[5], QStringLiteral("Control,35,Not programmed,,,,,,"));
 
-    // Without a move nothing is marked, and the count says nothing of it.
-    const std::vector<ChecklistRow> unmoved =
-        StationChecklist(stations, ProgrammingSince(*kept.journal, QDateTime()), QDateTime());
-    EXPECT_EQ(ChecklistCountLine(unmoved), QStringLiteral("4 of 5 programmed, 0 failed"));
+    // Without a move nothing is marked.
+    for (const ChecklistRow &row : StationChecklist(stations, ProgrammingSince(*kept.journal, QDateTime()), QDateTime()))
+        EXPECT_FALSE(row.setBeforeClockMove);
 }
 
 } // namespace
