@@ -1,13 +1,12 @@
-// The software's own time for one read-cell and one write-cell exchange through the window's primitives,
-// against the simulated station with no wire time, as a share of a 2 ms full-speed USB HID round trip;
+// The software's own time for one read-cell and one write-cell exchange of the station, as the operations
+// run them, against the simulated station with no wire time, as a share of a 2 ms full-speed USB HID round
+// trip;
 // and the share of the drain of stale replies that each exchange begins with.
-#include "app/Unit1.h"
-#include "operations/Services.h"
-#include "app/StatSet.h"
+#include "device/Station.h"
 #include "device/StationSession.h"
 #include "sim/SimStation.h"
 
-#include <QLineEdit>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +39,10 @@ void reportShare(benchmark::State &state, std::chrono::steady_clock::time_point 
     state.counters["pct_of_2ms_cpu"] = 100.0 * cpu / iterations / UsbRoundTripSeconds;
 }
 
-// Runs `primitive` once per iteration inside one open connection and reports its share of a round trip.
-void runExchange(benchmark::State &state, const std::function<void(TForm1 &)> &arrange,
-                 void (TForm1::*primitive)(QObject *), const std::function<bool(TForm1 &)> &succeeded) {
+// Runs `exchange` once per iteration inside one open connection, as an operation runs its cell commands,
+// and reports its share of a round trip.
+void runExchange(benchmark::State &state, const std::function<void(Station &)> &exchange,
+                 const std::function<bool(const sim::Station &)> &succeeded) {
     sim::Bus &bus = sim::Bus::instance();
     bus.reset();
     bus.setRecording(false);
@@ -50,45 +50,32 @@ void runExchange(benchmark::State &state, const std::function<void(TForm1 &)> &a
     station.layCard();
     station.card().set(4, "05020000");
 
-    TForm2 countdown;
-    Form2 = &countdown;
-    Services services;
-    TForm1 form(services);
-    Form1 = &form;
-    arrange(form);
+    Station master;
     {
-        StationSession session(form.services().station());
+        StationSession session(master);
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         for (auto _ : state)
-            (form.*primitive)(&form);
+            exchange(master);
         reportShare(state, start, cpuStart);
     }
-    if (!succeeded(form))
+    if (!succeeded(station))
         state.SkipWithError("the exchange did not succeed");
-    Form1 = nullptr;
-    Form2 = nullptr;
     bus.reset();
 }
 
+QString lastRead;
+
 void BM_ReadCellExchange(benchmark::State &state) {
     runExchange(
-        state, [](TForm1 &form) { form.CellToRead->setText("04"); }, &TForm1::SimpleReadClick,
-        [](TForm1 &form) { return form.ValueRead->text() == "05020000"; });
+        state, [](Station &master) { lastRead = master.readCell(4); },
+        [](const sim::Station &) { return lastRead == "05020000"; });
 }
 
 void BM_WriteCellExchange(benchmark::State &state) {
     runExchange(
-        state,
-        [](TForm1 &form) {
-            form.CellToWrite->setText("05");
-            form.ValueToWrite->setText("11223344");
-        },
-        &TForm1::SimpleWriteClick,
-        [](TForm1 &) {
-            sim::Station *station = sim::Bus::instance().master();
-            return station && station->card().text(5) == "11223344";
-        });
+        state, [](Station &master) { master.writeCell(5, QStringLiteral("11223344")); },
+        [](const sim::Station &station) { return station.card().text(5) == "11223344"; });
 }
 
 // The drain before each command, as it runs in the usual case: the queue is empty and one read with a

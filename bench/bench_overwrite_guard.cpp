@@ -9,6 +9,7 @@
 #include "app/StatSet.h"
 #include "sim/SimStation.h"
 #include "storage/Database.h"
+#include "model/CardIdentity.h"
 #include "storage/ReadOutCards.h"
 #include "support/BeepWaitSkipper.h"
 
@@ -29,12 +30,12 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr std::chrono::microseconds WirePerReport{500}; // a round trip of 1 ms
-const QString ReadOutCard = QStringLiteral("00101010");
+const CardIdentity ReadOutCard{QStringLiteral("00101010"), QStringLiteral("6E000000")};
 
 sim::Card cardWithPunches() {
     sim::Card card;
-    card.set(1, ReadOutCard.toStdString());
-    card.set(3, "6E000000");
+    card.set(1, ReadOutCard.writeTime.toStdString());
+    card.set(3, ReadOutCard.number.toStdString());
     card.set(4, "07000000");
     card.set(5, "F1100000");
     card.set(6, "1F100512");
@@ -92,6 +93,7 @@ BENCHMARK(BM_Write)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilliseco
 
 // Argument: the card looked up was read out (1) or not (0).
 void BM_ReadOutLookup(benchmark::State &state) {
+    const QString Number = QStringLiteral("6E000000");
     QTemporaryDir dir;
     Database database(dir.filePath(QStringLiteral("k7.sqlite")));
     ReadOutCards cards(database);
@@ -99,10 +101,10 @@ void BM_ReadOutLookup(benchmark::State &state) {
         QSqlDatabase db = database.connection();
         db.transaction();
         for (int i = 0; i < 10000; ++i)
-            cards.record(QStringLiteral("%1").arg(i, 8, 16, QLatin1Char('0')).toUpper());
+            cards.record(CardIdentity{QStringLiteral("%1").arg(i, 8, 16, QLatin1Char('0')).toUpper(), Number});
         db.commit();
     }
-    const QString card = state.range(0) != 0 ? QStringLiteral("00001A2B") : QStringLiteral("00FFFFFF");
+    const CardIdentity card{state.range(0) != 0 ? QStringLiteral("00001A2B") : QStringLiteral("00FFFFFF"), Number};
     for (auto _ : state)
         benchmark::DoNotOptimize(cards.contains(card));
 }

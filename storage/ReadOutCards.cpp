@@ -24,37 +24,29 @@ ReadOutCards::ReadOutCards(Database &database) : database_(database) {
              Database::keepSchemaVersion(query, QStringLiteral("read_out_cards"), SchemaVersion);
 }
 
-bool ReadOutCards::record(const CardIdentity &card, const QDateTime &when) {
-    return record(card.text(), when);
-}
-
 bool ReadOutCards::contains(const CardIdentity &card) const {
     return readOutAt(card).isValid();
 }
 
-QDateTime ReadOutCards::readOutAt(const CardIdentity &card) const {
-    return readOutAt(card.text());
-}
-
-bool ReadOutCards::record(const QString &key, const QDateTime &when) {
+bool ReadOutCards::record(const CardIdentity &card, const QDateTime &when) {
     if (!ready_)
         return false;
     // Losing the latest row to a power cut costs one question more, never a wiped card.
     const Database::UnsyncedCommits unsynced(database_);
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO read_out_cards (card, read_out) VALUES (?, ?)"));
-    query.addBindValue(key);
+    query.addBindValue(card.text());
     query.addBindValue(when.toString(Qt::ISODateWithMs));
     return query.exec();
 }
 
-QDateTime ReadOutCards::readOutAt(const QString &key) const {
+QDateTime ReadOutCards::readOutAt(const CardIdentity &card) const {
     if (!ready_)
         return {};
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT read_out FROM read_out_cards WHERE card = ?"));
-    query.addBindValue(key);
+    query.addBindValue(card.text());
     if (!query.exec() || !query.next())
         return {};
     return QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);

@@ -25,12 +25,7 @@ public:
     // When `card` was last read out; invalid when never.
     QDateTime readOutAt(const CardIdentity &card) const;
 
-    // The key as a text of its own: cell 1 alone is what an older version kept. Only the reader cycle
-    // still records it so, until it records identities.
-    bool record(const QString &key, const QDateTime &when = TimeSource::Now());
-
 private:
-    QDateTime readOutAt(const QString &key) const;
 
     Database &database_;
     bool ready_ = false;

@@ -334,7 +334,6 @@ protected:
         RemoveDefaultDatabase();
         ReaderCycleFixture::SetUp();
         form->Timer2->stop();
-        ShowClockAt(*form, QStringLiteral("09:05:30"));
         // Set Card is made ready on the Hardware Setup page, then the reader page is opened again.
         ASSERT_TRUE(bringIntoView(*form, form->WriteNumberClear));
         ASSERT_TRUE(setTicked(form->WriteNumberClear, false));
@@ -354,6 +353,7 @@ TEST_F(OverwriteAfterReading, ACardTheReaderReadIsWrittenAtOnce) {
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_TRUE(form->services().readOutCards().contains(Card110));
 
+    ShowClockAt(*form, QStringLiteral("09:05:30"));
     ASSERT_TRUE(tapOnPage(*form, form->NumberWrite));
     EXPECT_FALSE(form->OPquestion->isAsking());
     EXPECT_EQ(master->writtenCells(), CellRange(1, 6));

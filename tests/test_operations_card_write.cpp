@@ -140,7 +140,7 @@ TEST_F(CardWriting, PunchesNeverReadOutNeedTheOperatorsAnswer) {
 }
 
 // The guard knows a card by cells 1 and 3 together: another card written in the same second is asked
-// about; a card recorded by an older version under cell 1 alone is asked about again.
+// about before it is overwritten.
 TEST_F(CardWriting, ACardIsKnownByItsWriteTimeAndNumberTogether) {
     ASSERT_TRUE(services->readOutCards().record(Card110Identity));
     layCard(Card111);
@@ -151,12 +151,6 @@ TEST_F(CardWriting, ACardIsKnownByItsWriteTimeAndNumberTogether) {
 
     layCard(Card110);
     EXPECT_EQ(write(110).status, Status::Written) << "the card read out is written at once";
-
-    letTheBeepEnd();
-    layCard(Card110);
-    master->card().set(1, "00111111");
-    ASSERT_TRUE(services->readOutCards().record(QStringLiteral("00111111")));
-    EXPECT_EQ(write(110).status, Status::NeedsAnswer);
 }
 
 struct Swap {

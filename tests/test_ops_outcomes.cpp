@@ -103,8 +103,9 @@ const FaultCase FaultCases[] = {
     {&Write, "NoStation", NoStation, "Not written: no station found"},
     {&Write, "OpenFails", OpenFails, nullptr},
     {&Write, "NoCard", NoCard, "Not written: no card on the station"},
-    {&Write, "CardRemoved", removedAfter(8), "Not written: card taken away at cell 3"},
-    {&Write, "Unplugged", unpluggedAfter(8), "Not written: station unplugged at cell 3"},
+    // The card is read twice (cells 1, 3 and 4): before the question and again on "Overwrite".
+    {&Write, "CardRemoved", removedAfter(11), "Not written: card taken away at cell 3"},
+    {&Write, "Unplugged", unpluggedAfter(11), "Not written: station unplugged at cell 3"},
     {&Write, "NoReply", atCell(sim::Fault::NoReply, 3), "Not written: card taken away at cell 3"},
     {&Write, "ShortReply", atCell(sim::Fault::ShortReply, 3), "Not written: a reply that did not belong at cell 3"},
     {&Write, "WrongEcho", atCell(sim::Fault::WrongEcho, 3), "Not written: a reply that did not belong at cell 3"},
@@ -114,7 +115,7 @@ const FaultCase FaultCases[] = {
     {&Write, "WriteUnanswered", writeUnanswered(2), "Not written: no reply at cell 2"},
 
     {&Format, "NoCard", NoCard, "Not formatted: no card on the station"},
-    {&Format, "CardRemoved", removedAfter(64), "Not formatted: card taken away at cell 31"},
+    {&Format, "CardRemoved", removedAfter(67), "Not formatted: card taken away at cell 31"},
     {&Format, "WriteIgnored", atCell(sim::Fault::WriteIgnored, 40),
      "Not formatted: read back A5A5A5A5 instead of 00000000 at cell 40"},
 
