@@ -1,38 +1,26 @@
-// The reader page: the way to it and back, its settings panel, and the reader cycle that reads each new
-// card once, lets the operator confirm the competitor number and hands the result on for posting. A card
-// whose reading failed is not taken as read: the next tick reads it again.
+// The reader page: the way to it and back, its settings panel, and the binding of the reader cycle
+// (operations/ReaderCycle): ERtimer's tick runs it, Enter on ERnumber and "Skip card" end its wait, and
+// its news fills ERsg, ERnumber, ERnumY and the status lines.
 #include "app/Unit1.h"
-#include "model/TimeSource.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "widgets/StationIndicator.h"
 #include "widgets/StringGrid.h"
-#include "cards/CardLayout.h"
-#include "operations/OperationRun.h"
-#include "cards/PunchRecords.h"
-#include "device/StationSession.h"
+#include "operations/ReaderCycle.h"
 #include "operations/Services.h"
-#include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
-#include "storage/ReadOutCards.h"
-#include "storage/ResultsJournal.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTimer>
 
-using namespace CardLayout;
-
 namespace {
 
-// LastCard after a cycle that found no card: no cell value text can equal it.
-const QString NoCard = QStringLiteral("GGGGGGGG");
 const QString Confirmed = QStringLiteral("1");
 // The status after a card could not be read whole; the next tick reads it again.
 const QString ReadFailedRetrying = QStringLiteral("Read failed, retrying");
@@ -43,12 +31,21 @@ void setBaseColor(QLineEdit *edit, const QColor &color) {
     edit->setPalette(p);
 }
 
-// Rows of the grid below its header that show something.
-int filledRows(const StringGrid &grid) {
-    int rows = 0;
-    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
-        rows += grid.Cells(0, row).isEmpty() ? 0 : 1;
-    return rows;
+// The status caption: the line of ERmemo that tells it, or the retry after a card not read whole.
+QString StatusText(const QPlainTextEdit *memo, ReaderCycle::Status status) {
+    switch (status) {
+    case ReaderCycle::Status::WaitingForCard:
+        return FormStyle::memoLine(memo, 0);
+    case ReaderCycle::Status::ReadingCard:
+        return FormStyle::memoLine(memo, 1);
+    case ReaderCycle::Status::InputNumber:
+        return FormStyle::memoLine(memo, 2);
+    case ReaderCycle::Status::Sending:
+        return FormStyle::memoLine(memo, 3);
+    case ReaderCycle::Status::ReadFailed:
+        break;
+    }
+    return ReadFailedRetrying;
 }
 
 } // namespace
@@ -64,7 +61,7 @@ void TForm1::ERopenClick(QObject *) {
 
 void TForm1::ERreturnClick(QObject *) {
     // While a cycle runs it would re-arm the reader behind the Hardware Setup page.
-    if (readerCycleRunning_)
+    if (readerCycle_->running())
         return;
     // The reader stops while its page is away.
     readerRunningWhenLeft_ = ERtimer->isActive();
@@ -79,8 +76,8 @@ void TForm1::ERhideClick(QObject *) {
     ERshow->setVisible(true);
     CppWebBrowser1->setVisible(true);
     ERtimer->start();
-    committedPassword_ = ERpassword->text();
-    passwordGiven_ = true;
+    // The address posts go to from now on; the password is the one of this moment, never kept.
+    readerCycle_->setAddress({ERhost->text(), ERlogin->text(), ERpassword->text()});
     // From now on unsent results are sent again whatever page shows, the settings page included.
     services_.outbox().setResending(true);
     showReaderState();
@@ -97,191 +94,80 @@ void TForm1::ERshowClick(QObject *) {
 }
 
 void TForm1::ERskipClick(QObject *) {
-    if (!waitingForNumber_)
-        return;
-    skipRequested_ = true;
-    resumeReaderCycle();
+    readerCycle_->skip(ERnumber->text());
 }
 
 void TForm1::ERtimerTimer(QObject *) {
     // A tick inside a running cycle ("Hide" pressed during the wait) starts nothing: the running cycle
     // re-arms the timer when it ends.
-    if (readerCycleRunning_)
+    if (readerCycle_->running())
         return;
-    openStorage(); // the newest kept result tells whether the card on the station was read before
-    OperationRun run(services_.operations(), Operation::ReaderCycle);
-    auto session = std::make_unique<StationSession>(services_.station());
-    if (!session->active()) {
-        ERtimer->start(); // another operation holds the station: try again at the next tick
-        return;
-    }
-    readerCycleRunning_ = true;
-    run.begin(true, OperationRun::Display::Quiet);
     ERtimer->stop();
-    setNumberConfirmed(false);
-    showReaderStatus(WaitingForCard);
-    showReaderState();
-
-    CardCells cells = run.cells();
-    const CardReading reading = readNewCard(cells);
-    if (reading != CardReading::NoNewCard) { // a cycle that found a card is an operation
-        run.parameters().punches = filledRows(*ERsg);
-        if (numberConfirmed_)
-            run.parameters().number = ERnumber->text().toLongLong();
-        run.finish(reading == CardReading::Read);
-    }
-    // The host's reply to the card before belongs to that card, not to this one.
-    if (reading == CardReading::Read)
-        CppWebBrowser1->clear();
-    // The connection stays held while the cycle waits for the number.
-    readerSession_ = std::move(session);
-    if (reading == CardReading::Read)
-        waitForConfirmation();
-    else
-        endReaderCycle(reading, Confirmation::WindowClosed);
+    if (!readerCycle_->tick())
+        ERtimer->start(); // another operation holds the station: try again at the next tick
 }
 
-// The cycle's wait: the window runs on until the number is confirmed (Enter on a number in ERnumber, or a
-// number taken from the card), the operator skips the card, or the window closes; each of them resumes
-// the cycle.
-void TForm1::waitForConfirmation() {
-    setBaseColor(ERnumber, FormStyle::MoneyGreen);
-    ERnumber->setFocus();
-    showReaderStatus(InputNumber);
-    waitingForNumber_ = !numberConfirmed_;
-    skipRequested_ = false;
-    ERskip->setVisible(waitingForNumber_);
-    showReaderState();
-    if (!waitingForNumber_)
-        endWaitForConfirmation();
+bool TForm1::ReaderCycleRunning() const {
+    return readerCycle_->running();
 }
 
-void TForm1::resumeReaderCycle() {
-    if (!waitingForNumber_)
-        return;
-    // After the event that resumed it, as the wait's own loop did.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (waitingForNumber_ && (numberConfirmed_ || skipRequested_ || IsClosing()))
-                endWaitForConfirmation();
-        },
-        Qt::QueuedConnection);
-}
-
-void TForm1::endWaitForConfirmation() {
-    waitingForNumber_ = false;
-    ERskip->setVisible(false);
-    setBaseColor(ERnumber, Qt::white);
-    Confirmation confirmation = Confirmation::WindowClosed;
-    if (!IsClosing())
-        confirmation = numberConfirmed_ ? Confirmation::Confirmed : Confirmation::Skipped;
-    endReaderCycle(CardReading::Read, confirmation);
-}
-
-void TForm1::endReaderCycle(CardReading reading, Confirmation confirmation) {
-    readerSession_.reset();
-    if (reading == CardReading::Read && confirmation == Confirmation::Confirmed)
-        SubmitResult();
-    else if (reading == CardReading::Read && confirmation == Confirmation::Skipped)
-        services_.outbox().keepSkipped(TimeSource::Now(), LastCard, ERnumber->text(), listedPunches());
-
-    // Until a card is read whole, the line tells that the last one was not (taken away during the read).
-    if (reading != CardReading::NoNewCard)
-        cardNotReadWhole_ = reading == CardReading::Failed;
-    if (reading == CardReading::Failed)
-        ERstatus->setCaption(ReadFailedRetrying);
-    else
-        showReaderStatus(WaitingForCard);
-    ERnumber->clear();
-    setNumberConfirmed(false);
-    readerCycleRunning_ = false;
-    if (!IsClosing())
-        ERtimer->start();
-    showReaderState();
-}
-
-void TForm1::setNumberConfirmed(bool confirmed) {
-    numberConfirmed_ = confirmed;
-    if (confirmed)
-        ERnumY->setText(Confirmed);
-    else
+void TForm1::bindReaderCycle() {
+    readerCycle_ = new ReaderCycle(services_, this);
+    readerCycle_->setSettings({ERnumFC->isChecked()});
+    readerCycle_->setHostAndLogin(ERhost->text(), ERlogin->text());
+    ReaderCycle *cycle = readerCycle_;
+    connect(cycle, &ReaderCycle::cycleStarted, this, [this] {
         ERnumY->clear();
+        showReaderState();
+    });
+    connect(cycle, &ReaderCycle::statusChanged, this, [this](ReaderCycle::Status status) {
+        ERstatus->setCaption(StatusText(ERmemo, status));
+        if (status == ReaderCycle::Status::InputNumber) {
+            setBaseColor(ERnumber, FormStyle::MoneyGreen);
+            ERnumber->setFocus();
+        }
+    });
+    connect(cycle, &ReaderCycle::cardRead, this, &TForm1::showReadout);
+    // The host's reply to the card before belongs to that card, not to this one.
+    connect(cycle, &ReaderCycle::cardAccepted, CppWebBrowser1, &QTextBrowser::clear);
+    connect(cycle, &ReaderCycle::numberConfirmed, this, [this](const QString &number) {
+        ERnumber->setText(number);
+        ERnumY->setText(Confirmed);
+    });
+    connect(cycle, &ReaderCycle::waitingForNumberChanged, this, [this](bool waiting) {
+        ERskip->setVisible(waiting);
+        showReaderState();
+    });
+    connect(cycle, &ReaderCycle::cycleEnded, this, [this] {
+        setBaseColor(ERnumber, Qt::white);
+        ERnumber->clear();
+        ERnumY->clear();
+        if (!IsClosing())
+            ERtimer->start();
+        showReaderState();
+    });
+    connect(ERnumFC, &QCheckBox::toggled, cycle, [cycle](bool on) { cycle->setSettings({on}); });
 }
 
-void TForm1::showReaderStatus(ReaderStatus status) {
-    ERstatus->setCaption(FormStyle::memoLine(ERmemo, status));
-}
-
-// Reads the card on the station if it is not the one read last: its number (when taken from the card)
-// and its punches into ERsg. The card counts as read (LastCard) only once all its cells were read.
-TForm1::CardReading TForm1::readNewCard(CardCells &cells) {
-    const QString card = cells.read(WriteTimeCell);
-    if (!IsCellValue(card)) {
-        LastCard = NoCard; // the card was taken away: the next one is new, even if it is the same
-        keptBeforeStart_.reset();
-        return CardReading::NoNewCard;
-    }
-    if (card == LastCard)
-        return CardReading::NoNewCard;
-    showReaderStatus(ReadingCard);
-    if ((ERnumFC->isChecked() && !readNumberFromCard(cells)) || !readPunches(cells))
-        return CardReading::Failed;
-    LastCard = card;
-    const bool keptBefore = isKeptBeforeStart(card);
-    keptBeforeStart_.reset();
-    if (keptBefore) // its result was kept by an earlier run: it is not posted again
-        return CardReading::NoNewCard;
-    services_.readOutCards().record(card);
-    return CardReading::Read;
-}
-
-// The card is the one of the newest result kept before this run and holds the same punches.
-bool TForm1::isKeptBeforeStart(const QString &card) const {
-    return keptBeforeStart_ && keptBeforeStart_->card == card && keptBeforeStart_->punches == listedPunches();
-}
-
-bool TForm1::readNumberFromCard(CardCells &cells) {
-    const QString value = cells.read(NumberCell);
-    if (!IsCellValue(value))
-        return false;
-    const int32_t number = CompetitorNumberFromValue(value);
-    if (number > 0) {
-        ERnumber->setText(QString::number(number));
-        setNumberConfirmed(true);
-    }
-    return true;
-}
-
-bool TForm1::readPunches(CardCells &cells) {
+// The punches as far as they were read, in ERsg below its header.
+void TForm1::showReadout(const CardReadout &readout) {
     for (int row = 1; row < ERsg->RowCount(); ++row) {
         ERsg->setCells(0, row, QString());
         ERsg->setCells(1, row, QString());
     }
-    const PunchReadout readout = ReadPunchRecords(cells);
     int row = 1;
-    for (const PunchRecord &record : readout.records) {
-        ERsg->setCells(0, row, ReaderStationText(record.code));
-        ERsg->setCells(1, row, PunchTimeText(record.value));
+    for (const ResultPunch &punch : readout.punches) {
+        ERsg->setCells(0, row, punch.station);
+        ERsg->setCells(1, row, punch.time);
         ++row;
     }
-    return readout.complete;
-}
-
-// The punches listed in ERsg, in row order.
-std::vector<ResultPunch> TForm1::listedPunches() const {
-    std::vector<ResultPunch> punches;
-    for (int row = 1; row < ERsg->RowCount(); ++row)
-        if (!ERsg->Cells(0, row).isEmpty())
-            punches.push_back({ERsg->Cells(0, row), ERsg->Cells(1, row)});
-    return punches;
 }
 
 void TForm1::showReaderState() {
-    const bool running = ERtimer->isActive() || readerCycleRunning_;
+    const bool running = ERtimer->isActive() || readerCycle_->running();
     QString text;
     QColor color(192, 0, 0);
-    if (waitingForNumber_) {
+    if (readerCycle_->waitingForNumber()) {
         text = QStringLiteral("Type the number and press Enter, or \"Skip card\"");
         color = Qt::black;
     } else if (!ERsettings->isHidden()) {
@@ -290,7 +176,7 @@ void TForm1::showReaderState() {
         text = QStringLiteral("Reader stopped: \"Show settings\", then \"Hide\" starts it");
     } else if (ERstation->present() == false) {
         text = QStringLiteral("Reader running, but no station: plug the master station in");
-    } else if (cardNotReadWhole_) {
+    } else if (readerCycle_->cardNotReadWhole()) {
         text = QStringLiteral("The last card was not read whole: lay it on the station again");
     } else {
         text = QStringLiteral("Reader running: cards are read as they come");

@@ -6,6 +6,7 @@
 #include "widgets/Panel.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultPoster.h"
+#include "operations/ReaderCycle.h"
 #include "operations/Services.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
@@ -30,8 +31,6 @@ const QString NumberFromCardSetting = QStringLiteral("reader/numberFromCard");
 void TForm1::openLocalStorage() {
     keepReaderSettings();
     const ResultsJournal &journal = services_.resultsJournal();
-    if (const auto newest = journal.newest(1); !newest.empty() && !newest.front().card.isEmpty())
-        keptBeforeStart_ = std::make_unique<KeptResult>(newest.front());
 
     connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
         PageControl1->showOnly(ExternalReaderPage);
@@ -61,13 +60,13 @@ ResultsListPage &TForm1::resultsListPage() {
     };
     // The operator's sends are signed like every post: not before a password was given in this run.
     connect(ERresultsList, &ResultsListPage::sendAgainRequested, this, [this](qint64 id) {
-        if (passwordGiven_)
+        if (readerCycle_->passwordGiven())
             ERresultsList->tellRefusal(services_.outbox().sendAgain(id));
         else
             ERresultsList->tell(PasswordNeededText(services_.resultsJournal().count(ResultState::Pending)));
     });
     connect(ERresultsList, &ResultsListPage::sendAllRequested, this, [this] {
-        if (passwordGiven_)
+        if (readerCycle_->passwordGiven())
             services_.outbox().sendAllAgain();
         else
             ERresultsList->tell(PasswordNeededText(services_.resultsJournal().count(ResultState::Pending)));
@@ -81,11 +80,13 @@ ResultsListPage &TForm1::resultsListPage() {
     return *ERresultsList;
 }
 
-// The fields take their kept values. The host and login are kept when their editing ends (or at "Hide"),
-// the check box at each change; posts use the fields as they are, kept or not.
+// The fields take their kept values, and the reader the host and login. The host and login are kept and
+// used when their editing ends (or at "Hide"), the check box at each change; posts use them as they were
+// committed, kept or not.
 void TForm1::keepReaderSettings() {
     ERhost->setText(services_.keptSettings().value(HostSetting, ERhost->text()));
     ERlogin->setText(services_.keptSettings().value(LoginSetting, ERlogin->text()));
+    readerCycle_->setHostAndLogin(ERhost->text(), ERlogin->text());
     ERnumFC->setChecked(services_.keptSettings().value(NumberFromCardSetting, ERnumFC->isChecked()
                                                                         ? QStringLiteral("1")
                                                                         : QStringLiteral("0")) ==
@@ -100,6 +101,7 @@ void TForm1::keepReaderSettings() {
 }
 
 void TForm1::keepReaderAddress() {
+    readerCycle_->setHostAndLogin(ERhost->text(), ERlogin->text());
     openStorage();
     services_.keptSettings().setValue(HostSetting, ERhost->text());
     services_.keptSettings().setValue(LoginSetting, ERlogin->text());
@@ -120,10 +122,6 @@ void TForm1::listenToOutbox(ResultOutbox &outbox) {
         if (ERresultsList)
             ERresultsList->resultChanged(id);
     });
-}
-
-QString TForm1::signingPassword() const {
-    return !ERsettings->isHidden() ? committedPassword_ : ERpassword->text();
 }
 
 void TForm1::showResultsState() {
@@ -153,10 +151,11 @@ void TForm1::showResultsState() {
     const int skipped = journal.count(ResultState::Skipped);
     // Until this run's first card, the line tells of results an earlier run left, and that they wait for
     // the password, which is never kept.
-    if (!passwordGiven_ && unsent > 0)
+    const bool passwordGiven = readerCycle_->passwordGiven();
+    if (!passwordGiven && unsent > 0)
         newest = PasswordNeededText(unsent);
     else if (newest.isEmpty() && unsent + rejected > 0)
         newest = EarlierRunText(unsent + rejected);
     ERresultsBar->setLines(UnsentCountsText(unsent, rejected, skipped, nextTry), newest,
-                           rejected > 0 || (!passwordGiven_ && unsent > 0));
+                           rejected > 0 || (!passwordGiven && unsent > 0));
 }

@@ -17,6 +17,7 @@
 #include "model/OperationOutcome.h"
 #include "device/Station.h"
 #include "device/StationPresence.h"
+#include "operations/ReaderCycle.h"
 #include "operations/Services.h"
 #include "reader/ResultBody.h"
 #include "reader/ResultOutbox.h"
@@ -62,8 +63,10 @@ TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window
     buildTimers();
     PageControl1->setCurrentWidget(HardwareSetupPage);
     bindEvents();
+    bindReaderCycle();
     // Not while an operation exchanges with the station; the reader's wait for a number holds it idle.
-    stationPresence_ = new StationPresence([this] { return services_.station().inUse() && !waitingForNumber_; }, this);
+    stationPresence_ = new StationPresence(
+        [this] { return services_.station().inUse() && !readerCycle_->waitingForNumber(); }, this);
     connect(stationPresence_, &StationPresence::changed, OPstation, &StationIndicator::setPresent);
     connect(stationPresence_, &StationPresence::changed, this, [this](std::optional<bool> present) {
         ERstation->setPresent(present);
@@ -81,7 +84,6 @@ TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window
     if (ResultOutbox *outbox = services_.outboxIfMade())
         listenToOutbox(*outbox);
     services_.replyDisplay = PageDisplayOf(*CppWebBrowser1);
-    services_.readerAddress = [this] { return ReaderAddress{ERhost->text(), ERlogin->text(), signingPassword()}; };
     if (services_.isOpen())
         storageOpened();
     // The first field, not the first panel that Tab reaches: the window starts ready for a number.
@@ -96,7 +98,6 @@ TForm1::~TForm1() {
         disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     services_.operations().listener = {};
     services_.replyDisplay = nullptr;
-    services_.readerAddress = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -233,10 +234,9 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
     } else if (Key == QChar(Enter)) {
         // A number nobody can be given (none, or 0) is not confirmed: the reader keeps waiting for one.
         if (focusWidget() == ERnumber) {
-            if (IsCompetitorNumberGiven(ERnumber->text())) {
-                setNumberConfirmed(true);
-                resumeReaderCycle();
-            } else if (waitingForNumber_)
+            if (IsCompetitorNumberGiven(ERnumber->text()))
+                readerCycle_->confirm(ERnumber->text());
+            else if (readerCycle_->waitingForNumber())
                 showNumberNeeded();
         }
         Key = QChar();
@@ -334,7 +334,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
         return;
     }
     closing_ = true;
-    resumeReaderCycle();
+    readerCycle_->abandon();
     QWidget::closeEvent(event);
     // Closing the main window ends the program, whatever other window shows (the countdown, a dialog):
     // those would keep it running with the main window gone. Without a running event loop it does

@@ -34,6 +34,7 @@ class OutcomeLine;
 class PageControl;
 class Panel;
 class ReadOutCards;
+class ReaderCycle;
 class ResultOutbox;
 class ResultPoster;
 class StationIndicator;
@@ -54,7 +55,7 @@ class TouchQuestion;
 struct EventStation;
 struct ResultPunch;
 struct CellTrace;
-struct KeptResult;
+struct CardReadout;
 
 // The main window. Its controls are public members under their form names; handlers take the control
 // that raised the event as Sender, and a handler shared by several controls tells them apart by it.
@@ -193,7 +194,6 @@ public:
     QFileDialog *SaveDialog2 = nullptr; // made when "Save to file" first runs it
 
     // ---- Fields ----------------------------------------------------------------------------------
-    QString LastCard;
     int32_t CellCount = 0;
     // What the window's controls bind to: the station, the operations, the database and the reader's outbox.
     Services &services() { return services_; }
@@ -212,14 +212,14 @@ public:
     // True once the window has been closed: waits inside handlers end then.
     bool IsClosing() const { return closing_; }
     // A reader cycle is under way, its wait for the number included.
-    bool ReaderCycleRunning() const { return readerCycleRunning_; }
+    bool ReaderCycleRunning() const;
 
-    // ---- Device link (device/) -------------------------------------------------------------------
+    // ---- Device link: the simple commands (operations/CellCommands) ------------------------------
     void SimpleReadClick(QObject *Sender);
     void SimpleWriteClick(QObject *Sender);
     void SpeedButton24Click(QObject *Sender);
 
-    // ---- Card operations (cards/) ----------------------------------------------------------------
+    // ---- Card operations, bound to their engines in operations/ -----------------------------------
     void SAcontClick(QObject *Sender);
     void CheckUClick(QObject *Sender);
     void CopyCUgridClick(QObject *Sender);
@@ -257,7 +257,8 @@ public:
     void ERhideClick(QObject *Sender);
     void ERshowClick(QObject *Sender);
     void ERskipClick(QObject *Sender);
-    void SubmitResult();
+    // The reader cycle that ERtimer runs and the reader page shows.
+    ReaderCycle &readerCycle() { return *readerCycle_; }
     // The local database, its journals and the kept settings, with the pages that show them: opened once
     // the window's first frame is on the screen, so that they never delay it, or at their first use
     // before that (an input event, an outcome, an accessor). The database may not be open (error() says
@@ -306,36 +307,16 @@ private:
     StationPresence *stationPresence_ = nullptr; // checks while the window is shown
 
     // ---- External reader mode (reader/) ----------------------------------------------------------
-    enum ReaderStatus { WaitingForCard = 0, ReadingCard = 1, InputNumber = 2, Sending = 3 }; // ERmemo lines
-    void showReaderStatus(ReaderStatus status);
-    enum class CardReading { NoNewCard, Read, Failed };
-    CardReading readNewCard(CardCells &cells);
-    bool readNumberFromCard(CardCells &cells);
-    bool readPunches(CardCells &cells);
-    enum class Confirmation { Confirmed, Skipped, WindowClosed };
-    // The cycle as steps: it reads, waits for the number without blocking, and ends.
-    void waitForConfirmation();
-    void resumeReaderCycle();
-    void endWaitForConfirmation();
-    void endReaderCycle(CardReading reading, Confirmation confirmation);
-    std::unique_ptr<StationSession> readerSession_; // the cycle's connection, held through its wait
-    std::vector<ResultPunch> listedPunches() const;
+    ReaderCycle *readerCycle_ = nullptr;
+    // The reader cycle's news on the reader page: status, punches, number, the wait, the timer.
+    void bindReaderCycle();
+    void showReadout(const CardReadout &readout);
     // Says on ERreaderState whether the reader runs or why not, and dims the status while it does not.
     void showReaderState();
     // The control that leaves what shows now, one step back; null on the main page and under a question.
     ButtonPanel *wayBack() const;
     void showNumberNeeded();
-    bool readerCycleRunning_ = false;      // a reader cycle is under way; no second one starts inside it
-    bool cardNotReadWhole_ = false;        // the reader's last card could not be read whole
     bool readerRunningWhenLeft_ = false;   // the reader ran when "Return" left its page: opening it starts it again
-    bool waitingForNumber_ = false;        // the running cycle waits for the confirmation
-    bool numberConfirmed_ = false;         // the number in ERnumber counts as confirmed; ERnumY shows it
-    void setNumberConfirmed(bool confirmed);
-    bool skipRequested_ = false;           // "Skip card" was pressed during the wait
-    // The newest result kept before this run, while its card may still lie on the station since the start:
-    // that card, found with the same punches, counts as read. Gone once a cycle found no card or read one.
-    std::unique_ptr<KeptResult> keptBeforeStart_;
-    bool isKeptBeforeStart(const QString &card) const;
 
     // ---- Kept results and settings (reader/) -----------------------------------------------------
     void openLocalStorage();
@@ -346,12 +327,7 @@ private:
     void keepReaderAddress();
     void showSettingsKept();
     void showResultsState();
-    // The password that posts are signed with: the field's, or while the settings are open the one they
-    // held at the last "Hide", never a half-typed one.
-    QString signingPassword() const;
     void askBeforeExit(const QString &unfinished);
-    QString committedPassword_;  // the password field at the last "Hide"
-    bool passwordGiven_ = false; // "Hide" was pressed in this run: automatic resend may sign
     bool exitConfirmed_ = false; // "Exit anyway" was answered
 
     // ---- Overwrite question (app/OverwriteQuestion.cpp) -------------------------------------------

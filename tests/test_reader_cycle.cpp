@@ -6,6 +6,7 @@
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
+#include "operations/ReaderCycle.h"
 #include "reader/ResultPoster.h"
 
 #include <QApplication>
@@ -30,9 +31,9 @@ QStringList gridRows(const StringGrid &grid, int rows) {
 }
 } // namespace
 
-using ReaderCycle = ReaderCycleFixture;
+using ReaderCycleOnScreen = ReaderCycleFixture;
 
-TEST_F(ReaderCycle, NumberTypedOnTheKeypadAndPunchesArePosted) {
+TEST_F(ReaderCycleOnScreen, NumberTypedOnTheKeypadAndPunchesArePosted) {
     master->layCard(CompetitorCard("00100000", "00000000", "09000000", FivePunches));
     QColor colourWhileWaiting;
     QWidget *focusWhileWaiting = nullptr;
@@ -64,11 +65,11 @@ TEST_F(ReaderCycle, NumberTypedOnTheKeypadAndPunchesArePosted) {
     EXPECT_EQ(form->ERnumber->text(), QString());
     EXPECT_EQ(form->ERnumY->text(), QString());
     EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card");
-    EXPECT_EQ(form->LastCard, "00100000");
+    EXPECT_EQ(form->readerCycle().LastCard(), "00100000/00000000");
     EXPECT_TRUE(form->ERtimer->isActive());
 }
 
-TEST_F(ReaderCycle, EnterConfirmsOnlyInTheNumberField) {
+TEST_F(ReaderCycleOnScreen, EnterConfirmsOnlyInTheNumberField) {
     editSettings([&] { tick(form->ERnumFC, false); });
     form->ERtimer->stop(); // the test runs the cycles itself
     master->layCard(CompetitorCard("00110000", "913D0000", "05000000", {"F3080000"}));
@@ -83,44 +84,12 @@ TEST_F(ReaderCycle, EnterConfirmsOnlyInTheNumberField) {
     });
     runCycle();
     ASSERT_TRUE(waitForRequests(1));
-    // The number on the card is not read when the box is cleared.
+    // The number on the card is not taken when the box is cleared (cell 3 is read: it tells the card).
     EXPECT_EQ(lastBody(), "Login=club&Password=&Number=7&243=08:00:00&MD5=b915391c8b359b6c4a785a4f3c6d0cf4");
-    EXPECT_EQ(master->stats().exchanges, 3);
+    EXPECT_EQ(master->stats().exchanges, 4);
 }
 
-TEST_F(ReaderCycle, NumberFromTheCardNeedsNoConfirmation) {
-    struct Case {
-        const char *what;
-        std::string index;
-        std::vector<std::string> punches;
-        int exchanges;
-        QByteArray body;
-    };
-    const Case cases[] = {
-        {"empty first record", "05000000", {"00000000"}, 4, "Login=club&Password=&Number=12345"},
-        {"record end index below 5", "04000000", {"F1100000"}, 3, "Login=club&Password=&Number=12345"},
-        {"punches",
-         "06000000",
-         {"00000000", "F0102000"},
-         5,
-         "Login=club&Password=&Number=12345&Finish=10:20:00"},
-    };
-    int writeTime = 0x10;
-    for (const Case &c : cases) {
-        const auto statsBefore = master->stats().exchanges;
-        master->layCard(
-            CompetitorCard("00" + std::to_string(writeTime++) + "0000", "913D0000", c.index, c.punches));
-        runCycle();
-        EXPECT_EQ(master->stats().exchanges - statsBefore, c.exchanges) << c.what;
-        ASSERT_TRUE(waitForRequests(&c - cases + 1)) << c.what;
-        EXPECT_TRUE(lastBody().startsWith(c.body + "&MD5=")) << c.what;
-        EXPECT_TRUE(digestMatches(lastBody())) << c.what;
-    }
-    EXPECT_EQ(server.requests().front().body,
-              "Login=club&Password=&Number=12345&MD5=82d7466485f3ba353fb71447d6ae7745");
-}
-
-TEST_F(ReaderCycle, SettingsWithFormCharactersGoOutRaw) {
+TEST_F(ReaderCycleOnScreen, SettingsWithFormCharactersGoOutRaw) {
     editSettings([&] {
         EXPECT_TRUE(typeInto(form->ERlogin, QStringLiteral("a&b=c")));
         EXPECT_TRUE(typeCharactersInto(form->ERpassword, QStringLiteral("+% é😀")));
@@ -134,7 +103,7 @@ TEST_F(ReaderCycle, SettingsWithFormCharactersGoOutRaw) {
                                      "&MD5=e6b1fc3f8bd4fc307dd9ecf4b8e1aa06"));
 }
 
-TEST_F(ReaderCycle, CardLeftOnTheStationIsPostedOnceAndAgainWhenPutBack) {
+TEST_F(ReaderCycleOnScreen, CardLeftOnTheStationIsPostedOnceAndAgainWhenPutBack) {
     const sim::Card card = CompetitorCard("00130000", "05000000", "06000000", {"F1100000", "1F100512"});
     master->layCard(card);
     for (int i = 0; i < 3; ++i)
@@ -147,7 +116,7 @@ TEST_F(ReaderCycle, CardLeftOnTheStationIsPostedOnceAndAgainWhenPutBack) {
     master->removeCard();
     EXPECT_TRUE(typeInto(form->ERnumber, QStringLiteral("99")));
     runCycle();
-    EXPECT_EQ(form->LastCard, "GGGGGGGG");
+    EXPECT_EQ(form->readerCycle().LastCard(), "GGGGGGGG");
     EXPECT_EQ(form->ERnumber->text(), QString());
     EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Start 10:00:00", "31 10:05:12"})); // untouched
 
@@ -157,21 +126,7 @@ TEST_F(ReaderCycle, CardLeftOnTheStationIsPostedOnceAndAgainWhenPutBack) {
     EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
 }
 
-TEST_F(ReaderCycle, TwoDifferentCardsInARow) {
-    master->layCard(CompetitorCard("00140000", "01000000", "05000000", {"F1100000"}));
-    runCycle();
-    master->layCard(CompetitorCard("00140001", "02000000", "05000000", {"F0110000"}));
-    runCycle();
-    ASSERT_TRUE(waitForRequests(2));
-    // Each post has its own connection, so the two may arrive in either order.
-    QList<QByteArray> bodies{server.requests()[0].body, server.requests()[1].body};
-    std::sort(bodies.begin(), bodies.end());
-    EXPECT_TRUE(bodies[0].startsWith("Login=club&Password=&Number=1&Start=10:00:00&MD5="));
-    EXPECT_TRUE(bodies[1].startsWith("Login=club&Password=&Number=2&Finish=11:00:00&MD5="));
-    EXPECT_EQ(gridRows(*form->ERsg, 2), QStringList({"Finish 11:00:00", " "}));
-}
-
-TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
+TEST_F(ReaderCycleOnScreen, FailedReadIsRetriedAtTheNextTick) {
     struct Case {
         const char *what;
         int cell;
@@ -189,7 +144,7 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
     ASSERT_TRUE(waitForPage(QStringLiteral("Result stored")));
 
     int writeTime = 0x16;
-    QString lastRead = QStringLiteral("00150000");
+    QString lastRead = QStringLiteral("00150000/01000000");
     for (const Case &c : cases) {
         const std::string cell1 = "00" + std::to_string(writeTime++) + "0000";
         master->layCard(CompetitorCard(cell1, "02000000", "07000000", {"F0120000", "1F120000", "F0130000"}));
@@ -200,7 +155,7 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
         EXPECT_LE(QFontMetrics(form->ERstatus->font()).horizontalAdvance(form->ERstatus->Caption()),
                   form->ERstatus->contentsRect().width())
             << c.what;
-        EXPECT_EQ(form->LastCard, lastRead) << c.what; // not taken as read
+        EXPECT_EQ(form->readerCycle().LastCard(), lastRead) << c.what; // not taken as read
         EXPECT_EQ(form->services().poster().postsUnderWay(), 0) << c.what;
         EXPECT_EQ(master->openHandles(), 0) << c.what;
         EXPECT_TRUE(form->ERtimer->isActive()) << c.what;
@@ -209,9 +164,9 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
 
         // Still on the station, the fault gone: the next tick reads it whole and posts it.
         runCycle();
-        lastRead = QString::fromStdString(cell1);
+        lastRead = QString::fromStdString(cell1) + QStringLiteral("/02000000");
         EXPECT_EQ(form->ERreaderState->text(), "Reader running: cards are read as they come") << c.what;
-        EXPECT_EQ(form->LastCard, lastRead) << c.what;
+        EXPECT_EQ(form->readerCycle().LastCard(), lastRead) << c.what;
         EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
         EXPECT_EQ(gridRows(*form->ERsg, 3),
                   QStringList({"Finish 12:00:00", "31 12:00:00", "Finish 13:00:00"}))
@@ -227,22 +182,22 @@ TEST_F(ReaderCycle, FailedReadIsRetriedAtTheNextTick) {
     EXPECT_EQ(server.requests().size(), std::size(cases) + 1);
 }
 
-TEST_F(ReaderCycle, CardTakenAwayWhileReadIsReadWhenPutBack) {
+TEST_F(ReaderCycleOnScreen, CardTakenAwayWhileReadIsReadWhenPutBack) {
     const sim::Card card =
         CompetitorCard("00170000", "04000000", "07000000", {"F1100000", "1F100512", "F0110000"});
     master->layCard(card);
     master->removeCardAfter(4); // cells 01, 03, 04 and 05 are read, then the card is gone
     runCycle();
     EXPECT_EQ(form->ERstatus->Caption(), "Read failed, retrying");
-    EXPECT_NE(form->LastCard, "00170000");
+    EXPECT_NE(form->readerCycle().LastCard(), "00170000/04000000");
 
     runCycle();
-    EXPECT_EQ(form->LastCard, "GGGGGGGG");
+    EXPECT_EQ(form->readerCycle().LastCard(), "GGGGGGGG");
     EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card");
 
     master->layCard(card);
     runCycle();
-    EXPECT_EQ(form->LastCard, "00170000");
+    EXPECT_EQ(form->readerCycle().LastCard(), "00170000/04000000");
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_TRUE(lastBody().startsWith("Login=club&Password=&Number=4&Start=10:00:00&31=10:05:12"
                                       "&Finish=11:00:00&MD5="));
@@ -250,7 +205,7 @@ TEST_F(ReaderCycle, CardTakenAwayWhileReadIsReadWhenPutBack) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
-TEST_F(ReaderCycle, NoStationMeansNoCard) {
+TEST_F(ReaderCycleOnScreen, NoStationMeansNoCard) {
     struct Case {
         const char *what;
         std::function<void()> setUp;
@@ -261,10 +216,9 @@ TEST_F(ReaderCycle, NoStationMeansNoCard) {
     };
     for (const Case &c : cases) {
         c.setUp();
-        form->LastCard = QStringLiteral("00100000");
         EXPECT_TRUE(typeInto(form->ERnumber, QStringLiteral("99")));
         runCycle();
-        EXPECT_EQ(form->LastCard, "GGGGGGGG") << c.what;
+        EXPECT_EQ(form->readerCycle().LastCard(), "GGGGGGGG") << c.what;
         EXPECT_EQ(form->ERnumber->text(), QString()) << c.what;
         EXPECT_EQ(form->ERstatus->Caption(), "Waiting for card") << c.what;
         EXPECT_TRUE(form->ERtimer->isActive()) << c.what;
@@ -273,7 +227,7 @@ TEST_F(ReaderCycle, NoStationMeansNoCard) {
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
 
-TEST_F(ReaderCycle, HideArmsTheReaderAndItsTickReadsTheCard) {
+TEST_F(ReaderCycleOnScreen, HideArmsTheReaderAndItsTickReadsTheCard) {
     master->layCard(CompetitorCard("00200000", "03000000", "05000000", {"F1100000"}));
     startReader();
     ASSERT_TRUE(waitForRequests(1, 4000));

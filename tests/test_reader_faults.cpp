@@ -4,6 +4,8 @@
 #include "support/ReaderFixture.h"
 #include "support/StationFaults.h"
 
+#include "operations/ReaderCycle.h"
+
 #include <QTest>
 
 namespace {
@@ -70,12 +72,12 @@ TEST_P(ReaderFaults, ReadsTheCardLeftLyingOnceTheFaultClears) {
     // The card stays where it is (a card the fault took away is laid back); the next tick reads it.
     Recover(*master);
     runCycle();
-    EXPECT_EQ(form->LastCard, "00100000");
+    EXPECT_EQ(form->readerCycle().LastCard(), "00100000/11000000");
     expectPostedOnce();
     // Read whole, it is not read again while it lies there.
     const int exchanges = master->stats().exchanges;
     runCycle();
-    EXPECT_EQ(master->stats().exchanges, exchanges + 1) << "only its cell 1 was read, to know it";
+    EXPECT_EQ(master->stats().exchanges, exchanges + 2) << "only its cells 1 and 3 were read, to know it";
     QTest::qWait(50);
     EXPECT_EQ(server.requests().size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 #include "device/StationSession.h"
+#include "operations/ReaderCycle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ TEST_F(ReaderPage, TickWhileAnotherOperationHoldsTheStationOnlyReArms) {
     EXPECT_TRUE(form->ERtimer->isActive());
     EXPECT_EQ(form->ERstatus->Caption(), QString());
     EXPECT_EQ(form->ERnumY->text(), "ERnumY");
-    EXPECT_EQ(form->LastCard, QString());
+    EXPECT_EQ(form->readerCycle().LastCard(), QString());
 }
 
 TEST_F(ReaderPage, AnHttpHostIsToldThatThePasswordTravelsUnencrypted) {

@@ -130,6 +130,7 @@ TEST_F(ReaderRestarts, SettingsThatCannotBeKeptAreUsedInTheRunAndThePanelSaysSo)
 
     for (const Case &c : cases) {
         form.reset();
+        services.reset(); // the program ends: its database lets go of the folder
         const QString folder = QFileInfo(Database::defaultFilePath()).absolutePath();
         QDir(folder).removeRecursively();
         const std::unique_ptr<Database> holder = c.block();
@@ -301,7 +302,7 @@ TEST_F(ReaderRestarts, AFullDiskIsSaidInRedAndWhatWasHeldIsKeptOnceItHasRoom) {
                                 3 * ResultOutbox::KeepRetryMs));
     EXPECT_FALSE(bar.firstLine().contains(QStringLiteral("memory")));
     EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(journal.newest(1).front().card, QString::fromStdString(CardId));
+    EXPECT_EQ(journal.newest(1).front().card, QString::fromStdString(CardId) + "/07000000");
 }
 
 } // namespace

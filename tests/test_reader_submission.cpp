@@ -1,25 +1,39 @@
-// Posting a reader result to a real HTTP server on 127.0.0.1 and showing its reply or the failure.
-#include "support/ReaderFixture.h"
+// Posting a reader result to a real HTTP server on 127.0.0.1 and showing its reply or the failure: the
+// reader cycle without a window, each result a card read with its number.
+#include "support/ReaderEngineFixture.h"
 
-#include "widgets/Panel.h"
 #include "reader/ResultPoster.h"
 
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <functional>
+#include <optional>
 
-// About SubmitResult itself, which no button starts (a reader cycle does): it is called directly, with the
-// number and the address it posts put in their fields.
-using ReaderSubmission = ReaderFixture;
+namespace {
+
+class ReaderSubmission : public ReaderEngineFixture {
+protected:
+    // Reads a new card with `number` (cell 3) and Start, 31 and Finish punches: its result is posted to
+    // the address committed now.
+    void submit(int number = 17, const std::optional<QString> &host = std::nullopt) {
+        if (host)
+            cycle->setAddress({*host, QStringLiteral("club"), password});
+        const QString cell3 = QStringLiteral("%1").arg(number, 2, 16, QLatin1Char('0')).toUpper() + "000000";
+        master->layCard(CompetitorCard(QStringLiteral("0010%1").arg(nextCard++, 4, 10, QLatin1Char('0')).toStdString(),
+                                       cell3.toStdString(), "07000000", {"F1100000", "1F100512", "F0102000"}));
+        runCycle();
+    }
+
+    QString password;
+    int nextCard = 0;
+};
+
+} // namespace
 
 TEST_F(ReaderSubmission, PostsExactlyTheSignedBodyAsAForm) {
-    form->ERnumber->setText(QStringLiteral("17"));
-    listPunches({{"Start", "10:00:00"}, {"31", "10:05:12"}, {"Finish", "10:20:00"}});
-    form->SubmitResult();
-    EXPECT_EQ(form->ERstatus->Caption(), "Sending");
+    submit();
+    EXPECT_EQ(statuses.at(statuses.size() - 2), ReaderCycle::Status::Sending);
 
     ASSERT_TRUE(waitForRequests(1));
     const RecordedRequest &request = server.requests().front();
@@ -38,12 +52,12 @@ TEST_F(ReaderSubmission, ReplyPageInItsOwnCharset) {
                      "<p>Ergebnis \xFC"
                      "bernommen, Geb\xFChr 5 \x80</p>",
                      "text/html; charset=windows-1252");
-    form->SubmitResult();
+    submit();
     EXPECT_TRUE(waitForPage(QStringLiteral("Ergebnis übernommen, Gebühr 5 €")));
 }
 
 TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
-    form->ERpassword->setText(QStringLiteral("s3cret-pw"));
+    password = QStringLiteral("s3cret-pw");
     struct Case {
         const char *what;
         std::function<QString()> setUp; // gives the address
@@ -76,16 +90,15 @@ TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
         {"never answers",
          [&] {
              server.setMode(ReaderHttpServer::Mode::Hold);
-             form->services().poster().setDeadline(300);
+             services->poster().setDeadline(300);
              return server.url();
          },
          "The host did not answer in time.", PostResult::Kind::TimedOut, 0},
     };
-    QSignalSpy outcomes(&form->services().poster(), &ResultPoster::postFinished);
+    QSignalSpy outcomes(&services->poster(), &ResultPoster::postFinished);
     for (const Case &c : cases) {
-        form->CppWebBrowser1->clear();
-        form->ERhost->setText(c.setUp());
-        form->SubmitResult();
+        view.clear();
+        submit(17, c.setUp());
         EXPECT_TRUE(waitForPage(QLatin1String(c.shown))) << c.what << ": " << page().toStdString();
         ASSERT_EQ(outcomes.size(), &c - cases + 1) << c.what;
         const auto result = outcomes.back().at(1).value<PostResult>();
@@ -93,12 +106,12 @@ TEST_F(ReaderSubmission, FailuresShowAnErrorPageAndTheProgramGoesOn) {
         EXPECT_EQ(result.httpStatus, c.httpStatus) << c.what;
         EXPECT_EQ(result.reason, QLatin1String(c.shown)) << c.what;
         EXPECT_FALSE(page().contains(QStringLiteral("s3cret-pw"))) << c.what;
-        EXPECT_EQ(form->services().poster().postsUnderWay(), 0) << c.what;
+        EXPECT_EQ(services->poster().postsUnderWay(), 0) << c.what;
     }
 }
 
 TEST_F(ReaderSubmission, DeadlineIsThirtySecondsUnlessSet) {
-    EXPECT_EQ(form->services().poster().deadline(), 30000);
+    EXPECT_EQ(services->poster().deadline(), 30000);
 }
 
 TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
@@ -111,11 +124,10 @@ TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
         QStringLiteral("javascript:alert(1)"),
         QString(),
     };
-    QSignalSpy outcomes(&form->services().poster(), &ResultPoster::postFinished);
+    QSignalSpy outcomes(&services->poster(), &ResultPoster::postFinished);
     for (const QString &address : addresses) {
-        form->CppWebBrowser1->clear();
-        form->ERhost->setText(address);
-        form->SubmitResult();
+        view.clear();
+        submit(17, address);
         EXPECT_TRUE(page().contains(QStringLiteral("Only http and https addresses")))
             << address.toStdString();
         // Reported before post() returns, with no post id.
@@ -123,8 +135,8 @@ TEST_F(ReaderSubmission, OnlyHttpAddressesArePostedTo) {
         EXPECT_EQ(outcomes.back().at(0).toULongLong(), 0u);
         EXPECT_EQ(outcomes.back().at(1).value<PostResult>().kind, PostResult::Kind::BadAddress);
     }
-    EXPECT_EQ(form->services().poster().post(addresses[1], "Login=x"), 0u);
-    EXPECT_EQ(form->services().poster().postsUnderWay(), 0);
+    EXPECT_EQ(services->poster().post(addresses[1], "Login=x"), 0u);
+    EXPECT_EQ(services->poster().postsUnderWay(), 0);
     QTest::qWait(200);
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
@@ -134,23 +146,19 @@ TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOneWhosePageIsNotShown) {
     slow.setMode(ReaderHttpServer::Mode::Hold);
     slow.setAnswer(500, "Internal Server Error", "<p>first failed</p>");
     server.setAnswer(200, "OK", "<p>second stored</p>");
-    QSignalSpy outcomes(&form->services().poster(), &ResultPoster::postFinished);
+    QSignalSpy outcomes(&services->poster(), &ResultPoster::postFinished);
 
-    form->ERhost->setText(slow.url());
-    form->ERnumber->setText(QStringLiteral("1"));
-    form->SubmitResult();
+    submit(1, slow.url());
     ASSERT_TRUE(QTest::qWaitFor([&] { return slow.requests().size() == 1; }, 5000));
 
-    form->ERhost->setText(server.url());
-    form->ERnumber->setText(QStringLiteral("2"));
-    form->SubmitResult();
+    submit(2, server.url());
     ASSERT_TRUE(waitForPage(QStringLiteral("second stored")));
-    EXPECT_EQ(form->services().poster().postsUnderWay(), 1);
+    EXPECT_EQ(services->poster().postsUnderWay(), 1);
 
     // The older post's late error page is reported, not shown over the newer one's page.
     slow.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 5000));
-    EXPECT_EQ(form->services().poster().postsUnderWay(), 0);
+    EXPECT_EQ(services->poster().postsUnderWay(), 0);
     const auto first = outcomes.at(1).at(1).value<PostResult>();
     EXPECT_EQ(outcomes.at(0).at(0).toULongLong(), 2u);
     EXPECT_EQ(outcomes.at(1).at(0).toULongLong(), 1u);
@@ -159,5 +167,5 @@ TEST_F(ReaderSubmission, NewerPostDoesNotAbortAnEarlierOneWhosePageIsNotShown) {
     QTest::qWait(100);
     EXPECT_TRUE(page().contains(QStringLiteral("second stored")));
     EXPECT_FALSE(page().contains(QStringLiteral("HTTP 500")));
-    EXPECT_TRUE(slow.requests().front().body.startsWith("Login=club&Password=&Number=1&MD5="));
+    EXPECT_TRUE(slow.requests().front().body.startsWith("Login=club&Password=&Number=1&Start=10:00:00&"));
 }

@@ -9,6 +9,7 @@
 
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
+#include "operations/ReaderCycle.h"
 #include "trainer/StationSimulatorWindow.h"
 
 #include <QCheckBox>
@@ -202,7 +203,7 @@ TEST_F(TrainerEvent, CardFormattedNumberedPunchedCheckedAndPostedByTheReader) {
     EXPECT_EQ(beeps(), readerBeepsBefore);
     EXPECT_EQ(shownCell(3), "11000000");
     EXPECT_EQ(shownCell(4), "07000000");
-    EXPECT_EQ(form->LastCard, "00095800");
+    EXPECT_EQ(form->readerCycle().LastCard(), "00095800/11000000");
     EXPECT_FALSE(form->ERtimer->isActive());
 }
 

@@ -4,12 +4,12 @@
 
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
+#include "storage/KeptSettings.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TouchQuestion.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -19,18 +19,11 @@
 void ReaderFixture::SetUp() {
     SimFixture::SetUp();
     ASSERT_TRUE(server.listening());
-    form->ERhost->setText(server.url());
-    form->ERlogin->setText(QStringLiteral("club"));
-    form->ERpassword->setText(QString());
-}
-
-void ReaderFixture::listPunches(const std::vector<std::pair<QString, QString>> &punches) {
-    int row = 1;
-    for (const auto &[station, time] : punches) {
-        form->ERsg->setCells(0, row, station);
-        form->ERsg->setCells(1, row, time);
-        ++row;
-    }
+    // Kept from an earlier run: the window starts with them in its fields and the reader posts to them.
+    form->services().keptSettings().setValue(QStringLiteral("reader/host"), server.url());
+    form->services().keptSettings().setValue(QStringLiteral("reader/login"), QStringLiteral("club"));
+    restartMainWindow();
+    ASSERT_EQ(form->ERhost->text(), server.url());
 }
 
 bool ReaderFixture::waitForRequests(std::size_t count, int timeoutMs) {
@@ -46,24 +39,7 @@ QString ReaderFixture::page() const {
 }
 
 bool ReaderFixture::digestMatches(const QByteArray &body) {
-    const qsizetype at = body.lastIndexOf("&MD5=");
-    if (at < 0)
-        return false;
-    const QByteArray digest = body.mid(at + 5);
-    return digest.size() == 32 &&
-           digest == QCryptographicHash::hash(body.left(at), QCryptographicHash::Md5).toHex();
-}
-
-sim::Card CompetitorCard(const std::string &writeTime, const std::string &number, const std::string &index,
-                         const std::vector<std::string> &punches) {
-    sim::Card card;
-    card.set(1, writeTime);
-    card.set(3, number);
-    card.set(4, index);
-    int cell = 5;
-    for (const std::string &punch : punches)
-        card.set(cell++, punch);
-    return card;
+    return DigestMatches(body);
 }
 
 void ReaderCycleFixture::SetUp() {

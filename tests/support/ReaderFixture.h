@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ReaderCards.h"
 #include "support/ReaderHttpServer.h"
 #include "support/SimFixture.h"
 
@@ -15,14 +16,12 @@
 class QCheckBox;
 class ResultsListPage;
 
-// The main window and a simulated master station, with the reader settings aimed at a local HTTP server
-// (filled in while the settings are closed, as a kept setting would be).
+// The main window and a simulated master station, with the reader settings aimed at a local HTTP server:
+// kept by an earlier run, so the window starts with them.
 class ReaderFixture : public SimFixture {
 protected:
     void SetUp() override;
 
-    // Fills ERsg rows 1, 2, ... with (station, time) pairs.
-    void listPunches(const std::vector<std::pair<QString, QString>> &punches);
     // Waits until the server has received `count` requests in all.
     bool waitForRequests(std::size_t count, int timeoutMs = 5000);
     // Waits until the reply view shows a text holding `text`.
@@ -34,11 +33,6 @@ protected:
 
     ReaderHttpServer server;
 };
-
-// A competitor card: write time (cell 1), number (cell 3), record end index (cell 4), punch records
-// from cell 5 on, each as eight hexadecimal digits.
-sim::Card CompetitorCard(const std::string &writeTime, const std::string &number, const std::string &index,
-                         const std::vector<std::string> &punches = {});
 
 // The reader page shown in the active window, ready for reader cycles; the reader not started.
 class ReaderCycleFixture : public ReaderFixture {
