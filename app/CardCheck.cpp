@@ -25,7 +25,8 @@ void TForm1::CheckUClick(QObject *) {
     int row = CUgrid->FixedRows();
     for (const PunchRecord &record : result.readout.records) {
         // Rows past the grid's last are not shown (setCells ignores them).
-        CUgrid->setCells(0, row, CardLayout::CheckStationText(record.code, SAstart->Caption(), SAfinish->Caption()));
+        CUgrid->setCells(0, row,
+                         CardLayout::CheckStationText(record.code, SAstart->Caption(), SAfinish->Caption()));
         CUgrid->setCells(1, row, CardLayout::PunchTimeText(record.value));
         ++row;
     }

@@ -20,8 +20,10 @@ constexpr int32_t DefaultCompetitorNumber = 15;
 class ButtonsDisabled {
 public:
     ButtonsDisabled(QWidget *first, QWidget *second)
-        : first_(first), second_(second), firstEnabled_(first->isEnabled()), secondEnabled_(second->isEnabled()),
-          focused_(first->hasFocus() ? first : second->hasFocus() ? second : nullptr) {
+        : first_(first), second_(second), firstEnabled_(first->isEnabled()),
+          secondEnabled_(second->isEnabled()), focused_(first->hasFocus()    ? first
+                                                        : second->hasFocus() ? second
+                                                                             : nullptr) {
         first_->setEnabled(false);
         second_->setEnabled(false);
     }

@@ -21,7 +21,8 @@ Operation operationOf(const CardWrite::Request &request) {
 }
 
 // The number the outcome and the journal name: the one written, or the one a formatted card held.
-void nameNumber(OperationRun &run, const CardWrite::Request &request, const std::optional<CardOnStation> &card) {
+void nameNumber(OperationRun &run, const CardWrite::Request &request,
+                const std::optional<CardOnStation> &card) {
     if (!request.format && request.number)
         run.parameters().number = *request.number;
     else if (request.format && card && card->number)

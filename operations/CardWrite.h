@@ -19,11 +19,11 @@ class Services;
 class CardWrite {
 public:
     struct Request {
-        bool format = false;                 // Format Card: number 0 over every cell
-        std::optional<int32_t> number;       // Write: the number; none when typed beyond 32 bits
-        bool clearing = true;                // Write: every cell, or stop after cell 6
-        int cellCount = 64;                  // the cells of a card; the loop ends below it
-        bool askBeforeOverwriting = true;    // read the card first and ask about unread punches
+        bool format = false;              // Format Card: number 0 over every cell
+        std::optional<int32_t> number;    // Write: the number; none when typed beyond 32 bits
+        bool clearing = true;             // Write: every cell, or stop after cell 6
+        int cellCount = 64;               // the cells of a card; the loop ends below it
+        bool askBeforeOverwriting = true; // read the card first and ask about unread punches
     };
 
     enum class Status {

@@ -26,7 +26,6 @@ public:
     QDateTime readOutAt(const CardIdentity &card) const;
 
 private:
-
     Database &database_;
     bool ready_ = false;
 };

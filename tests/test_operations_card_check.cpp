@@ -17,7 +17,12 @@ protected:
 };
 
 TEST_F(CardCheckRun, ReadsCellFourThenEachCellUpToTheIndexAndBeeps) {
-    setCells({{4, "09000000"}, {5, "1F101502"}, {6, "00000000"}, {7, "F1101633"}, {8, "00000000"}, {9, "F0101801"}});
+    setCells({{4, "09000000"},
+              {5, "1F101502"},
+              {6, "00000000"},
+              {7, "F1101633"},
+              {8, "00000000"},
+              {9, "F0101801"}});
     const CardCheck::Result r = CardCheck(*services).run();
     EXPECT_TRUE(r.ran);
     EXPECT_TRUE(r.readout.complete);

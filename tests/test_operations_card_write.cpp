@@ -15,8 +15,8 @@ const std::map<int, std::string> Card110 = {{1, "00101010"}, {3, "6E000000"}, {4
                                             {5, "F1100000"}, {6, "1F100512"}, {7, "F0101530"}};
 const CardIdentity Card110Identity{QStringLiteral("00101010"), QStringLiteral("6E000000")};
 // Card 111 written in the same second by another operator, with punches of its own.
-const std::map<int, std::string> Card111 = {{1, "00101010"}, {3, "6F000000"}, {4, "06000000"},
-                                            {5, "F1100000"}, {6, "F0101530"}};
+const std::map<int, std::string> Card111 = {
+    {1, "00101010"}, {3, "6F000000"}, {4, "06000000"}, {5, "F1100000"}, {6, "F0101530"}};
 
 class CardWriting : public OperationsStation {
 protected:
@@ -84,8 +84,8 @@ TEST_F(CardWriting, ClearingAndFormatWriteEveryCellBelowTheCellCount) {
 }
 
 TEST_F(CardWriting, ANumberOutsideCellThreeIsRefusedBeforeTheStation) {
-    for (const std::optional<int32_t> number : {std::optional<int32_t>{10240000}, std::optional<int32_t>{-1},
-                                                std::optional<int32_t>{}}) {
+    for (const std::optional<int32_t> number :
+         {std::optional<int32_t>{10240000}, std::optional<int32_t>{-1}, std::optional<int32_t>{}}) {
         CardWrite::Request request;
         request.number = number;
         const CardWrite::Result r = CardWrite(*services).run(request);

@@ -24,8 +24,8 @@ struct RoleCase {
 };
 
 const RoleCase RoleCases[] = {
-    {Role::Control, 31, "1F102034", "Control"}, {Role::Control, 0, "00102034", "Control"},
-    {Role::Control, 240, "F0102034", "Control"}, {Role::Control, 255, "FF102034", "Control"},
+    {Role::Control, 31, "1F102034", "Control"},   {Role::Control, 0, "00102034", "Control"},
+    {Role::Control, 240, "F0102034", "Control"},  {Role::Control, 255, "FF102034", "Control"},
     {Role::Clearing, 31, "F3102034", "Clearing"}, {Role::Start, {}, "F1102034", "Start"},
     {Role::Finish, 999, "F0102034", "Finish"},
 };
@@ -59,8 +59,8 @@ TEST_F(UnitProgrammingRun, TheTargetIsTheTimeSourcesPlusFourSecondsWrappedAtMidn
 }
 
 TEST_F(UnitProgrammingRun, AControlNumberNoByteHoldsIsRefusedBeforeTheStation) {
-    for (const std::optional<int32_t> number : {std::optional<int32_t>{256}, std::optional<int32_t>{-1},
-                                                std::optional<int32_t>{}}) {
+    for (const std::optional<int32_t> number :
+         {std::optional<int32_t>{256}, std::optional<int32_t>{-1}, std::optional<int32_t>{}}) {
         const UnitProgramming::Result r = program(Role::Control, number);
         EXPECT_FALSE(r.written);
         EXPECT_TRUE(r.targetTime.isEmpty());
