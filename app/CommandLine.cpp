@@ -36,6 +36,10 @@ const Option Options[] = {
     {FullScreenOption, nullptr, "Show the main window full screen.", Use::Window},
     {EventCommandLine::ImportCourseOption, "FILE",
      "Read the stations of an IOF XML CourseData file into the local database, and exit.", Use::Command},
+    {EventCommandLine::ImportEntriesOption, "FILE",
+     "Read the entries of an IOF XML start list or entry list into the local database, replacing those "
+     "imported before, and exit.",
+     Use::Command},
     {EventCommandLine::ExportStationsOption, "FILE.csv", "Write the stations checklist, and exit.",
      Use::Command},
     {EventCommandLine::ExportResultsOption, "FILE",

@@ -6,9 +6,13 @@
 #include "app/DataFolderOption.h"
 #include "clock/PcClockState.h"
 #include "event/CourseDataReader.h"
+#include "event/EntryListReader.h"
+#include "event/FinishJudge.h"
 #include "event/ResultExport.h"
 #include "event/StationChecklist.h"
 #include "storage/Database.h"
+#include "storage/EventCourses.h"
+#include "storage/EventEntries.h"
 #include "storage/EventStations.h"
 #include "storage/OperationJournal.h"
 #include "storage/ResultsJournal.h"
@@ -37,7 +41,27 @@ int importCourse(const QString &path, Database &database, QTextStream &out, QTex
         err << stations.error() << Qt::endl;
         return DatabaseUnusable;
     }
+    EventCourses courses(database);
+    if (!courses.replace(course.courses, course.assignments)) {
+        err << courses.error() << Qt::endl;
+        return DatabaseUnusable;
+    }
     out << CourseDataReader::Summary(course) << Qt::endl;
+    return Done;
+}
+
+int importEntries(const QString &path, Database &database, QTextStream &out, QTextStream &err) {
+    const EntryListReader::EntryList list = EntryListReader::ReadFile(path);
+    if (!list.ok) {
+        err << QDir::toNativeSeparators(path) << ": " << list.error << Qt::endl;
+        return FileUnusable;
+    }
+    EventEntries entries(database);
+    if (!entries.replace(list.eventName, list.entries, TimeSource::Now())) {
+        err << entries.error() << Qt::endl;
+        return DatabaseUnusable;
+    }
+    out << EntryListReader::Summary(list) << Qt::endl;
     return Done;
 }
 
@@ -69,7 +93,7 @@ int exportResults(const QString &path, Database &database, QTextStream &out, QTe
         err << journal.error() << Qt::endl;
         return DatabaseUnusable;
     }
-    const QString error = ExportResults(path, journal, stations.event());
+    const QString error = ExportResults(path, journal, FinishJudge::Load(database), stations.event());
     if (!error.isEmpty()) {
         err << error << Qt::endl;
         return FileUnusable;
@@ -89,6 +113,7 @@ int Run(const CommandLine &commandLine, QTextStream &out, QTextStream &err, cons
     };
     const Entry commands[] = {
         {ImportCourseOption, importCourse, Database::Access::ReadWrite},
+        {ImportEntriesOption, importEntries, Database::Access::ReadWrite},
         {ExportStationsOption, exportStations, Database::Access::ReadOnly},
         {ExportResultsOption, exportResults, Database::Access::ReadOnly},
     };

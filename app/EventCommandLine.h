@@ -9,6 +9,7 @@ class QTextStream;
 
 // The event's data from the command line, without a window:
 //   --import-course FILE           the stations of a CourseData file into the local database
+//   --import-entries FILE          the entries of a StartList or EntryList into the local database
 //   --export-stations FILE.csv     the stations checklist
 //   --export-results FILE.xml|.csv the kept results, as an IOF XML result list or a CSV of readouts
 //   --clock-status                 whether the PC clock is synchronized (needs no database; exits 0)
@@ -18,6 +19,7 @@ class QTextStream;
 namespace EventCommandLine {
 
 inline const QString ImportCourseOption = QStringLiteral("--import-course");
+inline const QString ImportEntriesOption = QStringLiteral("--import-entries");
 inline const QString ExportStationsOption = QStringLiteral("--export-stations");
 inline const QString ExportResultsOption = QStringLiteral("--export-results");
 inline const QString ClockStatusOption = QStringLiteral("--clock-status");

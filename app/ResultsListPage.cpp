@@ -215,7 +215,7 @@ void ResultsListPage::chooseExportFile() {
 }
 
 bool ResultsListPage::exportForResultsPrograms(const QString &path) {
-    const QString error = ExportResults(path, journal_, event ? event() : EventInfo{});
+    const QString error = ExportResults(path, journal_, judge ? judge() : FinishJudge(), event ? event() : EventInfo{});
     message->setText(error.isEmpty() ? QStringLiteral("Results exported to %1").arg(QDir::toNativeSeparators(path))
                                      : QStringLiteral("The results could not be exported: %1").arg(error));
     return error.isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/Overlay.h"
+#include "event/FinishJudge.h"
 #include "model/EventStation.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultsTableModel.h"
@@ -47,6 +48,8 @@ public:
     bool exportForResultsPrograms(const QString &path);
     // The event the result list names; none names none.
     std::function<EventInfo()> event;
+    // The entries and courses the results are judged by in that export; none judges none.
+    std::function<FinishJudge()> judge;
 
     qint64 chosenId() const;
 

@@ -1,6 +1,7 @@
 // Export of 10,000 kept results (a start, 20 control punches and a finish each) as an IOF XML result list
-// to a file, page by page from the results journal. Goals: under 1 s; peak memory growth under 50 MB.
+// to a file, page by page from the results journal, each judged against its entry's course (20 classes). Goals: under 1 s; peak memory growth under 50 MB.
 // Beside it, for where the time goes: the journal's pages read alone, and the list written into memory.
+#include "event/FinishJudge.h"
 #include "event/ResultExport.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
@@ -33,8 +34,28 @@ public:
     QTemporaryDir dir;
     std::unique_ptr<Database> database;
     std::unique_ptr<ResultsJournal> journal;
+    FinishJudge judge = entriesAndCourse();
 
 private:
+    static FinishJudge entriesAndCourse() {
+        std::vector<EventEntry> entries;
+        for (int i = 1; i <= Results; ++i) {
+            EventEntry entry;
+            entry.given = QStringLiteral("Given%1").arg(i);
+            entry.family = QStringLiteral("Family%1").arg(i);
+            entry.className = QStringLiteral("Class %1").arg(i % 20);
+            entry.numbers << QString::number(i);
+            entries.push_back(entry);
+        }
+        EventCourse course{QStringLiteral("A"), {}};
+        for (int k = 0; k < ControlPunches; ++k)
+            course.controls.push_back({QString::number(31 + k), {31 + k}});
+        std::vector<CourseAssignment> assignments;
+        for (int c = 0; c < 20; ++c)
+            assignments.push_back({QString(), QStringLiteral("Class %1").arg(c), QString(), QString(), QStringLiteral("A")});
+        return FinishJudge(entries, {course}, assignments);
+    }
+
     void fill() {
         std::vector<ResultPunch> punches = {{"Start", "10:00:00"}};
         for (int k = 0; k < ControlPunches; ++k)
@@ -60,7 +81,7 @@ void ExportResultList10000(benchmark::State &state) {
     for (auto _ : state) {
         resetPeakResident();
         const double before = statusMB("VmRSS");
-        if (!ExportResults(path, journal, Event).isEmpty())
+        if (!ExportResults(path, journal, kept.judge, Event).isEmpty())
             state.SkipWithError("the results were not written");
         peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM") - before);
     }
@@ -74,7 +95,7 @@ void ResultList10000InMemory(benchmark::State &state) {
     for (auto _ : state) {
         QBuffer memory;
         memory.open(QIODevice::WriteOnly);
-        if (!WriteResultList(memory, *kept.journal, Event, QDateTime::currentDateTime()))
+        if (!WriteResultList(memory, *kept.journal, kept.judge, Event, QDateTime::currentDateTime()))
             state.SkipWithError("the results were not written");
     }
 }

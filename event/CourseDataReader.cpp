@@ -4,11 +4,9 @@
 #include "cards/CardLayout.h"
 #include "event/StationCode.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -25,92 +23,117 @@ struct ListedControl {
     QString type; // its own type attribute; empty when absent
 };
 
+// A course's control as the file lists it: the Ids it takes (more than one: alternatives) and its type.
+struct ListedCourseControl {
+    QStringList ids;
+    QString type;
+};
+
+struct ListedCourse {
+    QString name;
+    std::vector<ListedCourseControl> controls;
+};
+
 // The text leaves the reader keeps, by their path below the root.
-enum class Leaf { None, EventName, EventDate, ControlId, ControlUnit, CourseControlId };
+enum class Leaf {
+    None,
+    EventName,
+    EventDate,
+    ControlId,
+    ControlUnit,
+    CourseName,
+    CourseControlId,
+    AssignmentClassId,
+    AssignmentClassName,
+    AssignmentBib,
+    AssignmentEntryId,
+    AssignmentCourse,
+};
 
 class Reader {
 public:
-    explicit Reader(const QByteArray &xml) : xml_(xml) {}
+    explicit Reader(const QByteArray &xml) : xml_(xml, {QStringLiteral("CourseData")}, QStringLiteral("course data")) {}
 
     Course read();
 
 private:
-    bool fail(const QString &reason) {
-        course_.error = reason;
+    bool refuse(const QString &reason) {
+        xml_.fail(reason);
         return false;
     }
-    bool checkRoot();
     bool startElement();
     void endElement();
     Leaf leafAt() const;
-    bool at(std::initializer_list<const char *> path) const;
+    Leaf assignmentLeaf() const;
     void makeStations();
+    void makeCourses();
 
-    QXmlStreamReader xml_;
+    IofFileGuard::Reader xml_;
     Course course_;
-    QStringList path_; // the elements open below the document, foreign ones as ""
     Leaf leaf_ = Leaf::None;
     QString text_;
     bool eventSeen_ = false;
     std::vector<ListedControl> controls_;
-    QString courseControlType_;
+    std::vector<ListedCourse> courses_;
     QHash<QString, QString> courseTypes_; // control Id -> the Start or Finish type a course gives it
 };
 
-bool Reader::at(std::initializer_list<const char *> path) const {
-    if (path_.size() != static_cast<qsizetype>(path.size()))
-        return false;
-    qsizetype i = 0;
-    for (const char *name : path)
-        if (path_.at(i++) != QLatin1String(name))
-            return false;
-    return true;
+Leaf Reader::leafAt() const {
+    if (xml_.at({"CourseData", "Event", "Name"}))
+        return eventSeen_ ? Leaf::None : Leaf::EventName;
+    if (xml_.at({"CourseData", "Event", "StartTime", "Date"}))
+        return eventSeen_ ? Leaf::None : Leaf::EventDate;
+    if (xml_.at({"CourseData", "RaceCourseData", "Control", "Id"}))
+        return Leaf::ControlId;
+    if (xml_.at({"CourseData", "RaceCourseData", "Control", "PunchingUnitId"}))
+        return Leaf::ControlUnit;
+    if (xml_.at({"CourseData", "RaceCourseData", "Course", "Name"}))
+        return Leaf::CourseName;
+    if (xml_.at({"CourseData", "RaceCourseData", "Course", "CourseControl", "Control"}))
+        return Leaf::CourseControlId;
+    return assignmentLeaf();
 }
 
-Leaf Reader::leafAt() const {
-    if (at({"CourseData", "Event", "Name"}))
-        return eventSeen_ ? Leaf::None : Leaf::EventName;
-    if (at({"CourseData", "Event", "StartTime", "Date"}))
-        return eventSeen_ ? Leaf::None : Leaf::EventDate;
-    if (at({"CourseData", "RaceCourseData", "Control", "Id"}))
-        return Leaf::ControlId;
-    if (at({"CourseData", "RaceCourseData", "Control", "PunchingUnitId"}))
-        return Leaf::ControlUnit;
-    if (at({"CourseData", "RaceCourseData", "Course", "CourseControl", "Control"}))
-        return Leaf::CourseControlId;
+Leaf Reader::assignmentLeaf() const {
+    const QStringList &path = xml_.path();
+    if (path.size() != 4 || path.at(1) != QLatin1String("RaceCourseData"))
+        return Leaf::None;
+    const QString &kind = path.at(2);
+    const QString &leaf = path.at(3);
+    const bool forClass = kind == QLatin1String("ClassCourseAssignment");
+    if (!forClass && kind != QLatin1String("PersonCourseAssignment"))
+        return Leaf::None;
+    if (leaf == QLatin1String("CourseName"))
+        return Leaf::AssignmentCourse;
+    if (forClass && leaf == QLatin1String("ClassId"))
+        return Leaf::AssignmentClassId;
+    if (forClass && leaf == QLatin1String("ClassName"))
+        return Leaf::AssignmentClassName;
+    if (!forClass && leaf == QLatin1String("BibNumber"))
+        return Leaf::AssignmentBib;
+    if (!forClass && leaf == QLatin1String("EntryId"))
+        return Leaf::AssignmentEntryId;
     return Leaf::None;
 }
 
-bool Reader::checkRoot() {
-    const QString name = xml_.name().toString();
-    const QString space = xml_.namespaceUri().toString();
-    if (space != IofNamespace) {
-        if (space.isEmpty())
-            return fail(QStringLiteral("not IOF XML 3.0: the root element %1 has no namespace (IOF XML 2.0 "
-                                       "or another format)")
-                            .arg(name));
-        return fail(QStringLiteral("not IOF XML 3.0: the root element %1 is in the namespace %2").arg(name, space));
-    }
-    const QString version = xml_.attributes().value(QLatin1String("iofVersion")).toString();
-    if (version != QLatin1String("3.0"))
-        return fail(QStringLiteral("not IOF XML 3.0: iofVersion is \"%1\"").arg(version));
-    if (name != QLatin1String("CourseData"))
-        return fail(QStringLiteral("not course data: the file is an IOF %1").arg(name));
-    return true;
-}
-
 bool Reader::startElement() {
-    if (path_.size() >= MaxDepth)
-        return fail(QStringLiteral("the file nests elements deeper than %1 levels").arg(MaxDepth));
-    if (path_.isEmpty() && !checkRoot())
-        return false;
-    path_ << (xml_.namespaceUri() == IofNamespace ? xml_.name().toString() : QString());
-    if (at({"CourseData", "RaceCourseData", "Control"})) {
+    if (xml_.at({"CourseData", "RaceCourseData", "Control"})) {
         if (static_cast<int>(controls_.size()) >= MaxControls)
-            return fail(QStringLiteral("the file lists more than %1 controls").arg(MaxControls));
-        controls_.push_back({QString(), {}, xml_.attributes().value(QLatin1String("type")).toString()});
-    } else if (at({"CourseData", "RaceCourseData", "Course", "CourseControl"})) {
-        courseControlType_ = xml_.attributes().value(QLatin1String("type")).toString();
+            return refuse(QStringLiteral("the file lists more than %1 controls").arg(MaxControls));
+        controls_.push_back({QString(), {}, xml_.attribute("type")});
+    } else if (xml_.at({"CourseData", "RaceCourseData", "Course"})) {
+        if (static_cast<int>(courses_.size()) >= MaxCourses)
+            return refuse(QStringLiteral("the file lists more than %1 courses").arg(MaxCourses));
+        courses_.emplace_back();
+    } else if (xml_.at({"CourseData", "RaceCourseData", "Course", "CourseControl"})) {
+        if (static_cast<int>(courses_.back().controls.size()) >= MaxCourseControls)
+            return refuse(QStringLiteral("a course lists more than %1 controls").arg(MaxCourseControls));
+        courses_.back().controls.push_back({{}, xml_.attribute("type")});
+    } else if (xml_.at({"CourseData", "RaceCourseData", "ClassCourseAssignment"}) ||
+               xml_.at({"CourseData", "RaceCourseData", "PersonCourseAssignment"})) {
+        if (static_cast<int>(course_.assignments.size()) >= MaxAssignments)
+            return refuse(QStringLiteral("the file lists more than %1 course assignments").arg(MaxAssignments));
+        course_.assignments.emplace_back();
     }
     leaf_ = leafAt();
     text_.clear();
@@ -132,51 +155,63 @@ void Reader::endElement() {
     case Leaf::ControlUnit:
         controls_.back().units << text;
         break;
-    case Leaf::CourseControlId:
-        if (courseControlType_ == QLatin1String("Start") || courseControlType_ == QLatin1String("Finish"))
-            courseTypes_.insert(text, courseControlType_);
+    case Leaf::CourseName:
+        courses_.back().name = text;
+        break;
+    case Leaf::CourseControlId: {
+        ListedCourseControl &control = courses_.back().controls.back();
+        control.ids << text;
+        if (control.type == QLatin1String("Start") || control.type == QLatin1String("Finish"))
+            courseTypes_.insert(text, control.type);
+        break;
+    }
+    case Leaf::AssignmentClassId:
+        course_.assignments.back().classId = text;
+        break;
+    case Leaf::AssignmentClassName:
+        course_.assignments.back().className = text;
+        break;
+    case Leaf::AssignmentBib:
+        course_.assignments.back().bibNumber = text;
+        break;
+    case Leaf::AssignmentEntryId:
+        course_.assignments.back().entryId = text;
+        break;
+    case Leaf::AssignmentCourse:
+        course_.assignments.back().courseName = text;
         break;
     case Leaf::None:
         break;
     }
-    if (at({"CourseData", "Event"}))
+    if (xml_.at({"CourseData", "Event"}))
         eventSeen_ = true;
     leaf_ = Leaf::None;
     text_.clear();
-    path_.removeLast();
 }
 
 Course Reader::read() {
-    while (!xml_.atEnd()) {
-        switch (xml_.readNext()) {
-        case QXmlStreamReader::DTD:
-            fail(QStringLiteral("the file has a document type declaration, which IOF XML never has; it is "
-                                "not read"));
+    using Step = IofFileGuard::Reader::Step;
+    for (Step step = xml_.next(); step != Step::Done; step = xml_.next()) {
+        if (step == Step::Failed) {
+            course_.error = xml_.error();
             return course_;
-        case QXmlStreamReader::StartElement:
-            if (!startElement())
-                return course_;
-            break;
-        case QXmlStreamReader::EndElement:
-            endElement();
-            break;
-        case QXmlStreamReader::Characters:
-            if (leaf_ != Leaf::None)
-                text_ += xml_.text();
-            break;
-        default:
-            break;
         }
-    }
-    if (xml_.hasError()) {
-        fail(QStringLiteral("not XML: %1 at line %2").arg(xml_.errorString()).arg(xml_.lineNumber()));
-        return course_;
+        if (step == Step::ElementStart && !startElement()) {
+            course_.error = xml_.error();
+            return course_;
+        }
+        if (step == Step::ElementEnd)
+            endElement();
+        else if (step == Step::Text && leaf_ != Leaf::None)
+            text_ += xml_.text();
     }
     if (controls_.empty()) {
-        fail(QStringLiteral("the course data lists no controls"));
+        course_.error = QStringLiteral("the course data lists no controls");
         return course_;
     }
     makeStations();
+    makeCourses();
+    std::erase_if(course_.assignments, [](const CourseAssignment &a) { return a.courseName.isEmpty(); });
     course_.ok = true;
     return course_;
 }
@@ -276,40 +311,73 @@ void Reader::makeStations() {
     }
 }
 
+// The station codes that punch a control: its units' codes when it lists units, and its own Id.
+std::vector<int> codesOf(const QString &id, const QHash<QString, const ListedControl *> &controls) {
+    QStringList texts{id};
+    if (const ListedControl *control = controls.value(id))
+        texts += control->units;
+    std::vector<int> codes;
+    for (const QString &text : texts) {
+        bool number = false;
+        const int code = text.toInt(&number);
+        if (number && StationCodeProblem(code).isEmpty() &&
+            std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+void Reader::makeCourses() {
+    QHash<QString, const ListedControl *> byId;
+    for (const ListedControl &control : controls_)
+        byId.insert(control.id, &control);
+    for (const ListedCourse &listed : courses_) {
+        EventCourse course;
+        course.name = listed.name;
+        for (const ListedCourseControl &control : listed.controls) {
+            if (control.ids.isEmpty())
+                continue;
+            const ListedControl *first = byId.value(control.ids.first());
+            const ListedControl own{control.ids.first(), {}, control.type.isEmpty() && first ? first->type : control.type};
+            if (roleOf(own, courseTypes_) != StationRole::Control)
+                continue;
+            CourseControl kept;
+            kept.label = control.ids.join(QLatin1Char('/'));
+            for (const QString &id : control.ids)
+                for (int code : codesOf(id, byId))
+                    if (std::find(kept.codes.begin(), kept.codes.end(), code) == kept.codes.end())
+                        kept.codes.push_back(code);
+            course.controls.push_back(kept);
+        }
+        course_.courses.push_back(course);
+    }
+}
+
 Course refused(const QString &reason) {
     Course course;
     course.error = reason;
     return course;
 }
 
-QString tooLarge() {
-    return QStringLiteral("the file is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024));
-}
-
 } // namespace
 
 Course Read(const QByteArray &xml) {
-    if (xml.size() > MaxFileBytes)
-        return refused(tooLarge());
     return Reader(xml).read();
 }
 
 Course ReadFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
-    if (file.size() > MaxFileBytes)
-        return refused(tooLarge());
-    // One byte past the limit tells a file too large whose size the system does not report.
-    return Read(file.read(MaxFileBytes + 1));
+    QString error;
+    const QByteArray xml = IofFileGuard::ReadFile(path, error);
+    return error.isEmpty() ? Read(xml) : refused(error);
 }
 
 QString Summary(const Course &course) {
     const QString event = course.event.name.isEmpty() ? QStringLiteral("an event without a name") : course.event.name;
-    return QStringLiteral("%1, %2, %3 from %4")
+    return QStringLiteral("%1, %2, %3 from %4, %5")
         .arg(Counted(course.controls, QStringLiteral("control"), QStringLiteral("controls")),
              Counted(course.starts, QStringLiteral("start"), QStringLiteral("starts")),
-             Counted(course.finishes, QStringLiteral("finish"), QStringLiteral("finishes")), event);
+             Counted(course.finishes, QStringLiteral("finish"), QStringLiteral("finishes")), event,
+             Counted(static_cast<qint64>(course.courses.size()), QStringLiteral("course"), QStringLiteral("courses")));
 }
 
 } // namespace CourseDataReader

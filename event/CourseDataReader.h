@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IofFileGuard.h"
+#include "model/EventCourse.h"
 #include "model/EventStation.h"
 
 #include <QByteArray>
@@ -11,15 +13,21 @@
 // Every RaceCourseData/Control becomes a station: Start or Finish by its type (on the control or on a
 // CourseControl that uses it) or by an Id such as "S1" or "F", else a Control with its numeric Id; a
 // control that lists PunchingUnitIds gives one station per unit. Codes no station can take are kept and
-// flagged. One Clearing station is added. The reader never loads a DTD or an external entity: a file
-// with a document type declaration is refused, as are files too large or too deeply nested.
+// flagged. One Clearing station is added. It reads the courses too (each Course's controls in order, its
+// start and finish left out; a control's codes are its Id and its units' codes, or those of the
+// alternatives a CourseControl lists) and which course each class or person runs. The file is read
+// through IofFileGuard: no DTD or entity is ever loaded, and files too large, too deep or with too many
+// controls or courses are refused.
 namespace CourseDataReader {
 
-constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
-constexpr int MaxDepth = 64;
+constexpr qint64 MaxFileBytes = IofFileGuard::MaxFileBytes;
+constexpr int MaxDepth = IofFileGuard::MaxDepth;
 constexpr int MaxControls = 20000;
+constexpr int MaxCourses = 5000;
+constexpr int MaxCourseControls = 1000; // in one course
+constexpr int MaxAssignments = 200000;
 
-inline const QString IofNamespace = QStringLiteral("http://www.orienteering.org/datastandard/3.0");
+inline const QString IofNamespace = IofFileGuard::IofNamespace;
 
 struct Course {
     bool ok = false;
@@ -29,13 +37,15 @@ struct Course {
     int controls = 0;
     int starts = 0;
     int finishes = 0;
+    std::vector<EventCourse> courses;
+    std::vector<CourseAssignment> assignments;
 };
 
 Course Read(const QByteArray &xml);
 // Reads the file; a file that cannot be read or is larger than MaxFileBytes is refused.
 Course ReadFile(const QString &path);
 
-// "<N> controls, <S> starts, <F> finishes from <event name>", each count's word singular for 1
+// "<N> controls, <S> starts, <F> finishes from <event name>, <K> courses", each count's word singular for 1
 QString Summary(const Course &course);
 
 } // namespace CourseDataReader

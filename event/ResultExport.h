@@ -1,48 +1,58 @@
 #pragma once
 
+#include "event/Verdict.h"
 #include "model/EventStation.h"
 
 #include <QDateTime>
 #include <QString>
-#include <QTime>
 
-#include <optional>
 #include <vector>
 
+class FinishJudge;
 class QIODevice;
 class ResultsJournal;
-struct ResultPunch;
 
-// The kept results leave for the results programs: as an IOF XML 3.0 ResultList, or as a CSV of the
-// readouts. Both are written result by result, a page of the journal at a time, newest first.
+// The kept results leave for the results programs, judged: as an IOF XML 3.0 ResultList, or as a CSV.
+//
+// One competitor number is one competitor: of its readouts, the one with the best verdict decides (the
+// newest among equals); a card read again after its run never makes the result worse. A readout without
+// a number has no place in a result list: only the CSV lists it.
+//
+// Punches carry a time of day only: a punch's date is the readout's, or the day before where its time of
+// day is later than the readout's (CourseCheck::WhenPunched).
 
-// What a readout's punches say: the start, the finish and the control punches between, as times of day.
-struct Readout {
-    struct Split {
-        QString code;
-        QString timeText;         // as read from the card
-        std::optional<QTime> time; // none when the text is not a time of day
-    };
-    std::optional<QTime> start; // the first Start punch
-    std::optional<QTime> finish; // the last Finish punch
-    QString startText;
-    QString finishText;
-    std::vector<Split> splits; // control punches only: no Start, Finish, Clearing or number-writing mark
+// One readout of a number, as the CSV lists them.
+struct ReadoutOfNumber {
+    QDateTime readAt;
+    QString status; // as IofStatusOf says it
 };
-Readout ReadoutOf(const std::vector<ResultPunch> &punches);
 
-// Seconds from `start` to `time` of day; a time earlier than the start belongs to the next day.
-int SecondsAfter(const QTime &start, const QTime &time);
+// A competitor number with the readout that decides.
+struct JudgedResult {
+    QString number;
+    QDateTime readAt; // of the readout that decides
+    Verdict verdict;
+    std::vector<ReadoutOfNumber> readouts; // every readout of the number, oldest first
+};
 
-// One class of every result, each a PersonResult named by its competitor number, with BibNumber and
-// ControlCard, start and finish (the readout's date; a finish before the start the day after), the time,
-// the status (Finished with a finish punch: the results program checks it; MissingPunch without) and a
-// SplitTime per control punch. False when the device fails.
-bool WriteResultList(QIODevice &device, const ResultsJournal &journal, const EventInfo &event,
-                     const QDateTime &created);
-// Number, read at, start, finish, then one "control;time" field per control punch; UTF-8.
-bool WriteReadoutsCsv(QIODevice &device, const ResultsJournal &journal);
+// The results of the journal, one per number, in the list's order: by class (the entries' classes in
+// the order of the entries, then a class of its own for numbers not in the entries), within a class the
+// OK results by time, then the others by status, then by number.
+std::vector<JudgedResult> JudgedResults(const ResultsJournal &journal, const FinishJudge &judge);
+
+// The ResultList: a ClassResult per class (Id when the entries give one, and Name), a PersonResult per
+// number with the entry's person, organisation and EntryId, the bib number, start, finish, time, the
+// position within the class of an OK result, the status, a SplitTime per course control (status="Missing"
+// and no Time when missing) and per extra punch (status="Additional"), and the card. A number not in the
+// entries: see ResultExport.cpp. False when the device fails.
+bool WriteResultList(QIODevice &device, const ResultsJournal &journal, const FinishJudge &judge,
+                     const EventInfo &event, const QDateTime &created);
+// One line per number, then one per readout without a number: number, read at, start, finish, name,
+// class, verdict, time, missing controls, the readouts of the number, then a "control;time" field per
+// control punch that counts; UTF-8.
+bool WriteReadoutsCsv(QIODevice &device, const ResultsJournal &journal, const FinishJudge &judge);
 
 // Writes the results to `path` whole or not at all: XML for a name ending in .xml, CSV for .csv. The
 // reason it failed, in words; empty when written.
-QString ExportResults(const QString &path, const ResultsJournal &journal, const EventInfo &event);
+QString ExportResults(const QString &path, const ResultsJournal &journal, const FinishJudge &judge,
+                      const EventInfo &event);

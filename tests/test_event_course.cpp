@@ -5,6 +5,7 @@
 #include "event/CourseDataReader.h"
 #include "storage/Database.h"
 #include "storage/ResultsJournal.h"
+#include "storage/EventCourses.h"
 #include "storage/EventStations.h"
 #include "support/EventFiles.h"
 #include "support/QStringPrinter.h"
@@ -57,11 +58,11 @@ TEST_P(StandardExample, GivesItsControlsStartAndFinish) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, StandardExample,
     ::testing::Values(Example{"CourseData_Individual_Step2.xml", 6,
-                              QStringLiteral("6 controls, 1 start, 1 finish from Example event")},
+                              QStringLiteral("6 controls, 1 start, 1 finish from Example event, 2 courses")},
                       Example{"CourseData_Individual_Step4.xml", 6,
-                              QStringLiteral("6 controls, 1 start, 1 finish from Example event")},
+                              QStringLiteral("6 controls, 1 start, 1 finish from Example event, 2 courses")},
                       Example{"CourseData_Relay_Step2.xml", 5,
-                              QStringLiteral("5 controls, 1 start, 1 finish from Example event")}));
+                              QStringLiteral("5 controls, 1 start, 1 finish from Example event, 3 courses")}));
 
 TEST(CourseData, RolesUnitsAndCodesNoStationTakes) {
     const Course course = CourseDataReader::ReadFile(EventDataFile(QStringLiteral("units-and-codes.xml")));
@@ -72,7 +73,7 @@ TEST(CourseData, RolesUnitsAndCodesNoStationTakes) {
               (QStringList{"Clearing ", "Start STA", "Start S2", "Control 0 !", "Control 45", "Control 46",
                            "Control 31/131", "Control 31/231", "Control 241 !", "Control 242 !", "Control 300 !",
                            "Control K9 !", "Finish ZIEL", "Finish F1/1", "Finish F1/2"}));
-    EXPECT_EQ(CourseDataReader::Summary(course), "9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord");
+    EXPECT_EQ(CourseDataReader::Summary(course), "9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord, 1 course");
     const auto problemOf = [&](const QString &id) {
         for (const EventStation &s : course.stations)
             if (s.controlId == id)
@@ -89,6 +90,62 @@ TEST(CourseData, RolesUnitsAndCodesNoStationTakes) {
             EXPECT_EQ(s.number, s.unitId.toInt());
         }
     }
+}
+
+QStringList labels(const EventCourse &course) {
+    QStringList list;
+    for (const CourseControl &c : course.controls)
+        list << c.label;
+    return list;
+}
+
+TEST(CourseData, CoursesKeepTheirControlsInOrderAndTheirAssignments) {
+    const Course step4 = CourseDataReader::ReadFile(IofExample(QStringLiteral("CourseData_Individual_Step4.xml")));
+    ASSERT_TRUE(step4.ok) << step4.error.toStdString();
+    ASSERT_EQ(step4.courses.size(), 2u);
+    EXPECT_EQ(step4.courses[0].name, QStringLiteral("A"));
+    EXPECT_EQ(labels(step4.courses[0]), (QStringList{"31", "32", "33", "31", "34", "35", "31", "100"}))
+        << "a butterfly: the centre three times; start and finish left out";
+    EXPECT_EQ(step4.courses[0].controls[0].codes, std::vector<int>{31});
+    ASSERT_EQ(step4.assignments.size(), 2u);
+    EXPECT_EQ(step4.assignments[1], (CourseAssignment{{}, {}, "102", {}, "B"}));
+
+    const Course step2 = CourseDataReader::ReadFile(IofExample(QStringLiteral("CourseData_Individual_Step2.xml")));
+    ASSERT_TRUE(step2.ok);
+    ASSERT_EQ(step2.assignments.size(), 4u);
+    EXPECT_EQ(step2.assignments[0], (CourseAssignment{{}, "Men Open", {}, {}, "A"}));
+
+    const Course units = CourseDataReader::ReadFile(EventDataFile(QStringLiteral("units-and-codes.xml")));
+    ASSERT_EQ(units.courses.size(), 1u);
+    EXPECT_EQ(labels(units.courses[0]), QStringList{"45"});
+}
+
+TEST(CourseData, AControlsUnitsAndAlternativesAllPunchIt) {
+    const Course course = CourseDataReader::Read(
+        "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\"><RaceCourseData>"
+        "<Control><Id>S1</Id></Control><Control><Id>31</Id><PunchingUnitId>131</PunchingUnitId>"
+        "<PunchingUnitId>231</PunchingUnitId></Control><Control><Id>32</Id></Control><Control><Id>33</Id></Control>"
+        "<Control><Id>F1</Id></Control>"
+        "<Course><Name>Long</Name><CourseControl><Control>S1</Control></CourseControl>"
+        "<CourseControl><Control>31</Control></CourseControl>"
+        "<CourseControl><Control>32</Control><Control>33</Control></CourseControl>"
+        "<CourseControl><Control>F1</Control></CourseControl></Course>"
+        "<ClassCourseAssignment><ClassId>4</ClassId><ClassName>H21</ClassName><CourseName>Long</CourseName>"
+        "</ClassCourseAssignment></RaceCourseData></CourseData>");
+    ASSERT_TRUE(course.ok) << course.error.toStdString();
+    ASSERT_EQ(course.courses.size(), 1u);
+    ASSERT_EQ(course.courses[0].controls.size(), 2u) << "S1 and F1 are told by their Ids";
+    EXPECT_EQ(course.courses[0].controls[0], (CourseControl{"31", {31, 131, 231}}));
+    EXPECT_EQ(course.courses[0].controls[1], (CourseControl{"32/33", {32, 33}}));
+    EXPECT_EQ(course.assignments, (std::vector<CourseAssignment>{{"4", "H21", {}, {}, "Long"}}));
+}
+
+QByteArray manyCourses(int count) {
+    QByteArray xml = "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\">"
+                     "<RaceCourseData><Control><Id>31</Id></Control>";
+    for (int i = 0; i < count; ++i)
+        xml += "<Course><Name>C</Name></Course>";
+    return xml + "</RaceCourseData></CourseData>";
 }
 
 struct Refusal {
@@ -147,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"cut-short", manyControls(3).left(200), "not XML: "},
         Refusal{"deeply-nested", nested(10000), "the file nests elements deeper than 64 levels"},
         Refusal{"too-many-controls", manyControls(CourseDataReader::MaxControls + 1),
-                "the file lists more than 20000 controls"}),
+                "the file lists more than 20000 controls"},
+        Refusal{"too-many-courses", manyCourses(CourseDataReader::MaxCourses + 1),
+                "the file lists more than 5000 courses"}),
     [](const ::testing::TestParamInfo<Refusal> &info) {
         std::string name = info.param.name;
         for (char &c : name)
@@ -203,7 +262,7 @@ TEST_F(CourseCommandLine, ImportKeepsTheListAcrossRunsAndAnotherFileReplacesIt) 
     ASSERT_EQ(run({EventCommandLine::ImportCourseOption, EventDataFile(QStringLiteral("units-and-codes.xml"))}),
               EventCommandLine::Done)
         << err.toStdString();
-    EXPECT_EQ(out, QStringLiteral("9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord\n"));
+    EXPECT_EQ(out, QStringLiteral("9 controls, 2 starts, 3 finishes from Nachtlauf Süd & Nord, 1 course\n"));
     {
         Database database; // a later run of the program
         EventStations kept(database);
@@ -212,10 +271,13 @@ TEST_F(CourseCommandLine, ImportKeepsTheListAcrossRunsAndAnotherFileReplacesIt) 
         EXPECT_TRUE(kept.importedAt().isValid());
         EXPECT_EQ(kept.stations().at(11).controlId, QStringLiteral("K9"));
         EXPECT_EQ(kept.stations().at(11).problem, QStringLiteral("K9 is not a number"));
+        EventCourses courses(database);
+        ASSERT_EQ(courses.courses().size(), 1u);
+        EXPECT_EQ(courses.courses()[0].controls, (std::vector<CourseControl>{{"45", {45}}}));
     }
     ASSERT_EQ(run({EventCommandLine::ImportCourseOption, IofExample(QStringLiteral("CourseData_Relay_Step2.xml"))}),
               EventCommandLine::Done);
-    EXPECT_EQ(out, QStringLiteral("5 controls, 1 start, 1 finish from Example event\n"));
+    EXPECT_EQ(out, QStringLiteral("5 controls, 1 start, 1 finish from Example event, 3 courses\n"));
     Database database;
     EventStations kept(database);
     EXPECT_EQ(titles(kept.stations()), (QStringList{"Clearing ", "Start S", "Control 31", "Control 32", "Control 33",

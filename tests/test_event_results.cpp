@@ -4,8 +4,11 @@
 #include "app/EventCommandLine.h"
 #include "widgets/Panel.h"
 #include "app/ResultsListPage.h"
+#include "event/FinishJudge.h"
 #include "event/ResultExport.h"
 #include "storage/Database.h"
+#include "storage/EventCourses.h"
+#include "storage/EventEntries.h"
 #include "storage/EventStations.h"
 #include "storage/ResultsJournal.h"
 #include "support/EventFiles.h"
@@ -108,69 +111,161 @@ protected:
     std::unique_ptr<ResultsJournal> journal;
 };
 
-TEST_F(ResultsOut, ResultListValidatesAndSaysWhatTheCardsSay) {
-    keepTheDay();
+// The entries and course of the day: 101 and 102 in W21 (Id 21), 103 in M21 by name only, each running
+// 31-32-33; 101 starts by the start list.
+FinishJudge dayJudge() {
+    EventEntry anna;
+    anna.given = "Anna";
+    anna.family = "Berg";
+    anna.organisation = "OK Skogen";
+    anna.classId = "21";
+    anna.className = "W21";
+    anna.numbers << "101";
+    anna.personId = "p1";
+    anna.entryId = "e1";
+    anna.start = QDateTime(ReadDay, QTime(10, 0));
+    EventEntry cara = anna;
+    cara.given = "Cara";
+    cara.numbers = QStringList{"102"};
+    cara.personId = cara.entryId = QString();
+    cara.start = QDateTime();
+    EventEntry bo;
+    bo.given = "Bo";
+    bo.family = "Dahl";
+    bo.className = "M21";
+    bo.numbers << "103";
+    bo.bibNumber = "103";
+    EventCourse course{"A", {{"31", {31}}, {"32", {32}}, {"33", {33}}}};
+    return FinishJudge({anna, cara, bo}, {course}, {{"21", {}, {}, {}, "A"}, {{}, "M21", {}, {}, "A"}});
+}
+
+TEST_F(ResultsOut, ResultListGroupsByClassWithVerdictsAndValidates) {
+    keep("101", {{"31", "10:05:00"}, {"32", "10:10:00"}, {"45", "10:12:00"}, {"33", "10:15:00"}, {"Finish", "10:20:00"}});
+    keep("102", {{"Start", "10:00:00"}, {"31", "10:04:00"}, {"32", "10:08:00"}, {"33", "10:12:00"}, {"Finish", "10:18:00"}});
+    keep("103", {{"Start", "11:00:00"}, {"31", "11:04:00"}, {"33", "0C:00:00"}, {"Finish", "11:30:00"}});
+    keep("999", {{"Start", "12:00:00"}, {"31", "12:04:00"}, {"Finish", "12:30:00"}});
     const QString file = path(QStringLiteral("results.xml"));
-    ASSERT_EQ(ExportResults(file, *journal, {QStringLiteral("Nachtlauf Süd & Nord <2>"), ReadDay}), QString());
+    ASSERT_EQ(ExportResults(file, *journal, dayJudge(), {QStringLiteral("Nachtlauf Süd & Nord <2>"), ReadDay}),
+              QString());
     EXPECT_EQ(SchemaErrors(file), QString());
 
     const std::vector<Written> results = personResults(file);
     ASSERT_EQ(results.size(), 4u);
-    // Newest first.
-    const Written &unnumbered = results[0];
-    EXPECT_EQ(unnumbered.values.count(QStringLiteral("Result/BibNumber")), 0u);
-    EXPECT_EQ(unnumbered.values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("No number"));
-    EXPECT_EQ(unnumbered.values.at(QStringLiteral("Result/Time")), QStringLiteral("1800"));
+    // W21 first (the entries' order), the faster first; then M21; then the number not in the entries.
+    const Written &cara = results[0];
+    EXPECT_EQ(cara.values.at(QStringLiteral("Person/Name/Given")), QStringLiteral("Cara"));
+    EXPECT_EQ(cara.values.at(QStringLiteral("Result/Position")), QStringLiteral("1"));
+    EXPECT_EQ(cara.values.at(QStringLiteral("Result/Time")), QStringLiteral("1080"));
+    EXPECT_EQ(cara.values.at(QStringLiteral("Result/ControlCard")), QStringLiteral("102"));
 
-    const Written &missing = results[1];
-    EXPECT_EQ(missing.values.at(QStringLiteral("Result/Status")), QStringLiteral("MissingPunch"));
-    EXPECT_EQ(missing.values.count(QStringLiteral("Result/FinishTime")), 0u);
-    EXPECT_EQ(missing.values.count(QStringLiteral("Result/Time")), 0u);
-    EXPECT_EQ(missing.splits, (QStringList{"31=240", "33="})) << "a time that is no time of day has no Time";
+    const Written &anna = results[1];
+    EXPECT_EQ(anna.values.at(QStringLiteral("EntryId")), QStringLiteral("e1"));
+    EXPECT_EQ(anna.values.at(QStringLiteral("Person/Id")), QStringLiteral("p1"));
+    EXPECT_EQ(anna.values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("Berg"));
+    EXPECT_EQ(anna.values.at(QStringLiteral("Organisation/Name")), QStringLiteral("OK Skogen"));
+    EXPECT_EQ(anna.values.at(QStringLiteral("Result/Status")), QStringLiteral("OK"));
+    EXPECT_EQ(anna.values.at(QStringLiteral("Result/Position")), QStringLiteral("2"));
+    EXPECT_EQ(isoTime(anna.values.at(QStringLiteral("Result/StartTime"))), QDateTime(ReadDay, QTime(10, 0)))
+        << "the start list's start";
+    EXPECT_EQ(anna.values.at(QStringLiteral("Result/Time")), QStringLiteral("1200"));
+    EXPECT_EQ(anna.splits, (QStringList{"31=300", "32=600", "33=900", "45=720"})) << "the extra punch last";
+    EXPECT_EQ(anna.values.count(QStringLiteral("Result/BibNumber")), 0u);
 
-    const Written &overMidnight = results[2];
-    EXPECT_EQ(isoTime(overMidnight.values.at(QStringLiteral("Result/StartTime"))), QDateTime(ReadDay, QTime(23, 50)));
-    EXPECT_EQ(isoTime(overMidnight.values.at(QStringLiteral("Result/FinishTime"))),
-              QDateTime(ReadDay.addDays(1), QTime(0, 10)));
-    EXPECT_EQ(overMidnight.values.at(QStringLiteral("Result/Time")), QStringLiteral("1200"));
-    EXPECT_EQ(overMidnight.splits, (QStringList{"31=300", "100=900"}));
+    const Written &bo = results[2];
+    EXPECT_EQ(bo.values.at(QStringLiteral("Result/Status")), QStringLiteral("MissingPunch"));
+    EXPECT_EQ(bo.values.count(QStringLiteral("Result/Position")), 0u);
+    EXPECT_EQ(bo.values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("103"));
+    EXPECT_EQ(bo.values.count(QStringLiteral("Result/ControlCard")), 0u) << "103 is Bo's bib, not a card";
+    EXPECT_EQ(bo.splits, (QStringList{"31=240", "32=", "33="}));
 
-    const Written &plain = results[3];
-    EXPECT_EQ(plain.values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("101"));
-    EXPECT_EQ(plain.values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("101"));
-    EXPECT_EQ(plain.values.at(QStringLiteral("Result/ControlCard")), QStringLiteral("101"));
-    EXPECT_EQ(isoTime(plain.values.at(QStringLiteral("Result/StartTime"))), QDateTime(ReadDay, QTime(10, 0)));
-    EXPECT_EQ(isoTime(plain.values.at(QStringLiteral("Result/FinishTime"))), QDateTime(ReadDay, QTime(10, 33, 21)));
-    EXPECT_EQ(plain.values.at(QStringLiteral("Result/Time")), QStringLiteral("2001"));
-    EXPECT_EQ(plain.values.at(QStringLiteral("Result/Status")), QStringLiteral("Finished"));
-    EXPECT_EQ(plain.splits, (QStringList{"31=300", "32=630"})) << "no start, finish, clearing or number mark";
+    const Written &unknown = results[3];
+    EXPECT_EQ(unknown.values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("Unknown"));
+    EXPECT_EQ(unknown.values.count(QStringLiteral("Result/BibNumber")), 0u);
+    EXPECT_EQ(unknown.values.at(QStringLiteral("Result/ControlCard")), QStringLiteral("999"));
+    EXPECT_EQ(unknown.values.at(QStringLiteral("Result/Status")), QStringLiteral("Finished"));
 
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
     EXPECT_TRUE(text.contains("<Name>Nachtlauf Süd &amp; Nord &lt;2&gt;</Name>")) << text.left(600).constData();
     EXPECT_TRUE(text.contains("<Date>2026-05-09</Date>"));
+    EXPECT_TRUE(text.contains("<Class><Id>21</Id><Name>W21</Name></Class>"));
+    EXPECT_TRUE(text.contains("<Class><Name>M21</Name></Class>"));
+    EXPECT_TRUE(text.contains("<Class><Name>Not in the entries</Name></Class>"));
+    EXPECT_TRUE(text.contains("<SplitTime status=\"Missing\"><ControlCode>32</ControlCode></SplitTime>"));
+    EXPECT_TRUE(text.contains("<SplitTime status=\"Additional\"><ControlCode>45</ControlCode><Time>720</Time>"));
+}
+
+// Faults of the earlier export, each mended.
+
+TEST_F(ResultsOut, OverMidnightTheDatesAreTheRunsNotTheNextDays) {
+    ASSERT_NE(journal->add(QDateTime(QDate(2026, 12, 18), QTime(0, 42)), QString(), "101",
+                           {{"Start", "23:50:00"}, {"31", "23:55:00"}, {"Finish", "00:05:00"}}, QString(), QString(),
+                           ResultState::Sent),
+              0);
+    const QString file = path(QStringLiteral("midnight.xml"));
+    ASSERT_EQ(ExportResults(file, *journal, FinishJudge(), {}), QString());
+    EXPECT_EQ(SchemaErrors(file), QString());
+    const std::vector<Written> results = personResults(file);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(isoTime(results[0].values.at(QStringLiteral("Result/StartTime"))),
+              QDateTime(QDate(2026, 12, 17), QTime(23, 50)));
+    EXPECT_EQ(isoTime(results[0].values.at(QStringLiteral("Result/FinishTime"))),
+              QDateTime(QDate(2026, 12, 18), QTime(0, 5)));
+    EXPECT_EQ(results[0].values.at(QStringLiteral("Result/Time")), QStringLiteral("900"));
+}
+
+TEST_F(ResultsOut, ACardReadTwiceIsOneCompetitorAndTheCsvListsBothReadouts) {
+    ASSERT_NE(journal->add(QDateTime(ReadDay, QTime(10, 30)), QString(), "102",
+                           {{"Start", "10:00:00"}, {"31", "10:04:00"}, {"32", "10:08:00"}, {"33", "10:12:00"},
+                            {"Finish", "10:18:00"}},
+                           QString(), QString(), ResultState::Sent),
+              0);
+    ASSERT_NE(journal->add(QDateTime(ReadDay, QTime(10, 40)), QString(), "102", {{"Start", "10:00:00"}, {"31", "10:04:00"}},
+                           QString(), QString(), ResultState::Sent),
+              0);
+    const QString file = path(QStringLiteral("twice.xml"));
+    ASSERT_EQ(ExportResults(file, *journal, dayJudge(), {}), QString());
+    const std::vector<Written> results = personResults(file);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].values.at(QStringLiteral("Result/Status")), QStringLiteral("OK")) << "the readout that decides";
+
+    const QString csvFile = path(QStringLiteral("twice.csv"));
+    ASSERT_EQ(ExportResults(csvFile, *journal, dayJudge(), {}), QString());
+    QFile csv(csvFile);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines, (QStringList{"Number,Read at,Start,Finish,Name,Class,Verdict,Time,Missing,Readouts,Control;Time",
+                                  "102,2026-05-09 10:30:00,10:00:00,10:18:00,Cara Berg,W21,OK,18:00,,"
+                                  "10:30:00 OK; 10:40:00 DidNotFinish,31;10:04:00,32;10:08:00,33;10:12:00",
+                                  ""}));
+}
+
+TEST_F(ResultsOut, AReadoutWithoutNumberHasNoPlaceInTheListAndNoNumberIsAName) {
+    keep(QString(), {{"Start", "12:00:00"}, {"Finish", "12:30:00"}}, ResultState::Skipped);
+    keep("555", {{"Start", "12:00:00"}, {"Finish", "12:30:00"}});
+    const QString file = path(QStringLiteral("unnumbered.xml"));
+    ASSERT_EQ(ExportResults(file, *journal, FinishJudge(), {}), QString());
+    EXPECT_EQ(SchemaErrors(file), QString());
+    const std::vector<Written> results = personResults(file);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].values.at(QStringLiteral("Person/Name/Family")), QStringLiteral("Unknown"));
+    EXPECT_EQ(results[0].values.count(QStringLiteral("Result/BibNumber")), 0u);
+
+    const QString csvFile = path(QStringLiteral("unnumbered.csv"));
+    ASSERT_EQ(ExportResults(csvFile, *journal, FinishJudge(), {}), QString());
+    QFile csv(csvFile);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.mid(1), (QStringList{"555,2026-05-09 23:59:00,12:00:00,12:30:00,,,Finished,30:00,,23:59:00 Finished",
+                                         ",2026-05-09 23:59:00,12:00:00,12:30:00,,,No number,30:00,,", ""}));
 }
 
 TEST_F(ResultsOut, AnEmptyJournalAndAnEventWithoutNameStillValidate) {
     const QString file = path(QStringLiteral("empty.xml"));
-    ASSERT_EQ(ExportResults(file, *journal, {}), QString());
+    ASSERT_EQ(ExportResults(file, *journal, FinishJudge(), {}), QString());
     EXPECT_EQ(SchemaErrors(file), QString());
     EXPECT_TRUE(personResults(file).empty());
-}
-
-TEST_F(ResultsOut, ReadoutsCsvListsTheControlPunchesInUtf8) {
-    keepTheDay();
-    const QString file = path(QStringLiteral("readouts.csv"));
-    ASSERT_EQ(ExportResults(file, *journal, {}), QString());
-    QFile csv(file);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines, (QStringList{"Number,Read at,Start,Finish,Control;Time",
-                                  ",2026-05-09 23:59:00,12:00:00,12:30:00",
-                                  "103,2026-05-09 23:59:00,11:00:00,,31;11:04:00,33;0C:00:00",
-                                  "102,2026-05-09 23:59:00,23:50:00,00:10:00,31;23:55:00,100;00:05:00",
-                                  "101,2026-05-09 23:59:00,10:00:00,10:33:21,31;10:05:00,32;10:10:30", ""}));
 }
 
 TEST_F(ResultsOut, ManyResultsPageThroughTheJournal) {
@@ -178,22 +273,22 @@ TEST_F(ResultsOut, ManyResultsPageThroughTheJournal) {
     for (int n = 1; n <= 1234; ++n)
         keep(QString::number(n), {{"Start", "10:00:00"}, {"31", "10:01:00"}, {"Finish", "10:02:00"}});
     const QString file = path(QStringLiteral("many.xml"));
-    ASSERT_EQ(ExportResults(file, *journal, {QStringLiteral("Many"), {}}), QString());
+    ASSERT_EQ(ExportResults(file, *journal, FinishJudge(), {QStringLiteral("Many"), {}}), QString());
     EXPECT_EQ(SchemaErrors(file), QString());
     const std::vector<Written> results = personResults(file);
     ASSERT_EQ(results.size(), 1234u);
-    EXPECT_EQ(results.front().values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("1234"));
-    EXPECT_EQ(results.back().values.at(QStringLiteral("Result/BibNumber")), QStringLiteral("1"));
+    EXPECT_EQ(results.front().values.at(QStringLiteral("Result/ControlCard")), QStringLiteral("1"));
+    EXPECT_EQ(results.back().values.at(QStringLiteral("Result/ControlCard")), QStringLiteral("1234"));
 }
 
 TEST_F(ResultsOut, AFileThatCannotBeWrittenIsSaidSoAndLeavesNoPart) {
     keepTheDay();
     // Messages name files as the system writes their paths.
-    EXPECT_EQ(ExportResults(path(QStringLiteral("results.txt")), *journal, {}),
+    EXPECT_EQ(ExportResults(path(QStringLiteral("results.txt")), *journal, FinishJudge(), {}),
               QDir::toNativeSeparators(path(QStringLiteral("results.txt"))) +
                   QStringLiteral(" ends neither in .xml nor in .csv"));
     const QString inMissingFolder = path(QStringLiteral("no/such/folder/results.xml"));
-    EXPECT_TRUE(ExportResults(inMissingFolder, *journal, {})
+    EXPECT_TRUE(ExportResults(inMissingFolder, *journal, FinishJudge(), {})
                     .startsWith(QDir::toNativeSeparators(inMissingFolder) + " cannot be written"));
     EXPECT_FALSE(QFile::exists(inMissingFolder));
 }
@@ -258,23 +353,17 @@ TEST_F(ResultsOut, TheResultsListExportOffersTheFilesForResultsPrograms) {
     EXPECT_EQ(list.message->text(),
               QStringLiteral("Results exported to %1").arg(QDir::toNativeSeparators(path(QStringLiteral("list.xml")))));
     EXPECT_EQ(SchemaErrors(path(QStringLiteral("list.xml"))), QString());
-    EXPECT_EQ(personResults(path(QStringLiteral("list.xml"))).size(), 4u);
+    EXPECT_EQ(personResults(path(QStringLiteral("list.xml"))).size(), 3u) << "the readout without a number left out";
 
     exportAs(QStringLiteral("Readouts for results programs (*.csv)"), QStringLiteral("readouts.csv"));
     QFile readouts(path(QStringLiteral("readouts.csv")));
     ASSERT_TRUE(readouts.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(readouts.readLine().startsWith("Number,Read at,Start,Finish,Control;Time"));
+    EXPECT_TRUE(readouts.readLine().startsWith("Number,Read at,Start,Finish,Name,Class,Verdict"));
 
     exportAs(QStringLiteral("CSV files (*.csv)"), QStringLiteral("delivery.csv"));
     QFile delivery(path(QStringLiteral("delivery.csv")));
     ASSERT_TRUE(delivery.open(QIODevice::ReadOnly));
     EXPECT_TRUE(delivery.readLine().startsWith("Time,Number,Punches,State"));
-}
-
-TEST(ResultExport, SecondsAfterTheStartRollOverMidnight) {
-    EXPECT_EQ(SecondsAfter(QTime(10, 0), QTime(10, 33, 21)), 2001);
-    EXPECT_EQ(SecondsAfter(QTime(23, 59, 59), QTime(0, 0, 1)), 2);
-    EXPECT_EQ(SecondsAfter(QTime(10, 0), QTime(10, 0)), 0);
 }
 
 } // namespace
