@@ -8,6 +8,7 @@
 #include "widgets/StationIndicator.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TouchQuestion.h"
+#include "app/ClockTrustLine.h"
 #include "app/NumberCorrectionPanel.h"
 #include "app/OperationLogPage.h"
 #include "app/ResultsListPage.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window
     showReaderState();
     buildOverwriteQuestion();
     buildStationsChecklistButton();
+    PCclock = new ClockTrustLine(*this);
     qApp->installEventFilter(this);
     FormCreate(this);
     listenToOperations();

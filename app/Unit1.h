@@ -24,6 +24,7 @@ class QTimer;
 class QToolButton;
 
 class ButtonPanel;
+class ClockTrustLine;
 class Services;
 class Station;
 class ColumnPanel;
@@ -95,6 +96,7 @@ public:
     ButtonPanel *SUadvanc = nullptr;
     ButtonPanel *OPlog = nullptr; // "   Operation log": the way to the operation log page
     Panel *Clock = nullptr;
+    ClockTrustLine *PCclock = nullptr; // the PC clock's line beside Clock (app/ClockTrustLine.cpp)
 
     // Advanced Settings
     ButtonPanel *ERopen = nullptr; // "   External reader": the way to the reader page
