@@ -236,8 +236,11 @@ void TForm1::FormKeyPress(QObject *, QChar &Key) {
     } else if (Key == QChar(Enter)) {
         // A number nobody can be given (none, or 0) is not confirmed: the reader keeps waiting for one.
         if (focusWidget() == ERnumber) {
-            if (IsCompetitorNumberGiven(ERnumber->text()))
+            if (IsCompetitorNumberGiven(ERnumber->text())) {
+                // The flag stands outside a cycle too: the next cycle clears it at its start.
+                ERnumY->setText(QStringLiteral("1"));
                 readerCycle_->confirm(ERnumber->text());
+            }
             else if (readerCycle_->waitingForNumber())
                 showNumberNeeded();
         }

@@ -2,6 +2,7 @@
 
 #include "cards/CardCells.h"
 #include "cards/CardLayout.h"
+#include "clock/PcClockState.h"
 #include "clock/TimeOfDay.h"
 #include "device/StationSession.h"
 #include "operations/OperationRun.h"
@@ -77,9 +78,10 @@ UnitProgramming::Result UnitProgramming::run(const Request &request) {
     // Read once, before the first cell: cell 5 and the countdown aim at the same instant.
     result.targetTime = TimeOfDay::MsToText(TimeOfDay::SettingTargetMs(TimeOfDayNow::Ms()));
     run.parameters().targetTime = result.targetTime;
+    // Whether the time the station takes could be trusted, as the journal keeps it.
+    RecordPcClock(run.parameters(), CurrentPcClockState());
     result.written = writeSettingCard(run.cells(), *code, result.targetTime);
     session.close();
-    // What else the journal keeps of this programming joins run.parameters() here, before it finishes.
     run.finish(result.written);
     result.outcome = run.outcome();
     return result;

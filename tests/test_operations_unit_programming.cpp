@@ -2,7 +2,9 @@
 // the role's name in the journal, and the numbers no card can carry.
 #include "support/OperationsStation.h"
 
+#include "clock/PcClockState.h"
 #include "device/StationSession.h"
+#include "model/OperationOutcome.h"
 #include "operations/UnitProgramming.h"
 
 namespace {
@@ -47,6 +49,18 @@ TEST_F(UnitProgrammingRun, WritesTheSettingCardForEachRoleAndNamesItInTheJournal
     }
     EXPECT_EQ(master->writtenCells().size(), 3 * std::size(RoleCases));
     EXPECT_EQ(beeps(), 0) << "the countdown beeps, not the programming";
+}
+
+// Each programming keeps whether the PC clock it took its time from was synchronized, as the system says
+// now (on Linux the kernel knows either way; Unknown is kept as not known).
+TEST_F(UnitProgrammingRun, KeepsThePcClocksStateWithTheRow) {
+    OperationParameters now;
+    RecordPcClock(now, CurrentPcClockState());
+    ASSERT_TRUE(program(Role::Start).written);
+    EXPECT_EQ(journal().front().clockSynchronized, now.clockSynchronized);
+#ifdef Q_OS_LINUX
+    EXPECT_TRUE(journal().front().clockSynchronized.has_value()) << "the kernel always answers";
+#endif
 }
 
 // The target comes from the time source when the card is written, never from what a clock display
