@@ -5,6 +5,7 @@
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "event/CourseDataReader.h"
+#include "storage/EventCourses.h"
 #include "storage/EventStations.h"
 #include "storage/OperationJournal.h"
 
@@ -72,7 +73,8 @@ QFileDialog *fileDialog(QWidget *parent, const char *name, const QString &title,
 } // namespace
 
 StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidget *parent)
-    : QWidget(parent), stations_(std::make_unique<EventStations>(database)), ask_(std::move(ask)) {
+    : QWidget(parent), stations_(std::make_unique<EventStations>(database)),
+      courses_(std::make_unique<EventCourses>(database)), ask_(std::move(ask)) {
     setObjectName(QStringLiteral("StationsChecklistPage"));
     FormStyle::fillWithWindowColor(this);
 
@@ -227,6 +229,10 @@ void StationsChecklistPage::importCourse(const QString &path) {
             return;
         if (!stations_->replace(course.event, course.stations, TimeSource::Now())) {
             tell(stations_->error(), true);
+            return;
+        }
+        if (!courses_->replace(course.courses, course.assignments)) {
+            tell(courses_->error(), true);
             return;
         }
         refresh();

@@ -10,6 +10,7 @@
 
 class ButtonPanel;
 class Database;
+class EventCourses;
 class EventStations;
 class OperationJournal;
 class QFileDialog;
@@ -71,6 +72,7 @@ private:
     void rowTapped(int row);
 
     std::unique_ptr<EventStations> stations_;
+    std::unique_ptr<EventCourses> courses_; // the courses of the imported course data, for the verdicts
     OperationJournal *journal_ = nullptr;
     Ask ask_;
     std::vector<ChecklistRow> rows_;

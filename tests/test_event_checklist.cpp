@@ -11,6 +11,7 @@
 #include "widgets/Panel.h"
 #include "app/StationsChecklistPage.h"
 #include "widgets/TouchQuestion.h"
+#include "storage/EventCourses.h"
 #include "storage/EventStations.h"
 #include "storage/OperationJournal.h"
 #include "event/StationChecklist.h"
@@ -93,7 +94,8 @@ TEST_F(Checklist, WorkedDownWithTheStationItShowsWhatTheJournalKept) {
     openPage();
     EXPECT_EQ(page().Count->text(), QStringLiteral("No course imported"));
     importExample();
-    EXPECT_EQ(page().Message->text(), QStringLiteral("5 controls, 1 start, 1 finish from Example event"));
+    EXPECT_EQ(page().Message->text(), QStringLiteral("5 controls, 1 start, 1 finish from Example event, 3 courses"));
+    EXPECT_EQ(EventCourses(services->database()).courses().size(), 3u) << "the courses kept for the verdicts";
     EXPECT_EQ(page().Count->text(), QStringLiteral("0 of 8 programmed, 0 failed"));
     EXPECT_EQ(page().EventName->text(), QStringLiteral("Example event"));
     EXPECT_EQ(page().EventDate->text(), QStringLiteral("2011-07-30"));
