@@ -1,5 +1,7 @@
 #include "device/Station.h"
 
+#include <hidapi.h>
+
 #include "model/HexDigits.h"
 
 #include <QScopeGuard>

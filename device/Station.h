@@ -5,14 +5,14 @@
 
 #include <QString>
 
-#include <hidapi.h>
-
 #include <cstdint>
 #include <memory>
 
 // The master station on the USB bus: its connection, one command at a time, and the fact that the latest
 // open, exchange or beep established. Every hidapi result is checked; what went wrong is a LinkResult
 // with, where hidapi says it, the system's words.
+struct hid_device_;
+
 class Station {
 public:
     Station() = default;
@@ -25,7 +25,6 @@ public:
     bool open();
     void close();
     bool isOpen() const { return handle_ != nullptr; }
-    hid_device *handle() const { return handle_; }
 
     // Sends one command (the data bytes, code first) and reads the reply within the time-out. Returns the
     // reply text, empty without a reply or a connection. Stale reports are drained first.
@@ -47,7 +46,7 @@ public:
 private:
     friend class StationSession;
 
-    hid_device *handle_ = nullptr;
+    hid_device_ *handle_ = nullptr; // hidapi's device: only device/ sees its functions
     LinkReport latest_;
     std::unique_ptr<TUniCommand> current_;
     bool inUse_ = false;

@@ -69,7 +69,7 @@ TEST_F(CardCheck, ListsTheCardsRecordsAndBeeps) {
         check();
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(beeps(), beepsBefore + 1);
-        EXPECT_EQ(form->services().station().handle(), nullptr);
+        EXPECT_FALSE(form->services().station().isOpen());
         EXPECT_TRUE(written().empty());
     }
 }

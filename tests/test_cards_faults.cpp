@@ -63,7 +63,7 @@ TEST_P(CardFaults, FailsWithoutBeepOrTraceAndSucceedsOnceTheFaultIsGone) {
 
     EXPECT_EQ(beeps(), 0);
     EXPECT_FALSE(countdown->isVisible());
-    EXPECT_EQ(form->services().station().handle(), nullptr);
+    EXPECT_FALSE(form->services().station().isOpen());
     EXPECT_EQ(sim::Bus::instance().openHandles(), 0);
     EXPECT_EQ(form->WrNumHist->count(), 0);
     EXPECT_EQ(form->NumToWrite->text(), "12345");
@@ -85,7 +85,7 @@ TEST_P(CardFaults, FailsWithoutBeepOrTraceAndSucceedsOnceTheFaultIsGone) {
     run(op);
     EXPECT_EQ(beeps(), op.beeps ? 1 : 0) << "tried again";
     EXPECT_EQ(countdown->isVisible(), !op.beeps) << "tried again";
-    EXPECT_EQ(form->services().station().handle(), nullptr);
+    EXPECT_FALSE(form->services().station().isOpen());
 }
 
 // Every operation under every fault, but an ignored write under the check, which writes nothing.

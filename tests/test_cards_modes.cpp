@@ -34,7 +34,7 @@ TEST_F(ModeCommands, EachPanelWritesItsWordIntoCellFourOnly) {
         EXPECT_EQ(form->CellToWrite->text(), "04");
         EXPECT_EQ(form->CellToRead->text(), "04");
         EXPECT_EQ(form->ValueRead->text(), word);
-        EXPECT_EQ(form->services().station().handle(), nullptr);
+        EXPECT_FALSE(form->services().station().isOpen());
     }
 }
 

@@ -320,7 +320,7 @@ TEST_P(OverwriteGuardReads, FailAsTheWriteWouldHave) {
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(station().card().cells, before.cells);
     EXPECT_EQ(beeps(), 0);
-    EXPECT_EQ(form->services().station().handle(), nullptr);
+    EXPECT_FALSE(form->services().station().isOpen());
     EXPECT_LE(station().stats().totalWait.count(), 200) << "ms; one time-out at most";
 }
 

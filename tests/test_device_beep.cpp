@@ -84,15 +84,15 @@ TEST_F(SingleConnection, ButtonsDoNothingDuringABeep) {
 
 TEST_F(SingleConnection, BeepInsideAnOperationSoundsOnItsConnectionAndLeavesItOpen) {
     master->card().set(4, "05020000");
-    hid_device *handleAfterBeep = nullptr;
+    bool openAfterBeep = false;
     ASSERT_TRUE(typeOver(form->CellToRead, "04"));
-    whenEventsArePumped(form.get(), [this, &handleAfterBeep] {
+    whenEventsArePumped(form.get(), [this, &openAfterBeep] {
         form->services().beep().beep(); // the beep as an operation sounds it on its own connection
-        handleAfterBeep = form->services().station().handle();
+        openAfterBeep = form->services().station().isOpen();
     });
     ASSERT_TRUE(tap(form->SimpleRead));
 
-    EXPECT_NE(handleAfterBeep, nullptr) << "the operation's connection survives the beep";
+    EXPECT_TRUE(openAfterBeep) << "the operation's connection survives the beep";
     EXPECT_EQ(master->reportsWritten().back(), Signal);
     EXPECT_EQ(master->stats().beeps, 1);
     EXPECT_EQ(master->stats().opens, 1);

@@ -36,7 +36,7 @@ TEST_F(CellCommands, ReadPadsTheCellIndexAndShowsTheValue) {
         EXPECT_EQ(lastReportCell(*master), c.cell);
         const std::string expected = c.cell < sim::CardCells ? master->card().text(c.cell) : "";
         EXPECT_EQ(form->ValueRead->text().toStdString(), expected) << "a cell above 63 is not answered";
-        EXPECT_EQ(form->services().station().handle(), nullptr);
+        EXPECT_FALSE(form->services().station().isOpen());
     }
     EXPECT_EQ(master->stats().opens, static_cast<int>(std::size(cases)));
     EXPECT_EQ(master->stats().closes, static_cast<int>(std::size(cases)));
@@ -69,7 +69,7 @@ TEST_F(CellCommands, WritePadsIndexAndValueAndStoresTheFirstEightDigits) {
         EXPECT_EQ(form->CellToWrite->text(), c.cellShown);
         EXPECT_EQ(form->ValueToWrite->text(), c.valueShown);
         EXPECT_EQ(master->card().text(c.index), c.stored);
-        EXPECT_EQ(form->services().station().handle(), nullptr);
+        EXPECT_FALSE(form->services().station().isOpen());
     }
     EXPECT_EQ(master->reportsWritten().front(),
               report64({0x3F, 0x09, 0xFD, 0x02, 0x04, 0x05, 0x02, 0x00, 0x00, 0x0D, 0xFE}));
@@ -103,7 +103,7 @@ TEST_F(CellCommands, FailedReadsLeaveValueReadEmpty) {
         form->ValueRead->setText("stale"); // as an earlier read left it
         ASSERT_TRUE(tapRead(*form, c.cell));
         EXPECT_EQ(form->ValueRead->text(), "");
-        EXPECT_EQ(form->services().station().handle(), nullptr);
+        EXPECT_FALSE(form->services().station().isOpen());
         EXPECT_EQ(bus().openHandles(), 0);
     }
 }

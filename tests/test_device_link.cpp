@@ -20,14 +20,14 @@ const uint8_t ReadCell4[] = {0x01, 0x04};
 
 TEST_F(StationLink, OpensTheMasterStationNonBlockingAndClosesIt) {
     ASSERT_TRUE(station.open());
-    EXPECT_NE(station.handle(), nullptr);
+    EXPECT_TRUE(station.isOpen());
     EXPECT_TRUE(master->isOpen());
     EXPECT_EQ(bus().calls(), (std::vector<std::string>{"hid_enumerate", "hid_open_path",
                                                        "hid_free_enumeration", "hid_set_nonblocking"}));
     EXPECT_EQ(bus().enumerationsOutstanding(), 0);
 
     station.close();
-    EXPECT_EQ(station.handle(), nullptr);
+    EXPECT_FALSE(station.isOpen());
     EXPECT_FALSE(master->isOpen());
     EXPECT_EQ(master->stats().closes, 1);
     station.close();
@@ -53,7 +53,7 @@ TEST_F(StationLink, StopsAtTheFirstMasterStationWhenItCannotBeOpened) {
     master->setOpenFails(true);
     sim::Station &second = bus().attach();
     EXPECT_FALSE(station.open());
-    EXPECT_EQ(station.handle(), nullptr);
+    EXPECT_FALSE(station.isOpen());
     EXPECT_EQ(second.stats().opens, 0);
     EXPECT_EQ(callCount("hid_open_path"), 1);
     EXPECT_EQ(callCount("hid_set_nonblocking"), 0);
@@ -73,7 +73,7 @@ TEST_F(StationLink, StopsAtTheFirstMasterStationWhenItCannotBeOpened) {
 TEST_F(StationLink, FindsNothingOnAnEmptyBus) {
     bus().reset();
     EXPECT_FALSE(station.open());
-    EXPECT_EQ(station.handle(), nullptr);
+    EXPECT_FALSE(station.isOpen());
     EXPECT_EQ(callCount("hid_free_enumeration"), 0) << "an empty enumeration has nothing to free";
     EXPECT_EQ(station.latest().result, LinkResult::NoStation);
     EXPECT_TRUE(station.latest().systemReason.isEmpty());

@@ -172,7 +172,7 @@ TEST_F(ReaderEngine, AbandonDuringTheWaitPostsAndKeepsNothing) {
     waitForEnd();
     EXPECT_EQ(ended.size(), 1);
     EXPECT_EQ(master->openHandles(), 0);
-    EXPECT_EQ(services->station().handle(), nullptr);
+    EXPECT_FALSE(services->station().isOpen());
     EXPECT_TRUE(keptResults().empty());
     EXPECT_EQ(services->poster().postsUnderWay(), 0);
     QTest::qWait(100);

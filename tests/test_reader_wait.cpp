@@ -40,7 +40,7 @@ TEST_F(ReaderWait, ClosingTheWindowEndsTheWait) {
     form->ERtimerTimer(form->ERtimer);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->ReaderCycleRunning(); }, 5000));
     EXPECT_TRUE(form->IsClosing());
-    EXPECT_EQ(form->services().station().handle(), nullptr);
+    EXPECT_FALSE(form->services().station().isOpen());
     EXPECT_EQ(master->openHandles(), 0);
     EXPECT_FALSE(form->ERtimer->isActive());
     EXPECT_EQ(form->services().poster().postsUnderWay(), 0);

@@ -30,7 +30,7 @@ protected:
 
     void TearDown() override {
         LetTheBeepEnd(*form);
-        EXPECT_EQ(form->services().station().handle(), nullptr) << "a connection was left open";
+        EXPECT_FALSE(form->services().station().isOpen()) << "a connection was left open";
         WindowFixture::TearDown();
         SimBus::ExpectNothingLeftAndReset();
     }

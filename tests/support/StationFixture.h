@@ -21,7 +21,7 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_EQ(station.handle(), nullptr) << "a connection was left open";
+        EXPECT_FALSE(station.isOpen()) << "a connection was left open";
         station.close();
         SimBus::ExpectNothingLeftAndReset();
     }
