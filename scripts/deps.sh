@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build pkg-config g++
   qt6-base-dev libqt6sql6-sqlite libhidapi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation fonts-dejavu-core libxml2-utils
+  xvfb xauth fonts-liberation fonts-dejavu-core libxml2-utils poppler-utils
 )
 
 missing=()
@@ -27,3 +27,5 @@ fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The receipt tests read the text of the PDF slips with it.
+command -v pdftotext >/dev/null 2>&1 || { echo "pdftotext is missing after installing poppler-utils" >&2; exit 1; }

@@ -9,7 +9,8 @@ set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/app/*.[ch]* ${SOURCE_DIR}/cards/*.[ch]* ${SOURCE_DIR}/clock/*.[ch]* ${SOURCE_DIR}/device/*.[ch]*
      ${SOURCE_DIR}/event/*.[ch]* ${SOURCE_DIR}/model/*.[ch]* ${SOURCE_DIR}/operations/*.[ch]*
-     ${SOURCE_DIR}/reader/*.[ch]* ${SOURCE_DIR}/storage/*.[ch]* ${SOURCE_DIR}/widgets/*.[ch]* ${SOURCE_DIR}/sim/*.[ch]*
+     ${SOURCE_DIR}/reader/*.[ch]* ${SOURCE_DIR}/receipts/*.[ch]* ${SOURCE_DIR}/storage/*.[ch]*
+     ${SOURCE_DIR}/widgets/*.[ch]* ${SOURCE_DIR}/sim/*.[ch]*
      ${SOURCE_DIR}/trainer/*.[ch]* ${SOURCE_DIR}/tests/*.[ch]* ${SOURCE_DIR}/bench/*.[ch]*)
 
 foreach(source ${sources})
