@@ -12,19 +12,19 @@ QString lastError() {
     return qt_error_string(int(GetLastError()));
 }
 
-class OpenPrinter {
+class PrinterHandle {
 public:
-    explicit OpenPrinter(const QString &name) {
+    explicit PrinterHandle(const QString &name) {
         std::wstring wide = name.toStdWString();
         if (!OpenPrinterW(wide.data(), &handle_, nullptr))
             handle_ = nullptr;
     }
-    ~OpenPrinter() {
+    ~PrinterHandle() {
         if (handle_)
             ClosePrinter(handle_);
     }
-    OpenPrinter(const OpenPrinter &) = delete;
-    OpenPrinter &operator=(const OpenPrinter &) = delete;
+    PrinterHandle(const PrinterHandle &) = delete;
+    PrinterHandle &operator=(const PrinterHandle &) = delete;
     HANDLE get() const { return handle_; }
 
 private:
@@ -34,7 +34,7 @@ private:
 } // namespace
 
 QString SendRawToSpooler(const QString &printerName, const QByteArray &bytes, const QString &documentName) {
-    const OpenPrinter printer(printerName);
+    const PrinterHandle printer(printerName);
     if (!printer.get())
         return QStringLiteral("the printer \"%1\" cannot be opened (%2)").arg(printerName, lastError());
     std::wstring document = documentName.toStdWString();
