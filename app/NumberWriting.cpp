@@ -3,8 +3,11 @@
 #include "app/Unit1.h"
 
 #include "cards/CardLayout.h"
+#include "event/WrittenNumber.h"
 #include "operations/CardWrite.h"
 #include "operations/Services.h"
+#include "storage/OperationJournal.h"
+#include "widgets/OutcomeLine.h"
 #include "widgets/Panel.h"
 
 #include <QCheckBox>
@@ -58,6 +61,14 @@ void showCardWrite(TForm1 &form, const CardWrite::Request &request, const CardWr
     }
     if (result.status != CardWrite::Status::Written || request.format)
         return;
+    // Whose card it is, once the event's entries are kept.
+    if (OperationJournal *journal = form.services().journalInUse()) {
+        const WrittenNumber named = WrittenNumberOf(result.number, form.services().database(), *journal);
+        if (named.warning)
+            form.OPoutcome->showFailed(named.text);
+        else if (!named.text.isEmpty())
+            form.OPoutcome->showSucceeded(named.text);
+    }
     form.WrNumHist->addItem(QString::number(result.number));
     form.WrNumHist->setCurrentRow(form.WrNumHist->count() - 1);
     if (form.IncNumToWrite->isChecked())

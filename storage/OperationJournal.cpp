@@ -243,6 +243,23 @@ std::vector<OperationRecord> OperationJournal::records(const OperationFilter &fi
     return found;
 }
 
+int OperationJournal::writesOf(qint64 number, const QDateTime &since) const {
+    if (!ready_)
+        return 0;
+    QSqlQuery query(database_.connection());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM operations WHERE operation = ? AND succeeded = 1 "
+                                 "AND competitor_number = ? AND started >= ?"));
+    query.addBindValue(OperationName(Operation::NumberWrite));
+    query.addBindValue(number);
+    // The journal keeps local times.
+    query.addBindValue(since.isValid() ? since.toLocalTime().toString(Qt::ISODateWithMs) : QString());
+    if (!query.exec() || !query.next()) {
+        fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
 ExportSource OperationJournal::exportSource(const OperationFilter &filter) const {
     ExportSource source;
     source.databasePath = database_.filePath();

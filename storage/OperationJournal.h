@@ -66,6 +66,8 @@ public:
     // record `beforeId` when it is not 0.
     std::vector<OperationRecord> records(const OperationFilter &filter = {}, int limit = -1,
                                          qint64 beforeId = 0) const;
+    // How many times "Write" wrote `number` to a card since `since` (all of them when it is invalid).
+    int writesOf(qint64 number, const QDateTime &since = {}) const;
     // The days that have records, newest first.
     std::vector<QDate> days() const;
     // The records the filter lets through as CSV (OperationRecordsCsv's lines), for ExportRows.

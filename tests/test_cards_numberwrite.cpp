@@ -3,7 +3,11 @@
 #include "support/Tap.h"
 #include "support/TapOnPage.h"
 
+#include "model/EventEntry.h"
 #include "model/TimeSource.h"
+#include "operations/Services.h"
+#include "storage/EventEntries.h"
+#include "widgets/OutcomeLine.h"
 #include "widgets/Panel.h"
 #include "widgets/StringGrid.h"
 
@@ -227,6 +231,35 @@ TEST_F(NumberWriting, OperationStartedMeanwhileDoesNothing) {
 } // namespace
 
 namespace {
+
+// Once the event's entries are kept, the outcome line names the runner a written number belongs to, and
+// warns when the number is on another card already.
+TEST_F(NumberWriting, NamesTheEntryTheNumberBelongsTo) {
+    EventEntry anna;
+    anna.given = QStringLiteral("Anna");
+    anna.family = QStringLiteral("Berg");
+    anna.className = QStringLiteral("W21");
+    anna.numbers = {QStringLiteral("101")};
+    ASSERT_TRUE(EventEntries(form->services().database()).replace(QStringLiteral("Club night"), {anna}, TimeSource::Now()));
+
+    const struct {
+        const char *number;
+        const char *line;
+        OutcomeLine::State state;
+    } writes[] = {
+        {"101", "Written: 101, Anna Berg, W21", OutcomeLine::State::Succeeded},
+        {"555", "Written: 555, not in the entries", OutcomeLine::State::Succeeded},
+        {"101", "Written: 101, Anna Berg, W21. 101 is on another card too: one of them must be written again",
+         OutcomeLine::State::Failed},
+    };
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.number);
+        enterNumber(QString::fromLatin1(w.number));
+        write();
+        EXPECT_EQ(form->OPoutcome->text(), QString::fromLatin1(w.line));
+        EXPECT_EQ(form->OPoutcome->state(), w.state);
+    }
+}
 
 // The window before its clock's first tick: the Clock panel still shows its placeholder.
 class BeforeTheFirstTick : public SimFixture {
