@@ -52,6 +52,8 @@ QString StatusText(const QPlainTextEdit *memo, ReaderCycle::Status status) {
 
 void TForm1::ERopenClick(QObject *) {
     PageControl1->showOnly(ExternalReaderPage);
+    // The entries and courses are imported on the checklist page, which is never reached from this one.
+    forgetFinishJudge();
     // The page comes back as it was left: a reader that ran runs again, the settings stay as they were.
     if (readerRunningWhenLeft_ && ERsettings->isHidden())
         ERtimer->start();
@@ -75,6 +77,7 @@ void TForm1::ERhideClick(QObject *) {
     ERsettings->setVisible(false);
     ERshow->setVisible(true);
     CppWebBrowser1->setVisible(true);
+    ERverdict->setVisible(true);
     ERtimer->start();
     // The address posts go to from now on; the password is the one of this moment, never kept.
     readerCycle_->setAddress({ERhost->text(), ERlogin->text(), ERpassword->text()});
@@ -87,8 +90,9 @@ void TForm1::ERhideClick(QObject *) {
 void TForm1::ERshowClick(QObject *) {
     ERsettings->setVisible(true);
     ERshow->setVisible(false);
-    // The settings take the reply's room: at the design size the page has no room for both.
+    // The settings take the reply's room, and the verdict's: at the design size the page has no room for both.
     CppWebBrowser1->setVisible(false);
+    ERverdict->setVisible(false);
     ERtimer->stop();
     showReaderState();
 }
@@ -147,6 +151,7 @@ void TForm1::bindReaderCycle() {
         showReaderState();
     });
     connect(ERnumFC, &QCheckBox::toggled, cycle, [cycle](bool on) { cycle->setSettings({on}); });
+    bindReaderVerdict();
 }
 
 // The punches as far as they were read, in ERsg below its header.

@@ -10,6 +10,7 @@
 #include "operations/Services.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
+#include "event/FinishJudge.h"
 #include "storage/Database.h"
 #include "storage/EventStations.h"
 #include "storage/KeptSettings.h"
@@ -34,6 +35,7 @@ void TForm1::openLocalStorage() {
 
     connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
         PageControl1->showOnly(ExternalReaderPage);
+        forgetFinishJudge(); // opened from the checklist page too, after an import
         resultsListPage().open();
     });
     if (!journal.isReady())
@@ -54,6 +56,8 @@ ResultsListPage &TForm1::resultsListPage() {
                                  open ? QStringLiteral("Results") : readerTitle);
     });
     ERresultsList->event = [this] { return EventStations(services_.database()).event(); };
+    ERresultsList->judge = [this] { return FinishJudge::Load(services_.database()); };
+    judgeResultsList(*ERresultsList);
     ERresultsList->rows->nextTryOf = [this](qint64 id) {
         const ResultOutbox *outbox = services_.outboxIfMade();
         return outbox ? outbox->nextTryOf(id) : QDateTime();

@@ -96,10 +96,14 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     table->verticalHeader()->setDefaultSectionSize(RowHeight);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(0, 200);
-    table->setColumnWidth(1, 100);
-    table->setColumnWidth(2, 260);
-    table->setColumnWidth(3, 180);
+    table->setColumnWidth(ResultsTableModel::Time, 190);
+    table->setColumnWidth(ResultsTableModel::Number, 80);
+    table->setColumnWidth(ResultsTableModel::Name, 150);
+    table->setColumnWidth(ResultsTableModel::Class, 70);
+    table->setColumnWidth(ResultsTableModel::Verdict, 130);
+    table->setColumnWidth(ResultsTableModel::RunningTime, 80);
+    table->setColumnWidth(ResultsTableModel::Punches, 200);
+    table->setColumnWidth(ResultsTableModel::State, 150);
     column->addWidget(table, 1);
 
     message = new QLabel(this);

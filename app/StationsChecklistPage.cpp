@@ -5,7 +5,9 @@
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "event/CourseDataReader.h"
+#include "event/EntryListReader.h"
 #include "storage/EventCourses.h"
+#include "storage/EventEntries.h"
 #include "storage/EventStations.h"
 #include "storage/OperationJournal.h"
 
@@ -74,14 +76,18 @@ QFileDialog *fileDialog(QWidget *parent, const char *name, const QString &title,
 
 StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidget *parent)
     : QWidget(parent), stations_(std::make_unique<EventStations>(database)),
-      courses_(std::make_unique<EventCourses>(database)), ask_(std::move(ask)) {
+      courses_(std::make_unique<EventCourses>(database)), entries_(std::make_unique<EventEntries>(database)),
+      ask_(std::move(ask)) {
     setObjectName(QStringLiteral("StationsChecklistPage"));
     FormStyle::fillWithWindowColor(this);
 
     Count = new QLabel(this);
     Count->setObjectName(QStringLiteral("EVcount"));
     Count->setFont(FormStyle::font(QStringLiteral("Arial"), 24, true));
+    // Gives up width to the buttons beside it, and wraps.
+    Count->setWordWrap(true);
     Import = pagePanel(this, "EVimport", QStringLiteral("Import course"));
+    ImportEntries = pagePanel(this, "EVimportEntries", QStringLiteral("Import entries"));
     AddClearing = pagePanel(this, "EVaddClearing", QStringLiteral("Add Clearing"));
     Export = pagePanel(this, "EVexport", QStringLiteral("Export"));
     Return = pagePanel(this, "EVreturn", QStringLiteral("Return"));
@@ -115,11 +121,17 @@ StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidge
     ClockNotice->setWordWrap(true);
     FormStyle::setTextColor(ClockNotice, FormStyle::AlarmTextColor);
     ClockNotice->hide();
+    SharedCards = new QLabel(this);
+    SharedCards->setObjectName(QStringLiteral("EVsharedCards"));
+    SharedCards->setFont(FormStyle::font(QStringLiteral("Arial"), 17, true));
+    SharedCards->setWordWrap(true);
+    FormStyle::setTextColor(SharedCards, FormStyle::AlarmTextColor);
+    SharedCards->hide();
 
     auto *top = new QHBoxLayout;
     top->setSpacing(10);
     top->addWidget(Count, 1);
-    for (ButtonPanel *b : {Import, AddClearing, Export, Return})
+    for (ButtonPanel *b : {Import, ImportEntries, AddClearing, Export, Return})
         top->addWidget(b);
     auto *event = new QHBoxLayout;
     event->setSpacing(10);
@@ -135,9 +147,11 @@ StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidge
     page->addLayout(event);
     page->addWidget(Message);
     page->addWidget(ClockNotice);
+    page->addWidget(SharedCards);
     page->addWidget(Table, 1);
 
     connect(Import, &ButtonPanel::clicked, this, &StationsChecklistPage::chooseImportFile);
+    connect(ImportEntries, &ButtonPanel::clicked, this, &StationsChecklistPage::chooseEntriesFile);
     connect(Export, &ButtonPanel::clicked, this, &StationsChecklistPage::chooseExportFile);
     connect(Return, &ButtonPanel::clicked, this, &StationsChecklistPage::returnClicked);
     connect(AddClearing, &ButtonPanel::clicked, this, [this] {
@@ -177,6 +191,15 @@ void StationsChecklistPage::refresh() {
     if (!stations_->isReady())
         tell(QStringLiteral("Nothing is being kept: ") + stations_->error(), true);
     showRows();
+    showSharedCards();
+}
+
+void StationsChecklistPage::showSharedCards() {
+    const QStringList shared = EntryListReader::SharedNumbers(entries_->entries());
+    SharedCards->setText(shared.isEmpty() ? QString()
+                                          : QStringLiteral("Cards given to two entries: ") +
+                                                shared.join(QStringLiteral(", ")));
+    SharedCards->setVisible(!shared.isEmpty());
 }
 
 void StationsChecklistPage::showRows() {
@@ -249,17 +272,56 @@ void StationsChecklistPage::importCourse(const QString &path) {
          QStringLiteral("Replace"), QStringLiteral("Keep"), replace);
 }
 
+void StationsChecklistPage::importEntries(const QString &path) {
+    const EntryListReader::EntryList list = EntryListReader::ReadFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!list.ok) {
+        tell(QStringLiteral("%1 cannot be imported: %2").arg(name, list.error), true);
+        return;
+    }
+    const auto replace = [this, list](bool yes) {
+        if (!yes)
+            return;
+        if (!entries_->replace(list.eventName, list.entries, TimeSource::Now())) {
+            tell(entries_->error(), true);
+            return;
+        }
+        showSharedCards();
+        tell(EntryListReader::Summary(list), false);
+    };
+    const int kept = entries_->count();
+    if (kept == 0) {
+        replace(true);
+        return;
+    }
+    const QString keptEvent = entries_->eventName();
+    ask_(QStringLiteral("Replace the %1 entries of %2 with those of %3?")
+             .arg(kept)
+             .arg(keptEvent.isEmpty() ? QStringLiteral("the imported list") : keptEvent, name),
+         QStringLiteral("Replace"), QStringLiteral("Keep"), replace);
+}
+
 QString StationsChecklistPage::exportTo(const QString &path) const {
     return WriteFileAtomically(path, ChecklistCsv(rows_));
 }
 
 void StationsChecklistPage::chooseImportFile() {
-    if (!ImportDialog) {
-        ImportDialog = fileDialog(this, "EVimportDialog", QStringLiteral("Import course data"),
-                                  QFileDialog::AcceptOpen, QStringLiteral("IOF XML course data (*.xml)"));
-        connect(ImportDialog, &QFileDialog::fileSelected, this, &StationsChecklistPage::importCourse);
+    openImportDialog(ImportDialog, "EVimportDialog", QStringLiteral("Import course data"),
+                     QStringLiteral("IOF XML course data (*.xml)"), &StationsChecklistPage::importCourse);
+}
+
+void StationsChecklistPage::chooseEntriesFile() {
+    openImportDialog(EntriesDialog, "EVentriesDialog", QStringLiteral("Import entries"),
+                     QStringLiteral("IOF XML start or entry list (*.xml)"), &StationsChecklistPage::importEntries);
+}
+
+void StationsChecklistPage::openImportDialog(QFileDialog *&dialog, const char *name, const QString &title,
+                                             const QString &filter, void (StationsChecklistPage::*import)(const QString &)) {
+    if (!dialog) {
+        dialog = fileDialog(this, name, title, QFileDialog::AcceptOpen, filter);
+        connect(dialog, &QFileDialog::fileSelected, this, import);
     }
-    ImportDialog->open();
+    dialog->open();
 }
 
 void StationsChecklistPage::chooseExportFile() {

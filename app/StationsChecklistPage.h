@@ -11,6 +11,7 @@
 class ButtonPanel;
 class Database;
 class EventCourses;
+class EventEntries;
 class EventStations;
 class OperationJournal;
 class QFileDialog;
@@ -19,9 +20,10 @@ class QLineEdit;
 class QTableWidget;
 
 // The stations checklist: every station of the imported course with where it stands, a count line on
-// top, the event's name and date for the result export, "Import course", "Add Clearing", "Export" and
-// "Return". Tapping a usable station's row chooses it (stationChosen). Importing over a list asks first,
-// through the window's question.
+// top, the event's name and date for the result export, "Import course", "Import entries", "Add Clearing",
+// "Export" and "Return", and the cards given to two entries when there are any. Tapping a usable station's
+// row chooses it (stationChosen). Importing over a list or over entries asks first, through the window's
+// question.
 class StationsChecklistPage : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
     void refresh();
     // Imports the course data file, asking first when a list is there; the outcome shows on the page.
     void importCourse(const QString &path);
+    // Imports the entries of a start or entry list, asking first when there are entries.
+    void importEntries(const QString &path);
     // Writes the checklist as CSV; an error text, or empty when written.
     QString exportTo(const QString &path) const;
     // The PC clock's line, as Hardware Setup shows it; empty hides it.
@@ -53,10 +57,13 @@ public:
     QLabel *Message = nullptr;
     QLabel *ClockNotice = nullptr; // the PC clock: not known to be synchronized, or moved
     ButtonPanel *Import = nullptr;
+    ButtonPanel *ImportEntries = nullptr;
+    QLabel *SharedCards = nullptr; // the cards given to two entries; hidden when none is
     ButtonPanel *AddClearing = nullptr;
     ButtonPanel *Export = nullptr;
     ButtonPanel *Return = nullptr;
     QFileDialog *ImportDialog = nullptr; // made on the first import
+    QFileDialog *EntriesDialog = nullptr; // made on the first import of entries
     QFileDialog *ExportDialog = nullptr; // made on the first export
 
 signals:
@@ -68,11 +75,17 @@ private:
     void tell(const QString &text, bool alarm);
     void keepEvent();
     void chooseImportFile();
+    void chooseEntriesFile();
+    // Opens `dialog` to choose a file to open, made on first use; the chosen file goes to `import`.
+    void openImportDialog(QFileDialog *&dialog, const char *name, const QString &title, const QString &filter,
+                          void (StationsChecklistPage::*import)(const QString &));
+    void showSharedCards();
     void chooseExportFile();
     void rowTapped(int row);
 
     std::unique_ptr<EventStations> stations_;
     std::unique_ptr<EventCourses> courses_; // the courses of the imported course data, for the verdicts
+    std::unique_ptr<EventEntries> entries_;
     OperationJournal *journal_ = nullptr;
     Ask ask_;
     std::vector<ChecklistRow> rows_;

@@ -24,6 +24,8 @@ class QTimer;
 class QToolButton;
 
 class ButtonPanel;
+class FinishJudge;
+class QColor;
 class ClockTrustLine;
 class Services;
 class Station;
@@ -179,6 +181,7 @@ public:
     StationIndicator *ERstation = nullptr;    // whether a master station is plugged in
     QLabel *ERreaderState = nullptr;          // whether the reader runs, and what it waits for
     ButtonPanel *ERskip = nullptr;            // "Skip card": ends the wait for the number without a post
+    QLabel *ERverdict = nullptr; // over ERstation: the latest readout's verdict, green when it passed, else red
 
     // Asks over the whole window: before Exit with results unsent, before overwriting punches
     TouchQuestion *Question = nullptr;
@@ -319,6 +322,19 @@ private:
     ButtonPanel *wayBack() const;
     void showNumberNeeded();
     bool readerRunningWhenLeft_ = false;   // the reader ran when "Return" left its page: opening it starts it again
+
+    // ---- The finish's verdict (app/ReaderVerdict.cpp) ---------------------------------------------
+    QLabel *newVerdictLine(QWidget *parent);
+    // The judge of the event's entries and courses, loaded when first needed.
+    const FinishJudge &finishJudge();
+    // The next verdict loads the judge again: the entries or courses may have been imported since.
+    void forgetFinishJudge();
+    void bindReaderVerdict();
+    // ERverdict says `text` in `color` (as it was when `color` is invalid).
+    void showVerdict(const QString &text, const QColor &color);
+    // The list's verdict columns, judged by finishJudge().
+    void judgeResultsList(ResultsListPage &list);
+    std::shared_ptr<const FinishJudge> finishJudge_;
 
     // ---- Kept results and settings (reader/) -----------------------------------------------------
     void openLocalStorage();

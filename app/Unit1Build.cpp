@@ -465,6 +465,9 @@ void TForm1::buildExternalReaderPage() {
     side->addWidget(CppWebBrowser1, 1);
     // Takes the reply's place while the settings are open and the reply view is hidden.
     side->addStretch(0);
+    // The latest readout's verdict, in the room the reply gives up.
+    ERverdict = newVerdictLine(Panel6);
+    addWithMargins(side, ERverdict, QMargins(10, 4, 10, 0));
     // Below the reply: whether a station is plugged in and whether the reader runs; "Skip card" while the
     // reader waits for a number.
     ERstation = new StationIndicator(Panel6);

@@ -15,8 +15,16 @@ QString numberText(const KeptResult &result) {
         .arg(result.number, result.numberAsRead.isEmpty() ? QStringLiteral("none") : result.numberAsRead);
 }
 
-QString cellText(const KeptResult &result, int column) {
+QString cellText(const KeptResult &result, const ResultVerdictCells &verdict, int column) {
     switch (column) {
+    case ResultsTableModel::Name:
+        return verdict.name;
+    case ResultsTableModel::Class:
+        return verdict.className;
+    case ResultsTableModel::Verdict:
+        return verdict.verdict;
+    case ResultsTableModel::RunningTime:
+        return verdict.time;
     case ResultsTableModel::Time:
         return ResultTimeText(result.readAt);
     case ResultsTableModel::Number:
@@ -65,6 +73,9 @@ ResultsTableModel::ResultsTableModel(const ResultsJournal &journal, QObject *par
 void ResultsTableModel::reload() {
     beginResetModel();
     rows_ = journal_.newest(PageSize);
+    verdicts_.clear();
+    for (const KeptResult &result : rows_)
+        verdicts_.push_back(verdictCells(result));
     allLoaded_ = static_cast<int>(rows_.size()) < PageSize;
     endResetModel();
 }
@@ -75,6 +86,10 @@ void ResultsTableModel::resultChanged(qint64 id) {
         if (newer.empty())
             return;
         beginInsertRows(QModelIndex(), 0, static_cast<int>(newer.size()) - 1);
+        std::vector<ResultVerdictCells> cells;
+        for (const KeptResult &result : newer)
+            cells.push_back(verdictCells(result));
+        verdicts_.insert(verdicts_.begin(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
         rows_.insert(rows_.begin(), std::make_move_iterator(newer.begin()),
                      std::make_move_iterator(newer.end()));
         endInsertRows();
@@ -84,6 +99,7 @@ void ResultsTableModel::resultChanged(qint64 id) {
     if (row < 0)
         return; // not loaded: it is read as it is when its page comes
     if (auto kept = journal_.result(id)) {
+        verdicts_[static_cast<std::size_t>(row)] = verdictCells(*kept);
         rows_[static_cast<std::size_t>(row)] = std::move(*kept);
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
@@ -118,8 +134,13 @@ QVariant ResultsTableModel::data(const QModelIndex &index, int role) const {
             return QStringLiteral("%1, next try %2")
                 .arg(ResultStateText(result.state), next.toString(QStringLiteral("HH:mm:ss")));
     }
+    const ResultVerdictCells &verdict = verdicts_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole)
-        return cellText(result, index.column());
+        return cellText(result, verdict, index.column());
+    if (role == Qt::ToolTipRole && index.column() == Verdict && !verdict.verdict.isEmpty())
+        return verdict.verdict;
+    if (role == Qt::ForegroundRole && index.column() == Verdict && !verdict.verdict.isEmpty())
+        return verdict.passed ? QColor(0, 128, 0) : QColor(192, 0, 0);
     if (role == Qt::ForegroundRole &&
         (result.state == ResultState::Rejected || result.state == ResultState::Skipped))
         return QColor(192, 0, 0);
@@ -129,10 +150,16 @@ QVariant ResultsTableModel::data(const QModelIndex &index, int role) const {
 QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList captions = {QStringLiteral("Time"), QStringLiteral("Number"),
+    static const QStringList captions = {QStringLiteral("Time"),     QStringLiteral("Number"),
+                                         QStringLiteral("Name"),     QStringLiteral("Class"),
+                                         QStringLiteral("Verdict"),  QStringLiteral("Run time"),
                                          QStringLiteral("Punches"), QStringLiteral("State"),
                                          QStringLiteral("Last error")};
     return section >= 0 && section < captions.size() ? captions[section] : QVariant();
+}
+
+ResultVerdictCells ResultsTableModel::verdictCells(const KeptResult &result) const {
+    return verdictOf ? verdictOf(result) : ResultVerdictCells{};
 }
 
 bool ResultsTableModel::canFetchMore(const QModelIndex &parent) const {
@@ -149,6 +176,8 @@ void ResultsTableModel::fetchMore(const QModelIndex &parent) {
         return;
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(older.size()) - 1);
+    for (const KeptResult &result : older)
+        verdicts_.push_back(verdictCells(result));
     rows_.insert(rows_.end(), std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()));
     endInsertRows();
 }

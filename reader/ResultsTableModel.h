@@ -14,7 +14,17 @@ QString ResultPunchesText(const std::vector<ResultPunch> &punches);
 // "Sent", "Waiting to resend", "Rejected" or "Skipped".
 QString ResultStateText(ResultState state);
 
-// The kept results as rows, newest first: time, number, punches, state, last error; rejected and skipped
+// What the finish says of a kept result, in the list's columns.
+struct ResultVerdictCells {
+    QString name;
+    QString className;
+    QString verdict;
+    QString time;
+    bool passed = false;
+};
+
+// The kept results as rows, newest first: time, number, name, class, verdict, running time, punches, state,
+// last error; rejected and skipped
 // ones in red. Rows are loaded a page at a time as the view scrolls down (canFetchMore / fetchMore), so a
 // journal of any size opens at once. A change of one result updates its row alone; a newer result is
 // inserted at the top.
@@ -22,7 +32,7 @@ class ResultsTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int PageSize = 200;
-    enum Column { Time, Number, Punches, State, LastError, ColumnCount };
+    enum Column { Time, Number, Name, Class, Verdict, RunningTime, Punches, State, LastError, ColumnCount };
 
     explicit ResultsTableModel(const ResultsJournal &journal, QObject *parent = nullptr);
 
@@ -37,6 +47,9 @@ public:
 
     // When a pending result goes again, shown beside its state; null when it goes in its turn.
     std::function<QDateTime(qint64)> nextTryOf;
+    // The verdict of a result by its number, punches and read time, taken as its row is loaded (again);
+    // null leaves the verdict columns empty.
+    std::function<ResultVerdictCells(const KeptResult &)> verdictOf;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -47,6 +60,9 @@ public:
 
 private:
     const ResultsJournal &journal_;
+    ResultVerdictCells verdictCells(const KeptResult &result) const;
+
     std::vector<KeptResult> rows_; // newest first: ids fall from row to row
+    std::vector<ResultVerdictCells> verdicts_; // row by row
     bool allLoaded_ = false;       // the oldest result is loaded
 };
