@@ -34,6 +34,10 @@ const Option Options[] = {
      "application-data folder.",
      Use::Window},
     {FullScreenOption, nullptr, "Show the main window full screen.", Use::Window},
+    {ReceiptPrinterOption, "DEST",
+     "Print the receipts of this run at DEST: tcp://host:port, a printer's device file, a folder for PDF "
+     "files, a printer's name (raw:NAME: raw through the Windows spooler), or off.",
+     Use::Window},
     {EventCommandLine::ImportCourseOption, "FILE",
      "Read the stations of an IOF XML CourseData file into the local database, and exit.", Use::Command},
     {EventCommandLine::ImportEntriesOption, "FILE",

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/DataFolderOption.h"
 #include "app/EventCommandLine.h"
+#include "app/ReceiptsBinding.h"
 #include "app/SingleInstance.h"
 #include "app/StatSet.h"
 #include "app/Unit1.h"
@@ -61,6 +62,15 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
         return *answered;
     if (const int refused = UseDataFolderOption(commandLine))
         return refused;
+    std::optional<ReceiptDestination> receiptPrinter;
+    if (commandLine.isSet(ReceiptPrinterOption)) {
+        const ParsedDestination parsed = ParseReceiptDestination(commandLine.value(ReceiptPrinterOption));
+        if (!parsed.problem.isEmpty()) {
+            Tell(QStringLiteral("%1: %2").arg(ReceiptPrinterOption, parsed.problem), Told::Refusal);
+            return CommandLineRefused;
+        }
+        receiptPrinter = parsed.destination;
+    }
     // Before the window and the database: a second start only brings the running copy's window forward.
     SingleInstance instance(QFileInfo(Database::defaultFilePath()).absolutePath());
     if (!instance.isFirst())
@@ -70,6 +80,7 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
         Services services;
         auto mainWindow = std::make_unique<TForm1>(services);
         Form1 = mainWindow.get();
+        const ReceiptsBinding receipts(services, mainWindow->readerCycle(), receiptPrinter);
         const auto *before = new StateBeforeMinimized(*mainWindow);
         QObject::connect(&instance, &SingleInstance::raiseAsked, mainWindow.get(),
                          [window = mainWindow.get(), before] { bringForward(*window, *before); });

@@ -16,6 +16,8 @@ class TForm1;
 // With the option --full-screen the main window shows full screen (kiosks, small tablets); with
 // --data-dir DIR the program keeps its data in DIR (app/DataFolderOption.h).
 inline const QString FullScreenOption = QStringLiteral("--full-screen");
+// With --receipt-printer DEST the receipts go to DEST for this run (receipts/ReceiptDestination.h).
+inline const QString ReceiptPrinterOption = QStringLiteral("--receipt-printer");
 
 int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &withMainWindow = {},
                Program program = Program::Manager);

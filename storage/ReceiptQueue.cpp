@@ -59,6 +59,7 @@ ReceiptQueue::Added ReceiptQueue::add(qint64 resultId, const QString &readoutKey
     Added added;
     if (!ready_)
         return added;
+    const Database::UnsyncedCommits unsynced(database_);
     QSqlDatabase db = database_.connection();
     if (!db.transaction()) {
         fail(QStringLiteral("a slip cannot be queued"), db.lastError().text());
@@ -156,6 +157,7 @@ bool ReceiptQueue::knowsReadout(const QString &readoutKey) const {
 bool ReceiptQueue::markPrinted(qint64 id, const QDateTime &at) {
     if (!ready_)
         return false;
+    const Database::UnsyncedCommits unsynced(database_);
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("UPDATE receipt_slips SET state = ?, content = '', last_error = '', "
                                  "printed_at = ? WHERE id = ?"));
@@ -168,6 +170,7 @@ bool ReceiptQueue::markPrinted(qint64 id, const QDateTime &at) {
 bool ReceiptQueue::markNotPrinted(qint64 id, const QString &reason) {
     if (!ready_)
         return false;
+    const Database::UnsyncedCommits unsynced(database_);
     QSqlQuery query(database_.connection());
     query.prepare(QStringLiteral("UPDATE receipt_slips SET attempts = attempts + 1, last_error = COALESCE(?, '') "
                                  "WHERE id = ? AND state = ?"));

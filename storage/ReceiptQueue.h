@@ -21,7 +21,8 @@ struct QueuedSlip {
 // The slips not yet printed, kept in the local database so that they outlive a restart, with the readouts
 // whose slip was queued. A readout queues its slip once: its key is kept after the slip is printed (its
 // text is not). The waiting slips are bounded: beyond the limit the oldest are dropped. Runs on an open
-// Database; when a statement fails, the call says so and error() tells why.
+// Database; when a statement fails, the call says so and error() tells why. Its commits do not wait for
+// the disk: a slip lost in a power cut costs less than a reader cycle kept waiting.
 class ReceiptQueue {
 public:
     static constexpr int DefaultLimit = 100;

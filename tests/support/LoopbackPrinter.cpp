@@ -84,8 +84,10 @@ void LoopbackPrinter::incomingConnection(qintptr descriptor) {
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, slip] {
         if (socket->isOpen())
             slip->append(socket->readAll());
-        if (behaviour_ == Behaviour::Records)
+        if (behaviour_ == Behaviour::Records) {
             slips_.append(*slip);
+            emit slipRecorded();
+        }
         socket->deleteLater();
     });
 }

@@ -34,6 +34,10 @@ public:
     // Bytes read on the connections still open or cut.
     qint64 bytesRead() const { return bytesRead_; }
 
+signals:
+    // A slip's connection ended (Records).
+    void slipRecorded();
+
 protected:
     void incomingConnection(qintptr descriptor) override;
 
