@@ -118,6 +118,7 @@ public:
     void withSettingsNotKept() {
         form.reset();
         Form1 = nullptr;
+        services.reset(); // its database closed: Windows removes no open file
         QDir(QFileInfo(Database::defaultFilePath()).absolutePath()).removeRecursively();
         QDir().mkpath(Database::defaultFilePath());
         restartMainWindow();
