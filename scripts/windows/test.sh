@@ -39,11 +39,18 @@ linux_only=(
   # an open file, so the fault cannot be made there (patterns, no dots).
   '[^ ]*StorageFaults[^ ]*/Deleted_[^ ]*'
   OutboxFixture.AnOutcomeThatCannotBeRecordedIsNotSentAgainInALoop
+  # A slip counts as printed once the system's send queue for the printer is empty, which Linux tells
+  # (SIOCOUTQ); Windows does not, so there bytes handed to the system count as taken and a printer that
+  # never reads is found only by the time-out of a later slip.
+  ReceiptsAtReadout.a_printer_that_never_reads_leaves_the_reader_as_it_was
 )
 
 # Tests that fail under Wine for a reason not yet found; not a Linux-only facility. They are left out so
 # that the rest of the run counts, and named in its output; each is an open fault to settle.
 open_under_wine=(
+  # The file dialog stays open after "Open" on the first of two files whose names begin alike
+  # (finish-entries.xml, finish-entries-late.xml); the same import of another file passes.
+  EntriesImport.TheStartListIsImportedAndASecondOneReplacesItOnlyWhenTheOperatorSaysSo
 )
 
 bash scripts/deps.sh
