@@ -46,25 +46,6 @@ private:
     QString whole_;
 };
 
-// The verdict alone, as the results list's column says it.
-QString VerdictWord(const Verdict &verdict) {
-    switch (verdict.status) {
-    case VerdictStatus::OK:
-        return QStringLiteral("OK");
-    case VerdictStatus::MissingPunch:
-        return QStringLiteral("missing ") + verdict.missing.join(QStringLiteral(", "));
-    case VerdictStatus::DidNotFinish:
-        return QStringLiteral("no finish");
-    case VerdictStatus::NotChecked:
-        return QStringLiteral("check by hand");
-    case VerdictStatus::NoCourse:
-        return QStringLiteral("no course");
-    case VerdictStatus::NoEntry:
-        return QStringLiteral("not in the entries");
-    }
-    return QString();
-}
-
 } // namespace
 
 QLabel *TForm1::newVerdictLine(QWidget *parent) {
@@ -133,7 +114,7 @@ void TForm1::judgeResultsList(ResultsListPage &list) {
             cells.name = verdict.entry->name();
             cells.className = verdict.entry->classLabel();
         }
-        cells.verdict = VerdictWord(verdict);
+        cells.verdict = VerdictWords(verdict);
         cells.time = verdict.seconds ? RunningTimeText(*verdict.seconds) : QString();
         cells.passed = verdict.passed();
         return cells;

@@ -52,26 +52,43 @@ QString RunningTimeText(int seconds) {
 
 namespace {
 
+// The verdict's words with the running time where it is known, and why a course could not be checked.
 QString outcome(const Verdict &verdict) {
     const QString time = verdict.seconds ? QLatin1Char(' ') + RunningTimeText(*verdict.seconds) : QString();
     switch (verdict.status) {
     case VerdictStatus::OK:
-        return QStringLiteral("OK") + time;
+        return VerdictWords(verdict) + time;
+    case VerdictStatus::NotChecked:
+        return QStringLiteral("no start punch or start time: ") + VerdictWords(verdict);
+    case VerdictStatus::NoCourse:
+    case VerdictStatus::NoEntry:
+        return VerdictWords(verdict) + (time.isEmpty() ? QString() : QLatin1Char(',') + time);
+    case VerdictStatus::MissingPunch:
+    case VerdictStatus::DidNotFinish:
+        break;
+    }
+    return VerdictWords(verdict);
+}
+
+} // namespace
+
+QString VerdictWords(const Verdict &verdict) {
+    switch (verdict.status) {
+    case VerdictStatus::OK:
+        return QStringLiteral("OK");
     case VerdictStatus::MissingPunch:
         return QStringLiteral("missing ") + verdict.missing.join(QStringLiteral(", "));
     case VerdictStatus::DidNotFinish:
         return QStringLiteral("no finish");
     case VerdictStatus::NotChecked:
-        return QStringLiteral("no start punch or start time: check by hand");
+        return QStringLiteral("check by hand");
     case VerdictStatus::NoCourse:
-        return QStringLiteral("no course") + (time.isEmpty() ? QString() : QLatin1Char(',') + time);
+        return QStringLiteral("no course");
     case VerdictStatus::NoEntry:
-        return QStringLiteral("not in the entries") + (time.isEmpty() ? QString() : QLatin1Char(',') + time);
+        return QStringLiteral("not in the entries");
     }
     return QString();
 }
-
-} // namespace
 
 QString VerdictLine(const QString &number, const Verdict &verdict) {
     QStringList who;
