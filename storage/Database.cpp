@@ -114,6 +114,34 @@ bool Database::keepSchemaVersion(QSqlQuery &query, const QString &family, int ve
     return query.exec();
 }
 
+bool Database::raiseSchemaVersion(QSqlQuery &query, const QString &family, int version) {
+    if (!keepSchemaVersion(query, family, version))
+        return false;
+    query.prepare(QStringLiteral("UPDATE schema_versions SET version = ? WHERE family = ? AND version < ?"));
+    query.addBindValue(version);
+    query.addBindValue(family);
+    query.addBindValue(version);
+    return query.exec();
+}
+
+std::optional<bool> Database::hasColumn(QSqlQuery &query, const QString &table, const QString &column) {
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?"));
+    query.addBindValue(table);
+    query.addBindValue(column);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    const bool present = query.value(0).toInt() > 0;
+    query.finish();
+    return present;
+}
+
+bool Database::addColumnIfMissing(QSqlQuery &query, const QString &table, const QString &column,
+                                  const QString &definition) {
+    const std::optional<bool> present = hasColumn(query, table, column);
+    return present && (*present || query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                                  .arg(table, column, definition)));
+}
+
 QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }

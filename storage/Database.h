@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The program's one local SQLite database: the journals and the kept settings live in it. Opening it
 // creates the file and its folder when needed, switches it to WAL with full syncs (a committed row
@@ -50,6 +51,13 @@ public:
     // Notes a table family's layout version in schema_versions, unless one is noted already. Runs on the
     // journal's `query`, so a failure leaves its reason there. False when it failed.
     static bool keepSchemaVersion(QSqlQuery &query, const QString &family, int version);
+    // Notes `version` for the family, raising the version an older program noted. False when it failed.
+    static bool raiseSchemaVersion(QSqlQuery &query, const QString &family, int version);
+    // Whether `table` has `column`; empty when the query failed.
+    static std::optional<bool> hasColumn(QSqlQuery &query, const QString &table, const QString &column);
+    // Gives a table made by an older program the column it lacks. False when it failed.
+    static bool addColumnIfMissing(QSqlQuery &query, const QString &table, const QString &column,
+                                   const QString &definition);
 
     // results.sqlite in the data folder: the one set by setDataFolder, else the user's application-data
     // folder.

@@ -100,21 +100,11 @@ bool OperationJournal::makeTable(QSqlQuery &query) {
         !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_outcome ON operations (succeeded, id)")) ||
         !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS operations_by_operation ON operations (operation, id)")))
         return false;
-    for (const char *column : AddedColumns) {
-        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('operations') WHERE name = '%1'")
-                            .arg(QLatin1String(column))) ||
-            !query.next())
+    for (const char *column : AddedColumns)
+        if (!Database::addColumnIfMissing(query, QStringLiteral("operations"), QLatin1String(column),
+                                          QStringLiteral("INTEGER")))
             return false;
-        const bool present = query.value(0).toInt() > 0;
-        query.finish();
-        if (!present &&
-            !query.exec(QStringLiteral("ALTER TABLE operations ADD COLUMN %1 INTEGER").arg(QLatin1String(column))))
-            return false;
-    }
-    return Database::keepSchemaVersion(query, QStringLiteral("operations"), SchemaVersion) &&
-           query.exec(QStringLiteral("UPDATE schema_versions SET version = %1 "
-                                     "WHERE family = 'operations' AND version < %1")
-                          .arg(SchemaVersion));
+    return Database::raiseSchemaVersion(query, QStringLiteral("operations"), SchemaVersion);
 }
 
 QString OperationJournal::readColumns() const {
@@ -122,11 +112,8 @@ QString OperationJournal::readColumns() const {
     QSqlQuery query(database_.connection());
     for (const char *column : AddedColumns) {
         const QString name = QLatin1String(column);
-        const bool present = !database_.isReadOnly() ||
-                             (query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('operations') "
-                                                        "WHERE name = '%1'").arg(name)) &&
-                              query.next() && query.value(0).toInt() > 0);
-        query.finish();
+        const bool present =
+            !database_.isReadOnly() || Database::hasColumn(query, QStringLiteral("operations"), name).value_or(false);
         columns += QStringLiteral(", ") + (present ? name : QStringLiteral("NULL AS ") + name);
     }
     return columns;

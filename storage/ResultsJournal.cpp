@@ -95,21 +95,11 @@ bool ResultsJournal::makeTable(QSqlQuery &query) {
                                    "card TEXT NOT NULL DEFAULT '')")) ||
         !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_state ON results (state, id)")))
         return false;
-    for (const AddedColumn &column : AddedColumns) {
-        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('results') WHERE name = '%1'")
-                            .arg(QLatin1String(column.name))) ||
-            !query.next())
+    for (const AddedColumn &column : AddedColumns)
+        if (!Database::addColumnIfMissing(query, QStringLiteral("results"), QLatin1String(column.name),
+                                          QLatin1String(column.definition)))
             return false;
-        const bool present = query.value(0).toInt() > 0;
-        query.finish();
-        if (!present && !query.exec(QStringLiteral("ALTER TABLE results ADD COLUMN %1 %2")
-                                        .arg(QLatin1String(column.name), QLatin1String(column.definition))))
-            return false;
-    }
-    return Database::keepSchemaVersion(query, QStringLiteral("results"), SchemaVersion) &&
-           query.exec(QStringLiteral("UPDATE schema_versions SET version = %1 "
-                                     "WHERE family = 'results' AND version < %1")
-                          .arg(SchemaVersion));
+    return Database::raiseSchemaVersion(query, QStringLiteral("results"), SchemaVersion);
 }
 
 bool ResultsJournal::fail(const QString &what, const QString &why) const {
