@@ -52,8 +52,6 @@ QString StatusText(const QPlainTextEdit *memo, ReaderCycle::Status status) {
 
 void TForm1::ERopenClick(QObject *) {
     PageControl1->showOnly(ExternalReaderPage);
-    // The entries and courses are imported on the checklist page, which is never reached from this one.
-    forgetFinishJudge();
     // The page comes back as it was left: a reader that ran runs again, the settings stay as they were.
     if (readerRunningWhenLeft_ && ERsettings->isHidden())
         ERtimer->start();
@@ -75,6 +73,7 @@ void TForm1::ERreturnClick(QObject *) {
 void TForm1::ERhideClick(QObject *) {
     keepReaderAddress();
     ERsettings->setVisible(false);
+    ERreceipts->setVisible(false);
     ERshow->setVisible(true);
     CppWebBrowser1->setVisible(true);
     ERverdict->setVisible(true);
@@ -89,6 +88,7 @@ void TForm1::ERhideClick(QObject *) {
 
 void TForm1::ERshowClick(QObject *) {
     ERsettings->setVisible(true);
+    ERreceipts->setVisible(true);
     ERshow->setVisible(false);
     // The settings take the reply's room, and the verdict's: at the design size the page has no room for both.
     CppWebBrowser1->setVisible(false);
@@ -152,6 +152,7 @@ void TForm1::bindReaderCycle() {
     });
     connect(ERnumFC, &QCheckBox::toggled, cycle, [cycle](bool on) { cycle->setSettings({on}); });
     bindReaderVerdict();
+    bindReceipts();
 }
 
 // The punches as far as they were read, in ERsg below its header.

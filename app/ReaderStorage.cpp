@@ -35,7 +35,6 @@ void TForm1::openLocalStorage() {
 
     connect(ERresultsBar->openButton(), &ButtonPanel::clicked, this, [this] {
         PageControl1->showOnly(ExternalReaderPage);
-        forgetFinishJudge(); // opened from the checklist page too, after an import
         resultsListPage().open();
     });
     if (!journal.isReady())
@@ -81,6 +80,7 @@ ResultsListPage &TForm1::resultsListPage() {
             [this](qint64 id, const QString &number) {
                 ERresultsList->tellRefusal(services_.outbox().correctNumber(id, number));
             });
+    connect(ERresultsList, &ResultsListPage::printRequested, this, &TForm1::printReceiptOf);
     return *ERresultsList;
 }
 
@@ -156,10 +156,13 @@ void TForm1::showResultsState() {
     // Until this run's first card, the line tells of results an earlier run left, and that they wait for
     // the password, which is never kept.
     const bool passwordGiven = readerCycle_->passwordGiven();
+    const QString receiptTroubleText = receiptTrouble();
     if (!passwordGiven && unsent > 0)
         newest = PasswordNeededText(unsent);
+    else if (!receiptTroubleText.isEmpty())
+        newest = receiptTroubleText;
     else if (newest.isEmpty() && unsent + rejected > 0)
         newest = EarlierRunText(unsent + rejected);
     ERresultsBar->setLines(UnsentCountsText(unsent, rejected, skipped, nextTry), newest,
-                           rejected > 0 || (!passwordGiven && unsent > 0));
+                           rejected > 0 || (!passwordGiven && unsent > 0) || !receiptTroubleText.isEmpty());
 }

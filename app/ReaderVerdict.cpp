@@ -2,6 +2,7 @@
 // page once a readout's number is confirmed, and its columns in the results list.
 #include "app/Unit1.h"
 
+#include "widgets/ElidedLine.h"
 #include "widgets/FormStyle.h"
 #include "app/ResultsListPage.h"
 #include "event/FinishJudge.h"
@@ -10,7 +11,6 @@
 #include "operations/Services.h"
 
 #include <QLabel>
-#include <QResizeEvent>
 
 #include <memory>
 #include <vector>
@@ -20,42 +20,14 @@ namespace {
 const QColor PassedColor(0, 128, 0);
 const QColor FailedColor(192, 0, 0);
 
-// One line of text, elided to its width; the whole text in its tool tip when it does not fit.
-class ElidedLine : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    void setWholeText(const QString &text) {
-        whole_ = text;
-        elide();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override {
-        QLabel::resizeEvent(event);
-        elide();
-    }
-
-private:
-    void elide() {
-        const QString shown = fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width());
-        setText(shown);
-        setToolTip(shown == whole_ ? QString() : whole_);
-    }
-
-    QString whole_;
-};
-
 } // namespace
 
 QLabel *TForm1::newVerdictLine(QWidget *parent) {
     auto *line = new ElidedLine(parent);
     line->setObjectName(QStringLiteral("ERverdict"));
     line->setFont(FormStyle::font(QStringLiteral("Arial"), 15, true));
-    line->setWordWrap(false);
     // As high when empty as with a verdict: nothing around it moves when one shows.
     line->setFixedHeight(line->fontMetrics().height());
-    line->setMinimumWidth(1);
     return line;
 }
 

@@ -1,13 +1,21 @@
 #include "app/ReceiptsBinding.h"
 
+#include "event/Verdict.h"
+#include "model/EventStation.h"
+#include "model/TimeSource.h"
 #include "operations/Services.h"
-#include "receipts/ReceiptPrinter.h"
 #include "receipts/SlipFromResult.h"
+#include "receipts/SlipVerdict.h"
 #include "storage/EventStations.h"
+#include "storage/KeptSettings.h"
+#include "storage/ResultsJournal.h"
 
-ReceiptsBinding::ReceiptsBinding(Services &services, ReaderCycle &cycle,
-                                 std::optional<ReceiptDestination> destinationForRun, QObject *parent)
-    : QObject(parent), services_(services), cycle_(cycle), destinationForRun_(std::move(destinationForRun)) {
+ReceiptsBinding::ReceiptsBinding(Services &services, ReaderCycle &cycle, Judge judge, QObject *parent)
+    : QObject(parent), services_(services), cycle_(cycle), judge_(std::move(judge)) {
+    if (services_.isOpen())
+        makePrinter();
+    else
+        connect(&services_, &Services::opened, this, &ReceiptsBinding::makePrinter);
     if (ResultOutbox *outbox = services_.outboxIfMade())
         bind(*outbox);
     else
@@ -16,17 +24,78 @@ ReceiptsBinding::ReceiptsBinding(Services &services, ReaderCycle &cycle,
 
 ReceiptsBinding::~ReceiptsBinding() = default;
 
-void ReceiptsBinding::bind(ResultOutbox &outbox) {
-    if (printer_)
-        return;
-    printer_ = std::make_unique<ReceiptPrinter>(services_.database());
+void ReceiptsBinding::setDestinationForRun(const ReceiptDestination &destination) {
+    destinationForRun_ = destination;
+    if (printer_) {
+        ReceiptSettings settings = printer_->settings();
+        settings.destination = destination;
+        printer_->setSettings(settings);
+    }
+}
+
+ReceiptSettings ReceiptsBinding::keptSettings() const {
     ReceiptSettings settings = LoadReceiptSettings(services_.keptSettings());
     if (destinationForRun_)
         settings.destination = *destinationForRun_;
-    printer_->setSettings(settings);
-    afterReadout_ = std::make_unique<ReceiptsAfterReadout>(
-        cycle_, outbox, *printer_,
-        [this](const KeptResult &result) {
-            return SlipFromResult(result, EventStations(services_.database()).event());
-        });
+    return settings;
+}
+
+ReceiptSettings ReceiptsBinding::settings() const {
+    return printer_ ? printer_->settings() : keptSettings();
+}
+
+bool ReceiptsBinding::apply(const ReceiptSettings &settings) {
+    ReceiptSettings toKeep = settings;
+    if (destinationForRun_) {
+        if (settings.destination == *destinationForRun_)
+            toKeep.destination = LoadReceiptSettings(services_.keptSettings()).destination;
+        else
+            destinationForRun_.reset(); // the operator chose another: it is the kept one from now on
+    }
+    if (printer_)
+        printer_->setSettings(settings);
+    return KeepReceiptSettings(services_.keptSettings(), toKeep);
+}
+
+void ReceiptsBinding::makePrinter() {
+    if (printer_)
+        return;
+    printer_ = std::make_unique<ReceiptPrinter>(services_.database());
+    printer_->setSettings(keptSettings());
+    emit printerMade(*printer_);
+}
+
+void ReceiptsBinding::bind(ResultOutbox &outbox) {
+    if (afterReadout_)
+        return;
+    makePrinter();
+    afterReadout_ = std::make_unique<ReceiptsAfterReadout>(cycle_, outbox, *printer_,
+                                                           [this](const KeptResult &result) { return slipOf(result); });
+}
+
+SlipContent ReceiptsBinding::slipOf(const KeptResult &result) const {
+    SlipContent slip = SlipFromResult(result, EventStations(services_.database()).event());
+    if (judge_ && !result.number.isEmpty())
+        LayVerdictOnSlip(slip, judge_(result));
+    return slip;
+}
+
+ReceiptPrinter::Queued ReceiptsBinding::printAgain(qint64 resultId) {
+    if (!printer_)
+        return ReceiptPrinter::Queued::Off;
+    const std::optional<KeptResult> result = services_.resultsJournal().result(resultId);
+    if (!result)
+        return ReceiptPrinter::Queued::NotKept;
+    return printer_->printAgain(resultId, slipOf(*result));
+}
+
+ReceiptPrinter::Queued ReceiptsBinding::printTestSlip() {
+    if (!printer_)
+        return ReceiptPrinter::Queued::Off;
+    const EventInfo event = EventStations(services_.database()).event();
+    SlipContent slip;
+    slip.eventName = event.name;
+    slip.eventDate = event.date.isValid() ? event.date : TimeSource::Now().date();
+    slip.name = QStringLiteral("Test slip");
+    return printer_->printAgain(0, slip);
 }

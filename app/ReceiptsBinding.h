@@ -1,36 +1,64 @@
 #pragma once
 
 #include "app/ReceiptsAfterReadout.h"
+#include "receipts/ReceiptPrinter.h"
 #include "receipts/ReceiptDestination.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class ReaderCycle;
-class ReceiptPrinter;
 class ResultOutbox;
 class Services;
+struct KeptResult;
+struct Verdict;
 
 // The receipts of a run: the printer with the kept settings (the command line's destination in place of
-// the kept one, for this run only), a slip after each confirmed readout. Made with the outbox, once the
-// database is open: never before the window's first frame.
+// the kept one, for this run only), a slip after each confirmed readout, the finish's verdict laid over
+// each slip. The printer is made once the database is open (never before the window's first frame), and
+// bound to the readouts once the outbox is made.
 class ReceiptsBinding : public QObject {
     Q_OBJECT
 public:
-    ReceiptsBinding(Services &services, ReaderCycle &cycle, std::optional<ReceiptDestination> destinationForRun,
-                    QObject *parent = nullptr);
+    // What the finish says of a kept result.
+    using Judge = std::function<Verdict(const KeptResult &)>;
+
+    ReceiptsBinding(Services &services, ReaderCycle &cycle, Judge judge, QObject *parent = nullptr);
     ~ReceiptsBinding() override;
 
-    // Null until the outbox is made.
-    ReceiptPrinter *printer() { return printer_.get(); }
+    // The command line's destination: used in this run in place of the kept one, never kept.
+    void setDestinationForRun(const ReceiptDestination &destination);
+    bool destinationIsForRun() const { return destinationForRun_.has_value(); }
+
+    // Null until the database is open.
+    ReceiptPrinter *printer() const { return printer_.get(); }
+    // The settings in use: the printer's, else the kept ones (with the run's destination).
+    ReceiptSettings settings() const;
+    // Uses `settings` from now on and keeps them for the next run (a destination given for this run
+    // stays unkept unless it was changed); false when the database could not keep them.
+    bool apply(const ReceiptSettings &settings);
+
+    // The slip of a kept result, with its verdict when it has a number.
+    SlipContent slipOf(const KeptResult &result) const;
+    // "Print receipt": the result's slip again, on purpose.
+    ReceiptPrinter::Queued printAgain(qint64 resultId);
+    // A slip that shows the operator how the printer prints: the event, the time, no runner.
+    ReceiptPrinter::Queued printTestSlip();
+
+signals:
+    void printerMade(ReceiptPrinter &printer);
 
 private:
+    void makePrinter();
     void bind(ResultOutbox &outbox);
+    ReceiptSettings keptSettings() const;
 
     Services &services_;
     ReaderCycle &cycle_;
+    Judge judge_;
     std::optional<ReceiptDestination> destinationForRun_;
     std::unique_ptr<ReceiptPrinter> printer_;
     std::unique_ptr<ReceiptsAfterReadout> afterReadout_;

@@ -106,10 +106,18 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     table->setColumnWidth(ResultsTableModel::State, 150);
     column->addWidget(table, 1);
 
+    // The message line shares its row with "Print receipt", which prints the chosen result's slip again.
+    auto *messageRow = new QHBoxLayout;
+    messageRow->setSpacing(10);
     message = new QLabel(this);
     message->setObjectName(QStringLiteral("ERresultsMessage"));
     message->setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
-    column->addWidget(message);
+    message->setWordWrap(true);
+    messageRow->addWidget(message, 1);
+    printButton = button(this, "ERresultsPrint", QStringLiteral("Print receipt"));
+    printButton->setFixedWidth(220);
+    messageRow->addWidget(printButton);
+    column->addLayout(messageRow);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
@@ -128,6 +136,12 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
             emit sendAgainRequested(id);
     });
     connect(sendAllButton, &ButtonPanel::clicked, this, &ResultsListPage::sendAllRequested);
+    connect(printButton, &ButtonPanel::clicked, this, [this] {
+        if (const qint64 id = chosenId())
+            emit printRequested(id);
+        else
+            tell(QStringLiteral("Choose a result first"));
+    });
     connect(exportButton, &ButtonPanel::clicked, this, &ResultsListPage::chooseExportFile);
     connect(returnButton, &ButtonPanel::clicked, this, &QWidget::hide);
     correction = new NumberCorrectionPanel(this);

@@ -27,7 +27,7 @@ QByteArray ResultCsvLine(const KeptResult &result);
 
 // The results list, opened from the reader page and lying over all of it: every kept result, newest
 // first (time, number, punches, state, last error), with "Send again" for the chosen result, "Send all
-// unsent", "Correct number" for the chosen result, "Export" to a CSV file and "Return". Sized for touch;
+// unsent", "Correct number" and "Print receipt" for the chosen result, "Export" to a CSV file and "Return". Sized for touch;
 // it asks the outbox for sends and corrections through its signals. Rows come a page at a time as the
 // list scrolls, and a change of one result updates its row alone.
 class ResultsListPage : public Overlay {
@@ -58,6 +58,7 @@ public:
     ButtonPanel *sendAgainButton = nullptr;
     ButtonPanel *sendAllButton = nullptr;
     ButtonPanel *correctButton = nullptr;
+    ButtonPanel *printButton = nullptr; // "Print receipt": the chosen result's slip again
     NumberCorrectionPanel *correction = nullptr;
     ButtonPanel *exportButton = nullptr;
     ButtonPanel *returnButton = nullptr;
@@ -70,6 +71,7 @@ signals:
     void sendAgainRequested(qint64 id);
     void sendAllRequested();
     void correctionRequested(qint64 id, const QString &number);
+    void printRequested(qint64 id);
 
 public:
     // Shows a message on the list's message line.

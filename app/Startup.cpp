@@ -80,7 +80,8 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
         Services services;
         auto mainWindow = std::make_unique<TForm1>(services);
         Form1 = mainWindow.get();
-        const ReceiptsBinding receipts(services, mainWindow->readerCycle(), receiptPrinter);
+        if (receiptPrinter)
+            mainWindow->receipts().setDestinationForRun(*receiptPrinter);
         const auto *before = new StateBeforeMinimized(*mainWindow);
         QObject::connect(&instance, &SingleInstance::raiseAsked, mainWindow.get(),
                          [window = mainWindow.get(), before] { bringForward(*window, *before); });

@@ -77,6 +77,8 @@ StationsChecklistPage &TForm1::stationsChecklistPage() {
     PageControl1->setTabVisible(PageControl1->addTab(EVchecklist, QStringLiteral("Event stations")), false);
     connect(EVchecklist, &StationsChecklistPage::returnClicked, this,
             [this] { PageControl1->showOnly(HardwareSetupPage); });
+    // Readouts judged from now on are judged by what was imported.
+    connect(EVchecklist, &StationsChecklistPage::eventDataImported, this, &TForm1::forgetFinishJudge);
     connect(EVchecklist, &StationsChecklistPage::stationChosen, this, [this](const EventStation &station) {
         setUpStation(station);
         PageControl1->showOnly(HardwareSetupPage);

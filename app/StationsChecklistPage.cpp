@@ -260,6 +260,7 @@ void StationsChecklistPage::importCourse(const QString &path) {
         }
         refresh();
         tell(CourseDataReader::Summary(course), false);
+        emit eventDataImported();
     };
     if (rows_.empty()) {
         replace(true);
@@ -288,6 +289,7 @@ void StationsChecklistPage::importEntries(const QString &path) {
         }
         showSharedCards();
         tell(EntryListReader::Summary(list), false);
+        emit eventDataImported();
     };
     const int kept = entries_->count();
     if (kept == 0) {

@@ -69,6 +69,8 @@ public:
 signals:
     void stationChosen(const EventStation &station);
     void returnClicked();
+    // Courses or entries were imported: verdicts judged from now on use them.
+    void eventDataImported();
 
 private:
     void showRows();

@@ -11,6 +11,7 @@
 #include "app/ClockTrustLine.h"
 #include "app/NumberCorrectionPanel.h"
 #include "app/OperationLogPage.h"
+#include "app/ReceiptsPage.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
 #include "app/StationsChecklistPage.h"
@@ -311,6 +312,8 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 ButtonPanel *TForm1::wayBack() const {
     if (Question->isVisible() || (OPquestion && OPquestion->isVisible()))
         return nullptr; // a question takes Escape as its own "no"
+    if (ERreceiptsPage && ERreceiptsPage->isVisible())
+        return ERreceiptsPage->returnButton;
     if (ERresultsList && ERresultsList->isVisible())
         return ERresultsList->correction->isVisible() ? ERresultsList->correction->cancelButton
                                                      : ERresultsList->returnButton;

@@ -49,6 +49,8 @@ class OperationLogPage;
 class OperationRun;
 enum class Operation;
 struct OperationOutcome;
+class ReceiptsBinding;
+class ReceiptsPage;
 class ResultsBar;
 class ResultsJournal;
 class ResultsListPage;
@@ -182,6 +184,8 @@ public:
     QLabel *ERreaderState = nullptr;          // whether the reader runs, and what it waits for
     ButtonPanel *ERskip = nullptr;            // "Skip card": ends the wait for the number without a post
     QLabel *ERverdict = nullptr; // over ERstation: the latest readout's verdict, green when it passed, else red
+    ButtonPanel *ERreceipts = nullptr;       // below the settings while they are open: the receipts page
+    ReceiptsPage *ERreceiptsPage = nullptr;  // over the reader page when opened: the receipts; made then
 
     // Asks over the whole window: before Exit with results unsent, before overwriting punches
     TouchQuestion *Question = nullptr;
@@ -264,6 +268,8 @@ public:
     void ERskipClick(QObject *Sender);
     // The reader cycle that ERtimer runs and the reader page shows.
     ReaderCycle &readerCycle() { return *readerCycle_; }
+    // The receipt printer bound to the reader cycle (app/ReceiptsWindow.cpp).
+    ReceiptsBinding &receipts() { return *receipts_; }
     // The local database, its journals and the kept settings, with the pages that show them: opened once
     // the window's first frame is on the screen, so that they never delay it, or at their first use
     // before that (an input event, an outcome, an accessor). The database may not be open (error() says
@@ -322,6 +328,14 @@ private:
     ButtonPanel *wayBack() const;
     void showNumberNeeded();
     bool readerRunningWhenLeft_ = false;   // the reader ran when "Return" left its page: opening it starts it again
+
+    // ---- Receipts (app/ReceiptsWindow.cpp) ----------------------------------------------------------
+    ReceiptsBinding *receipts_ = nullptr;
+    void bindReceipts();
+    ReceiptsPage &receiptsPage();
+    void printReceiptOf(qint64 resultId);
+    // "Receipt not printed: <reason>" while slips wait after a failure; empty otherwise.
+    QString receiptTrouble() const;
 
     // ---- The finish's verdict (app/ReaderVerdict.cpp) ---------------------------------------------
     QLabel *newVerdictLine(QWidget *parent);

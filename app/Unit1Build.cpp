@@ -475,7 +475,8 @@ void TForm1::buildExternalReaderPage() {
     addWithMargins(side, ERstation, QMargins(10, 6, 10, 0));
     ERreaderState = noticeLine(Panel6, "ERreaderState");
     addWithMargins(side, ERreaderState, QMargins(10, 3, 10, 0));
-    // "Skip card" shares the row of "Return", which does nothing while the reader waits for a number.
+    // "Skip card" shares the row of "Return", which does nothing while the reader waits for a number, and
+    // so does "Receipts" while the settings are open.
     auto *bottomRow = new QHBoxLayout;
     bottomRow->setContentsMargins(10, 10, 10, 10);
     bottomRow->setSpacing(10);
@@ -484,6 +485,12 @@ void TForm1::buildExternalReaderPage() {
     ERskip->setFixedHeight(60);
     ERskip->setVisible(false);
     bottomRow->addWidget(ERskip);
+    // The receipts' settings, reached while the reader's are open.
+    ERreceipts = buttonPanel(Panel6, "ERreceipts", QStringLiteral("Receipts"), false);
+    ERreceipts->setFont(FormStyle::font(Arial, 23));
+    ERreceipts->setFixedHeight(60);
+    ERreceipts->setVisible(false);
+    bottomRow->addWidget(ERreceipts);
     ERreturn = buttonPanel(Panel6, "ERreturn", QStringLiteral("Return"), false);
     ERreturn->setRaised(true);
     ERreturn->setFont(FormStyle::font(Arial, 27));

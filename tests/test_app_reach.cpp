@@ -2,16 +2,19 @@
 // wholly inside the window and is what the window shows at its centre, panels, buttons and keys are big
 // enough for a finger, and no text is cut. Each state is reached by tapping, as the operator does.
 #include "support/EventFiles.h"
+#include "support/LoopbackPrinter.h"
 #include "support/ReaderFixture.h"
 #include "support/ScreenCheck.h"
 #include "support/Tap.h"
 
 #include "app/NumberCorrectionPanel.h"
 #include "app/OperationLogPage.h"
+#include "app/ReceiptsPage.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
 #include "app/StationsChecklistPage.h"
 #include "storage/Database.h"
+#include "widgets/ElidedLine.h"
 #include "widgets/NumPad.h"
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -213,6 +217,22 @@ const State States[] = {
      }},
     {"Reader", "waiting for a number", [](Sweep &s, const std::function<void()> &check) {
          s.waitForANumber(false, check);
+     }},
+    {"Receipts", "opened", [](Sweep &s, const std::function<void()> &check) {
+         s.toReaderPage();
+         ASSERT_TRUE(tap(s.window().ERshow));
+         ASSERT_TRUE(tap(s.window().ERreceipts));
+         check();
+     }},
+    {"Receipts", "a slip waiting, the printer off", [](Sweep &s, const std::function<void()> &check) {
+         s.toReaderPage();
+         ASSERT_TRUE(tap(s.window().ERshow));
+         ASSERT_TRUE(tap(s.window().ERreceipts));
+         ReceiptsPage &page = *s.window().ERreceiptsPage;
+         ASSERT_TRUE(typeInto(page.destination, QStringLiteral("tcp://127.0.0.1:%1").arg(ClosedLoopbackPort())));
+         ASSERT_TRUE(tap(page.testButton));
+         ASSERT_TRUE(QTest::qWaitFor([&page] { return page.waitingLine->wholeText().contains(QStringLiteral("not printed")); }, 5000));
+         check();
      }},
     {"Results list", "a result waiting", [](Sweep &s, const std::function<void()> &check) {
          s.toResultsList();

@@ -1,11 +1,17 @@
 // What a slip holds and how it is written for the printer: the lines at each width, the verdict in words,
 // the code pages and the transliteration, the ESC/POS framing, the destinations, the queue's text.
+#include "event/CourseDataReader.h"
+#include "event/EntryListReader.h"
+#include "event/FinishJudge.h"
 #include "model/EventStation.h"
 #include "receipts/EscPosSlip.h"
 #include "receipts/PrinterCodePage.h"
 #include "receipts/ReceiptDestination.h"
 #include "receipts/SlipFromResult.h"
 #include "receipts/SlipLines.h"
+#include "receipts/SlipVerdict.h"
+#include "storage/ResultsJournal.h"
+#include "support/EventFiles.h"
 #include "support/ReceiptSlips.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +29,74 @@ bool hasLine(const QStringList &lines, const QString &line) {
     return lines.contains(line);
 }
 
+// The slip of a readout of No. `number` read at 10:50, judged against the hand-made courses and entries
+// ("Finish Cup": Anna Berg, W21, No. 42, course Short 31-32-33; Bo Dahl, M21, No. 43, course Long 31-32-33-34)
+// through the real readers and judge, as the receipts binding makes it.
+QStringList judgedSlipLines(const QString &number, const std::vector<ResultPunch> &punches, int columns = 32) {
+    const CourseDataReader::Course course = CourseDataReader::ReadFile(EventDataFile(QStringLiteral("finish-courses.xml")));
+    const EntryListReader::EntryList list = EntryListReader::ReadFile(EventDataFile(QStringLiteral("finish-entries.xml")));
+    EXPECT_TRUE(course.ok && list.ok);
+    const FinishJudge judge(list.entries, course.courses, course.assignments);
+    KeptResult result;
+    result.number = number;
+    result.punches = punches;
+    result.readAt = QDateTime(QDate(2026, 5, 1), QTime(10, 50));
+    SlipContent slip = SlipFromResult(result, EventInfo{QStringLiteral("Finish Cup"), QDate(2026, 5, 1)});
+    LayVerdictOnSlip(slip, judge.judge(number, punches, result.readAt));
+    return SlipLines(slip, columns);
+}
+
 } // namespace
+
+// What the finish said of a readout, on its slip: the runner, the verdict, the course's controls in order
+// with the legs, the missing ones marked, the extra punches below; punches before the start are no rows.
+TEST(ReceiptSlipVerdict, the_courses_controls_in_order_with_the_verdict) {
+    struct Case {
+        const char *what;
+        QString number;
+        std::vector<ResultPunch> punches;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"the course whole, an extra punch",
+         QStringLiteral("42"),
+         {{"Start", "10:00:00"}, {"31", "10:05:12"}, {"45", "10:06:00"}, {"32", "10:08:00"}, {"33", "10:15:00"},
+          {"Finish", "10:20:00"}},
+         {"Anna Berg", "Class   W21", "Number  42", "Start   10:00:00", "Finish  10:20:00", "Time    20:00",
+          "Result  OK", "  1 31           5:12       5:12", "  2 32           2:48       8:00",
+          "  3 33           7:00      15:00", "Extra punches", "  45      10:06:00"},
+         {"missing"}},
+        {"a control missing",
+         QStringLiteral("43"),
+         {{"Start", "10:00:00"}, {"31", "10:05:00"}, {"33", "10:15:00"}, {"34", "10:20:00"}, {"Finish", "10:30:00"}},
+         {"Bo Dahl", "Class   M21", "Result  Missing: 32", "  2 32                   missing", "Time    30:00"},
+         {"Result  OK"}},
+        {"no finish", QStringLiteral("42"), {{"Start", "10:00:00"}, {"31", "10:05:12"}}, {"Result  No finish"},
+         {"Finish  "}},
+        {"old punches before the start",
+         QStringLiteral("42"),
+         {{"31", "09:05:00"}, {"Start", "10:00:00"}, {"31", "10:05:12"}, {"32", "10:08:00"}, {"33", "10:15:00"},
+          {"Finish", "10:20:00"}},
+         {"Result  OK", "  1 31           5:12       5:12"},
+         {"09:05:00"}},
+        {"not in the entries: the punches as read",
+         QStringLiteral("99"),
+         {{"Start", "10:00:00"}, {"31", "10:05:12"}},
+         {"Number  99", "  31      10:05:12"},
+         {"Result", "Class"}},
+    };
+    for (const Case &c : cases) {
+        const QStringList lines = judgedSlipLines(c.number, c.punches);
+        const QString text = lines.join(QLatin1Char('\n'));
+        for (const QString &line : c.present)
+            EXPECT_TRUE(lines.contains(line)) << c.what << ": no line \"" << line.toStdString() << "\" in\n"
+                                              << text.toStdString();
+        for (const QString &part : c.absent)
+            EXPECT_FALSE(text.contains(part)) << c.what << ": \"" << part.toStdString() << "\" in\n"
+                                              << text.toStdString();
+    }
+}
 
 TEST(ReceiptSlip, lines_never_exceed_the_width) {
     SlipContent slip = JudgedSlip();
