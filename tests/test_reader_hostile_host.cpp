@@ -207,8 +207,10 @@ TEST_F(ReaderHostileHost, ReplyBodiesAreReadUpToOneMebibyte) {
         EXPECT_LE(peakBytesHeld, PostTransfer::MaxReplyBytes) << c.what;
         EXPECT_EQ(poster().replyBytesHeld(), 0) << c.what;
         EXPECT_EQ(poster().postsUnderWay(), 0) << c.what;
-        // The connection is closed: the host stops sending.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return host.connectionsOpen() == 0; }, 5000)) << c.what;
+        // The connection is closed: the host stops sending. The close crosses Qt's HTTP thread and this
+        // thread's event loop; under a loaded machine it has taken over 5 s, so the wait is generous: what
+        // is checked is that it closes, not how soon.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.connectionsOpen() == 0; }, 30000)) << c.what;
         EXPECT_LT(host.bodyBytesSent(), 16 * 1024 * 1024) << c.what;
         EXPECT_LT(liveness.longestGapMs(), AnswersWithinMs) << c.what;
     }
