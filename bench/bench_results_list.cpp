@@ -1,6 +1,8 @@
 // The results list of the main window over a journal of 200,000 results (a SQLite file in a temporary
 // data folder):
 // - OpenResultsList: "open the list" until the window has painted it; goal: no freeze (well under 100 ms).
+// - OpenResultsListWithNames: the same with 5,000 entries in 200 classes and their courses kept, the newest
+//   5,000 results theirs: each row shown is judged (name, class, verdict, time); goal: under 200 ms.
 // - ResultUpdateWithListOpen: one kept result changes (the operator corrects its number through the
 //   outbox) while the list is open, until the window has painted it; goal: under 50 ms per update.
 #include "widgets/Panel.h"
@@ -10,6 +12,8 @@
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
 #include "storage/Database.h"
+#include "storage/EventCourses.h"
+#include "storage/EventEntries.h"
 #include "storage/ResultsJournal.h"
 #include "support/BenchWindow.h"
 
@@ -24,6 +28,8 @@ namespace {
 
 constexpr int Results = 200000;
 constexpr int Rejected = 10; // the newest ones: they can still be corrected
+constexpr int Entries = 5000;
+constexpr int Courses = 200;
 
 // A data folder whose journal holds `Results` results, the newest `Rejected` rejected, made current.
 struct BigJournal {
@@ -43,6 +49,32 @@ struct BigJournal {
     QTemporaryDir dataDir;
 };
 
+// The entries of the newest `Entries` results' numbers, in `Courses` classes each with a course of its own.
+void keepEntriesAndCourses() {
+    Database database;
+    std::vector<EventCourse> courses;
+    std::vector<CourseAssignment> assignments;
+    for (int c = 0; c < Courses; ++c) {
+        EventCourse course{QStringLiteral("Course %1").arg(c), {}};
+        for (int k = 0; k < 25; ++k)
+            course.controls.push_back({QString::number(31 + (c + k) % 200), {31 + (c + k) % 200}});
+        courses.push_back(course);
+        assignments.push_back({QString::number(c), QString(), QString(), QString(), course.name});
+    }
+    EventCourses(database).replace(courses, assignments);
+    std::vector<EventEntry> entries;
+    for (int i = 0; i < Entries; ++i) {
+        EventEntry entry;
+        entry.given = QStringLiteral("Given%1").arg(i);
+        entry.family = QStringLiteral("Family%1").arg(i);
+        entry.classId = QString::number(i % Courses);
+        entry.className = QStringLiteral("Class %1").arg(i % Courses);
+        entry.numbers << QString::number(Results - i);
+        entries.push_back(entry);
+    }
+    EventEntries(database).replace(QStringLiteral("Bench Cup"), entries, QDateTime::currentDateTime());
+}
+
 // The main window on that data folder, on the reader page.
 struct WindowOnBigJournal : BigJournal, BenchWindow {
     WindowOnBigJournal() {
@@ -57,8 +89,8 @@ struct WindowOnBigJournal : BigJournal, BenchWindow {
     }
 };
 
-void OpenResultsList(benchmark::State &state) {
-    WindowOnBigJournal window;
+// Opens the list until it is painted, each iteration; closing it is not timed.
+void openAndClose(benchmark::State &state, WindowOnBigJournal &window) {
     for (auto _ : state) {
         window.openList();
         state.PauseTiming();
@@ -68,7 +100,21 @@ void OpenResultsList(benchmark::State &state) {
     }
     state.counters["results"] = Results;
 }
+
+void OpenResultsList(benchmark::State &state) {
+    WindowOnBigJournal window;
+    openAndClose(state, window);
+}
 BENCHMARK(OpenResultsList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void OpenResultsListWithNames(benchmark::State &state) {
+    WindowOnBigJournal window;
+    // Before the list is first opened: its rows are judged from the first opening on.
+    keepEntriesAndCourses();
+    openAndClose(state, window);
+    state.counters["entries"] = Entries;
+}
+BENCHMARK(OpenResultsListWithNames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void ResultUpdateWithListOpen(benchmark::State &state) {
     WindowOnBigJournal window;
