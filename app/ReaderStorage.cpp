@@ -48,12 +48,7 @@ ResultsListPage &TForm1::resultsListPage() {
     if (ERresultsList)
         return *ERresultsList;
     ERresultsList = new ResultsListPage(services_.resultsJournal(), ExternalReaderPage);
-    // The page's title while the list covers it; its own again once the list is closed.
-    const QString readerTitle = PageControl1->tabText(PageControl1->indexOf(ExternalReaderPage));
-    connect(ERresultsList, &ResultsListPage::openChanged, this, [this, readerTitle](bool open) {
-        PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage),
-                                 open ? QStringLiteral("Results") : readerTitle);
-    });
+    titleWhileOpen(ERresultsList, QStringLiteral("Results"));
     ERresultsList->event = [this] { return EventStations(services_.database()).event(); };
     ERresultsList->judge = [this] { return FinishJudge::Load(services_.database()); };
     judgeResultsList(*ERresultsList);
@@ -82,6 +77,13 @@ ResultsListPage &TForm1::resultsListPage() {
             });
     connect(ERresultsList, &ResultsListPage::printRequested, this, &TForm1::printReceiptOf);
     return *ERresultsList;
+}
+
+void TForm1::titleWhileOpen(Overlay *page, const QString &title) {
+    const QString readerTitle = PageControl1->tabText(PageControl1->indexOf(ExternalReaderPage));
+    connect(page, &Overlay::openChanged, this, [this, title, readerTitle](bool open) {
+        PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage), open ? title : readerTitle);
+    });
 }
 
 // The fields take their kept values, and the reader the host and login. The host and login are kept and

@@ -99,3 +99,18 @@ ReceiptPrinter::Queued ReceiptsBinding::printTestSlip() {
     slip.name = QStringLiteral("Test slip");
     return printer_->printAgain(0, slip);
 }
+
+QString ReceiptsBinding::queuedText(ReceiptPrinter::Queued queued, const QString &done) const {
+    switch (queued) {
+    case ReceiptPrinter::Queued::Yes:
+    case ReceiptPrinter::Queued::AlreadyQueued:
+        return done;
+    case ReceiptPrinter::Queued::Off:
+        return QStringLiteral("No receipt printer is set");
+    case ReceiptPrinter::Queued::NotKept:
+        return QStringLiteral("Receipt not printed: %1")
+            .arg(printer_ && !printer_->lastProblem().isEmpty() ? printer_->lastProblem()
+                                                                 : QStringLiteral("that result is no longer kept"));
+    }
+    return QString();
+}

@@ -48,6 +48,9 @@ public:
     // A slip that shows the operator how the printer prints: the event, the time, no runner.
     ReceiptPrinter::Queued printTestSlip();
 
+    // What a print asked for came to: `done` when the slip was queued, else why not.
+    QString queuedText(ReceiptPrinter::Queued queued, const QString &done) const;
+
 signals:
     void printerMade(ReceiptPrinter &printer);
 

@@ -189,13 +189,6 @@ void ReceiptsPage::open() {
     showSettings(settings);
     showWaiting();
     cover();
-    emit openChanged(true);
-}
-
-void ReceiptsPage::hideEvent(QHideEvent *event) {
-    Overlay::hideEvent(event);
-    if (isHidden()) // closed, not only out of sight with its page
-        emit openChanged(false);
 }
 
 void ReceiptsPage::showSettings(const ReceiptSettings &settings) {
@@ -247,21 +240,9 @@ void ReceiptsPage::choosePaper(int index) {
 }
 
 void ReceiptsPage::tellQueued(ReceiptPrinter::Queued queued, const QString &done) {
-    FormStyle::setTextColor(message, queued == ReceiptPrinter::Queued::Yes ? palette().color(QPalette::WindowText)
-                                                                            : AlarmColor);
-    switch (queued) {
-    case ReceiptPrinter::Queued::Yes:
-    case ReceiptPrinter::Queued::AlreadyQueued:
-        message->setWholeText(done);
-        break;
-    case ReceiptPrinter::Queued::Off:
-        message->setWholeText(QStringLiteral("No receipt printer is set"));
-        break;
-    case ReceiptPrinter::Queued::NotKept:
-        message->setWholeText(QStringLiteral("Not printed: %1")
-                             .arg(receipts_.printer() ? receipts_.printer()->lastProblem() : QString()));
-        break;
-    }
+    const bool queuedNow = queued == ReceiptPrinter::Queued::Yes || queued == ReceiptPrinter::Queued::AlreadyQueued;
+    FormStyle::setTextColor(message, queuedNow ? palette().color(QPalette::WindowText) : AlarmColor);
+    message->setWholeText(receipts_.queuedText(queued, done));
     showWaiting();
 }
 

@@ -40,13 +40,6 @@ public:
     ButtonPanel *dropWaitingButton = nullptr;
     ButtonPanel *returnButton = nullptr;
 
-signals:
-    // The page was laid over the reader page (true) or closed (false): the page's title follows.
-    void openChanged(bool open);
-
-protected:
-    void hideEvent(QHideEvent *event) override;
-
 private:
     void listenTo(ReceiptPrinter &printer);
     void showSettings(const ReceiptSettings &settings);

@@ -8,7 +8,6 @@
 #include "app/ResultsListPage.h"
 #include "event/FinishJudge.h"
 #include "storage/ResultsJournal.h"
-#include "widgets/PageControl.h"
 #include "widgets/Panel.h"
 
 void TForm1::bindReceipts() {
@@ -31,29 +30,16 @@ ReceiptsPage &TForm1::receiptsPage() {
     if (ERreceiptsPage)
         return *ERreceiptsPage;
     ERreceiptsPage = new ReceiptsPage(*receipts_, ExternalReaderPage);
-    const QString readerTitle = PageControl1->tabText(PageControl1->indexOf(ExternalReaderPage));
-    connect(ERreceiptsPage, &ReceiptsPage::openChanged, this, [this, readerTitle](bool open) {
-        PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage),
-                                 open ? QStringLiteral("Receipts") : readerTitle);
-    });
+    titleWhileOpen(ERreceiptsPage, QStringLiteral("Receipts"));
     return *ERreceiptsPage;
 }
 
 void TForm1::printReceiptOf(qint64 resultId) {
-    switch (receipts_->printAgain(resultId)) {
-    case ReceiptPrinter::Queued::Yes:
-    case ReceiptPrinter::Queued::AlreadyQueued:
-        ERresultsList->tell(QStringLiteral("Receipt queued for printing"));
-        break;
-    case ReceiptPrinter::Queued::Off:
-        ERresultsList->tell(QStringLiteral("No receipt printer is set: \"Receipts\" under \"Show settings\""));
-        break;
-    case ReceiptPrinter::Queued::NotKept:
-        ERresultsList->tell(QStringLiteral("Receipt not printed: %1")
-                                .arg(receipts_->printer() ? receipts_->printer()->lastProblem()
-                                                          : QStringLiteral("that result is no longer kept")));
-        break;
-    }
+    const ReceiptPrinter::Queued queued = receipts_->printAgain(resultId);
+    QString text = receipts_->queuedText(queued, QStringLiteral("Receipt queued for printing"));
+    if (queued == ReceiptPrinter::Queued::Off)
+        text += QStringLiteral(": \"Receipts\" under \"Show settings\"");
+    ERresultsList->tell(text);
 }
 
 QString TForm1::receiptTrouble() const {

@@ -154,13 +154,6 @@ void ResultsListPage::open() {
     correction->hide();
     refresh();
     cover();
-    emit openChanged(true);
-}
-
-void ResultsListPage::hideEvent(QHideEvent *event) {
-    Overlay::hideEvent(event);
-    if (isHidden()) // closed, not only out of sight with its page
-        emit openChanged(false);
 }
 
 void ResultsListPage::openCorrection() {

@@ -66,8 +66,6 @@ public:
     QFileDialog *exportDialog = nullptr; // made when "Export" first runs it
 
 signals:
-    // The list was laid over the page (true) or closed (false): the page's title follows.
-    void openChanged(bool open);
     void sendAgainRequested(qint64 id);
     void sendAllRequested();
     void correctionRequested(qint64 id, const QString &number);
@@ -78,9 +76,6 @@ public:
     void tell(const QString &text);
     // Tells why the operator's send or correction did not start; after a correction that did, closes it.
     void tellRefusal(ResultOutbox::Refusal refusal);
-
-protected:
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void chooseExportFile();

@@ -33,6 +33,7 @@ class ColumnPanel;
 class Database;
 class KeptSettings;
 class NumPad;
+class Overlay;
 class OutcomeLine;
 class PageControl;
 class Panel;
@@ -328,6 +329,9 @@ private:
     ButtonPanel *wayBack() const;
     void showNumberNeeded();
     bool readerRunningWhenLeft_ = false;   // the reader ran when "Return" left its page: opening it starts it again
+
+    // The reader page's tab says `title` while `page` lies over the page.
+    void titleWhileOpen(Overlay *page, const QString &title);
 
     // ---- Receipts (app/ReceiptsWindow.cpp) ----------------------------------------------------------
     ReceiptsBinding *receipts_ = nullptr;

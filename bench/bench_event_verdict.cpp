@@ -3,6 +3,7 @@
 // alternate between a complete run and one missing two controls with extra punches (which needs the full
 // alignment). Goal: under 5 ms at the 99th percentile; reported as p99_us beside the mean.
 #include "event/FinishJudge.h"
+#include "support/BenchEvent.h"
 
 #include <QDateTime>
 
@@ -22,25 +23,9 @@ int codeOf(int course, int k) {
 }
 
 FinishJudge eventJudge() {
-    std::vector<EventCourse> courses;
-    std::vector<CourseAssignment> assignments;
-    for (int c = 0; c < Courses; ++c) {
-        EventCourse course{QStringLiteral("Course %1").arg(c), {}};
-        for (int k = 0; k < ControlsPerCourse; ++k)
-            course.controls.push_back({QString::number(codeOf(c, k)), {codeOf(c, k)}});
-        courses.push_back(course);
-        assignments.push_back({QString::number(c), QString(), QString(), QString(), course.name});
-    }
-    std::vector<EventEntry> entries;
-    for (int i = 0; i < Entries; ++i) {
-        EventEntry entry;
-        entry.given = QStringLiteral("Given%1").arg(i);
-        entry.family = QStringLiteral("Family%1").arg(i);
-        entry.classId = QString::number(i % Courses);
-        entry.numbers << QString::number(100000 + i);
-        entries.push_back(entry);
-    }
-    return FinishJudge(entries, courses, assignments);
+    const BenchCourses courses(Courses, ControlsPerCourse, codeOf);
+    return FinishJudge(BenchEntries(Entries, Courses, [](int i) { return 100000 + i; }), courses.courses,
+                       courses.assignments);
 }
 
 std::vector<ResultPunch> runOf(int course, bool complete) {

@@ -15,6 +15,7 @@
 #include "storage/EventCourses.h"
 #include "storage/EventEntries.h"
 #include "storage/ResultsJournal.h"
+#include "support/BenchEvent.h"
 #include "support/BenchWindow.h"
 
 #include <QCoreApplication>
@@ -52,27 +53,10 @@ struct BigJournal {
 // The entries of the newest `Entries` results' numbers, in `Courses` classes each with a course of its own.
 void keepEntriesAndCourses() {
     Database database;
-    std::vector<EventCourse> courses;
-    std::vector<CourseAssignment> assignments;
-    for (int c = 0; c < Courses; ++c) {
-        EventCourse course{QStringLiteral("Course %1").arg(c), {}};
-        for (int k = 0; k < 25; ++k)
-            course.controls.push_back({QString::number(31 + (c + k) % 200), {31 + (c + k) % 200}});
-        courses.push_back(course);
-        assignments.push_back({QString::number(c), QString(), QString(), QString(), course.name});
-    }
-    EventCourses(database).replace(courses, assignments);
-    std::vector<EventEntry> entries;
-    for (int i = 0; i < Entries; ++i) {
-        EventEntry entry;
-        entry.given = QStringLiteral("Given%1").arg(i);
-        entry.family = QStringLiteral("Family%1").arg(i);
-        entry.classId = QString::number(i % Courses);
-        entry.className = QStringLiteral("Class %1").arg(i % Courses);
-        entry.numbers << QString::number(Results - i);
-        entries.push_back(entry);
-    }
-    EventEntries(database).replace(QStringLiteral("Bench Cup"), entries, QDateTime::currentDateTime());
+    const BenchCourses courses(Courses, 25, [](int c, int k) { return 31 + (c + k) % 200; });
+    EventCourses(database).replace(courses.courses, courses.assignments);
+    EventEntries(database).replace(QStringLiteral("Bench Cup"), BenchEntries(Entries, Courses, [](int i) { return Results - i; }),
+                                   QDateTime::currentDateTime());
 }
 
 // The main window on that data folder, on the reader page.

@@ -2,19 +2,14 @@
 // and the results list's name, class, verdict and time columns, redone by a number correction. The
 // entries and courses come through the real imports; the real window offscreen, the simulated station and
 // a real HTTP server on 127.0.0.1.
-#include "support/EventFiles.h"
+#include "support/FinishEvent.h"
 #include "support/ReaderFixture.h"
 #include "support/Tap.h"
 
 #include "app/NumberCorrectionPanel.h"
 #include "app/ResultsListPage.h"
-#include "event/CourseDataReader.h"
-#include "event/EntryListReader.h"
-#include "model/TimeSource.h"
 #include "reader/ResultOutbox.h"
 #include "reader/ResultsTableModel.h"
-#include "storage/EventCourses.h"
-#include "storage/EventEntries.h"
 #include "storage/ResultsJournal.h"
 #include "widgets/Panel.h"
 #include "widgets/StationIndicator.h"
@@ -38,15 +33,7 @@ protected:
     void SetUp() override {
         ReaderCycleFixture::SetUp();
         form->services().outbox().setPauses(50, 200);
-        Database &database = form->services().database();
-        const CourseDataReader::Course course =
-            CourseDataReader::ReadFile(EventDataFile(QStringLiteral("finish-courses.xml")));
-        ASSERT_TRUE(course.ok) << course.error.toStdString();
-        ASSERT_TRUE(EventCourses(database).replace(course.courses, course.assignments));
-        const EntryListReader::EntryList list =
-            EntryListReader::ReadFile(EventDataFile(QStringLiteral("finish-entries.xml")));
-        ASSERT_TRUE(list.ok) << list.error.toStdString();
-        ASSERT_TRUE(EventEntries(database).replace(list.eventName, list.entries, TimeSource::Now()));
+        ASSERT_TRUE(KeepFinishEvent(form->services().database()));
     }
 
     void TearDown() override {

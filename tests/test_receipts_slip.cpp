@@ -1,8 +1,5 @@
 // What a slip holds and how it is written for the printer: the lines at each width, the verdict in words,
 // the code pages and the transliteration, the ESC/POS framing, the destinations, the queue's text.
-#include "event/CourseDataReader.h"
-#include "event/EntryListReader.h"
-#include "event/FinishJudge.h"
 #include "model/EventStation.h"
 #include "receipts/EscPosSlip.h"
 #include "receipts/PrinterCodePage.h"
@@ -11,7 +8,7 @@
 #include "receipts/SlipLines.h"
 #include "receipts/SlipVerdict.h"
 #include "storage/ResultsJournal.h"
-#include "support/EventFiles.h"
+#include "support/FinishEvent.h"
 #include "support/ReceiptSlips.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +30,7 @@ bool hasLine(const QStringList &lines, const QString &line) {
 // ("Finish Cup": Anna Berg, W21, No. 42, course Short 31-32-33; Bo Dahl, M21, No. 43, course Long 31-32-33-34)
 // through the real readers and judge, as the receipts binding makes it.
 QStringList judgedSlipLines(const QString &number, const std::vector<ResultPunch> &punches, int columns = 32) {
-    const CourseDataReader::Course course = CourseDataReader::ReadFile(EventDataFile(QStringLiteral("finish-courses.xml")));
-    const EntryListReader::EntryList list = EntryListReader::ReadFile(EventDataFile(QStringLiteral("finish-entries.xml")));
-    EXPECT_TRUE(course.ok && list.ok);
-    const FinishJudge judge(list.entries, course.courses, course.assignments);
+    const FinishJudge judge = FinishEventJudge();
     KeptResult result;
     result.number = number;
     result.punches = punches;

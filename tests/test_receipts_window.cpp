@@ -3,7 +3,7 @@
 // prints its slip with the finish's verdict, "Print receipt" in the results list prints a result again,
 // and a printer that is off is told on the results line while its slip waits. The real window offscreen,
 // the simulated station, a real HTTP server and raw printers on 127.0.0.1.
-#include "support/EventFiles.h"
+#include "support/FinishEvent.h"
 #include "support/LoopbackPrinter.h"
 #include "support/ReaderFixture.h"
 #include "support/Tap.h"
@@ -12,12 +12,7 @@
 #include "app/ReceiptsPage.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
-#include "event/CourseDataReader.h"
-#include "event/EntryListReader.h"
-#include "model/TimeSource.h"
 #include "receipts/ReceiptSettings.h"
-#include "storage/EventCourses.h"
-#include "storage/EventEntries.h"
 #include "storage/KeptSettings.h"
 #include "widgets/ElidedLine.h"
 #include "widgets/PageControl.h"
@@ -38,15 +33,7 @@ protected:
     void SetUp() override {
         ReaderCycleFixture::SetUp();
         form->services().outbox().setPauses(50, 200);
-        Database &database = form->services().database();
-        const CourseDataReader::Course course =
-            CourseDataReader::ReadFile(EventDataFile(QStringLiteral("finish-courses.xml")));
-        ASSERT_TRUE(course.ok) << course.error.toStdString();
-        ASSERT_TRUE(EventCourses(database).replace(course.courses, course.assignments));
-        const EntryListReader::EntryList list =
-            EntryListReader::ReadFile(EventDataFile(QStringLiteral("finish-entries.xml")));
-        ASSERT_TRUE(list.ok) << list.error.toStdString();
-        ASSERT_TRUE(EventEntries(database).replace(list.eventName, list.entries, TimeSource::Now()));
+        ASSERT_TRUE(KeepFinishEvent(form->services().database()));
     }
 
     void TearDown() override {

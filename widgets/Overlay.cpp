@@ -11,6 +11,13 @@ void Overlay::cover() {
     setGeometry(parentWidget()->rect());
     raise();
     show();
+    emit openChanged(true);
+}
+
+void Overlay::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (isHidden()) // closed, not only out of sight with its parent
+        emit openChanged(false);
 }
 
 bool Overlay::eventFilter(QObject *watched, QEvent *event) {

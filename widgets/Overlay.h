@@ -12,6 +12,11 @@ public:
     // Takes the parent's whole area, comes to the top and shows.
     void cover();
 
+signals:
+    // Laid over the parent (true) or closed (false); not told when it is only out of sight with its parent.
+    void openChanged(bool open);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 };
