@@ -2,7 +2,6 @@
 // and the results list's name, class, verdict and time columns, redone by a number correction. The
 // entries and courses come through the real imports; the real window offscreen, the simulated station and
 // a real HTTP server on 127.0.0.1.
-#include "support/FinishEvent.h"
 #include "support/ReaderFixture.h"
 #include "support/Tap.h"
 
@@ -22,31 +21,12 @@ namespace {
 const QColor Green(0, 128, 0);
 const QColor Red(192, 0, 0);
 
-// Start 10:00:00, 31, 32, 33, finish 10:20:00: the W21 course whole.
-const std::vector<std::string> ShortCourseRun = {"F1100000", "1F100512", "20100800", "21101500", "F0102000"};
 // Start 10:00:00, 31, 33, 34, finish 10:30:00: the M21 course without 32.
 const std::vector<std::string> LongCourseWithout32 = {"F1100000", "1F100500", "21101500", "22102000",
                                                       "F0103000"};
 
-class ReaderVerdict : public ReaderCycleFixture {
+class ReaderVerdict : public FinishReaderFixture {
 protected:
-    void SetUp() override {
-        ReaderCycleFixture::SetUp();
-        form->services().outbox().setPauses(50, 200);
-        ASSERT_TRUE(KeepFinishEvent(form->services().database()));
-    }
-
-    void TearDown() override {
-        form->ERtimer->stop();
-        ReaderCycleFixture::TearDown();
-    }
-
-    // Lays a card carrying its number (cell 3, hexadecimal) and runs the cycle that keeps and posts it.
-    void readCard(const std::string &writeTime, const std::string &number, const std::vector<std::string> &punches) {
-        master->layCard(CompetitorCard(writeTime, number, "09000000", punches));
-        runCycle();
-    }
-
     QColor verdictColor() const { return form->ERverdict->palette().color(form->ERverdict->foregroundRole()); }
 
     bool waitForNewestState(ResultState state) {

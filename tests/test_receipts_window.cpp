@@ -3,7 +3,6 @@
 // prints its slip with the finish's verdict, "Print receipt" in the results list prints a result again,
 // and a printer that is off is told on the results line while its slip waits. The real window offscreen,
 // the simulated station, a real HTTP server and raw printers on 127.0.0.1.
-#include "support/FinishEvent.h"
 #include "support/LoopbackPrinter.h"
 #include "support/ReaderFixture.h"
 #include "support/Tap.h"
@@ -25,22 +24,8 @@
 
 namespace {
 
-// Start 10:00:00, 31, 32, 33, finish 10:20:00: the W21 course whole.
-const std::vector<std::string> ShortCourseRun = {"F1100000", "1F100512", "20100800", "21101500", "F0102000"};
-
-class ReceiptsWindow : public ReaderCycleFixture {
+class ReceiptsWindow : public FinishReaderFixture {
 protected:
-    void SetUp() override {
-        ReaderCycleFixture::SetUp();
-        form->services().outbox().setPauses(50, 200);
-        ASSERT_TRUE(KeepFinishEvent(form->services().database()));
-    }
-
-    void TearDown() override {
-        form->ERtimer->stop();
-        ReaderCycleFixture::TearDown();
-    }
-
     // "Show settings", "Receipts": the receipts page over the reader page.
     ReceiptsPage &openReceipts() {
         EXPECT_TRUE(tap(form->ERshow));
@@ -63,8 +48,7 @@ protected:
     }
 
     void readCard(const std::string &writeTime, const std::string &number) {
-        master->layCard(CompetitorCard(writeTime, number, "09000000", ShortCourseRun));
-        runCycle();
+        FinishReaderFixture::readCard(writeTime, number, ShortCourseRun);
     }
 
     ReceiptPrinter &printer() { return *form->receipts().printer(); }

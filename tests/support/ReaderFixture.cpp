@@ -1,5 +1,6 @@
 #include "support/ReaderFixture.h"
 
+#include "support/FinishEvent.h"
 #include "support/Tap.h"
 
 #include "app/ResultsListPage.h"
@@ -119,4 +120,24 @@ void ReaderCycleFixture::whenWaiting(std::function<void()> step) {
 
 QByteArray ReaderCycleFixture::lastBody() const {
     return server.requests().empty() ? QByteArray() : server.requests().back().body;
+}
+
+const std::vector<std::string> FinishReaderFixture::ShortCourseRun = {"F1100000", "1F100512", "20100800",
+                                                                      "21101500", "F0102000"};
+
+void FinishReaderFixture::SetUp() {
+    ReaderCycleFixture::SetUp();
+    form->services().outbox().setPauses(50, 200);
+    ASSERT_TRUE(KeepFinishEvent(form->services().database()));
+}
+
+void FinishReaderFixture::TearDown() {
+    form->ERtimer->stop();
+    ReaderCycleFixture::TearDown();
+}
+
+void FinishReaderFixture::readCard(const std::string &writeTime, const std::string &number,
+                                   const std::vector<std::string> &punches) {
+    master->layCard(CompetitorCard(writeTime, number, "09000000", punches));
+    runCycle();
 }

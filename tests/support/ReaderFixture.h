@@ -63,3 +63,16 @@ protected:
     // The last request's body, or empty.
     QByteArray lastBody() const;
 };
+
+// The reader page ready for cycles, with the hand-made finish event kept (support/FinishEvent.h): Anna Berg,
+// W21, No. 42, course Short; Bo Dahl, M21, No. 43, course Long. Results that fail are tried again soon.
+class FinishReaderFixture : public ReaderCycleFixture {
+protected:
+    // Start 10:00:00, 31, 32, 33, finish 10:20:00: the W21 course whole.
+    static const std::vector<std::string> ShortCourseRun;
+
+    void SetUp() override;
+    void TearDown() override;
+    // Lays a card carrying its number (cell 3, hexadecimal) and runs the cycle that keeps and posts it.
+    void readCard(const std::string &writeTime, const std::string &number, const std::vector<std::string> &punches);
+};
