@@ -42,11 +42,6 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-constexpr char16_t LineFeed = 10;
-constexpr char16_t Enter = 13;
-} // namespace
-
 TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tovra K7 manager"));
@@ -231,24 +226,6 @@ void TForm1::ExitClick(QObject *) {
     close();
 }
 
-void TForm1::FormKeyPress(QObject *, QChar &Key) {
-    if (Key == QChar(LineFeed)) {
-        Key = QChar();
-    } else if (Key == QChar(Enter)) {
-        // A number nobody can be given (none, or 0) is not confirmed: the reader keeps waiting for one.
-        if (focusWidget() == ERnumber) {
-            if (IsCompetitorNumberGiven(ERnumber->text())) {
-                // The flag stands outside a cycle too: the next cycle clears it at its start.
-                ERnumY->setText(QStringLiteral("1"));
-                readerCycle_->confirm(ERnumber->text());
-            }
-            else if (readerCycle_->waitingForNumber())
-                showNumberNeeded();
-        }
-        Key = QChar();
-    }
-}
-
 namespace {
 
 // A tap, click or key: what can start an operation, unlike the pointer entering or moving.
@@ -283,7 +260,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
             if (!keyEvent->text().isEmpty())
                 key = keyEvent->text().at(0);
             else if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
-                key = QChar(Enter);
+                key = QChar(u'\r'); // Enter, as a keyboard types it
             if (!key.isNull()) {
                 FormKeyPress(this, key);
                 if (key.isNull())
@@ -297,36 +274,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 void TForm1::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     FormResize(this);
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape) {
-        if (ButtonPanel *back = wayBack(); back && back->isVisible() && back->isEnabled()) {
-            back->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
-
-ButtonPanel *TForm1::wayBack() const {
-    if (Question->isVisible() || (OPquestion && OPquestion->isVisible()))
-        return nullptr; // a question takes Escape as its own "no"
-    if (ERreceiptsPage && ERreceiptsPage->isVisible())
-        return ERreceiptsPage->returnButton;
-    if (ERresultsList && ERresultsList->isVisible())
-        return ERresultsList->correction->isVisible() ? ERresultsList->correction->cancelButton
-                                                     : ERresultsList->returnButton;
-    const QWidget *page = PageControl1->currentWidget();
-    if (page == ExternalReaderPage)
-        return ERreturn;
-    if (OperationLog && page == OperationLog)
-        return OperationLog->Return;
-    if (EVchecklist && page == EVchecklist)
-        return EVchecklist->Return;
-    if (page == HardwareSetupPage && SUpanel->maximumWidth() == 1)
-        return SUadvClose; // from Advanced Settings back to the main settings
-    return nullptr;
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
@@ -404,17 +351,4 @@ void TForm1::changeEvent(QEvent *event) {
     if (event->type() == QEvent::WindowStateChange)
         WindowSizing::followWindowState(*this, {DesignClientWidth, DesignClientHeight});
     QWidget::changeEvent(event);
-}
-
-bool TForm1::focusNextPrevChild(bool next) {
-    // Tab passes over what cannot be seen: the controls of a column collapsed to 1 pixel.
-    const QWidget *start = focusWidget();
-    while (QWidget::focusNextPrevChild(next)) {
-        const QWidget *now = focusWidget();
-        if (!now || now == start || !now->visibleRegion().isEmpty())
-            return true;
-        if (!start)
-            start = now;
-    }
-    return false;
 }

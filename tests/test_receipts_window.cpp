@@ -79,7 +79,10 @@ TEST_F(ReceiptsWindow, APrinterSetOnThePageIsKeptAndEachReadoutPrintsItsJudgedSl
     EXPECT_TRUE(page.paperButtons[0]->Caption().startsWith(QStringLiteral("\u2713")));
     EXPECT_TRUE(page.afterEachReadout->isChecked());
     EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->currentIndex()), QStringLiteral("Receipts"));
-    ASSERT_TRUE(tap(page.returnButton));
+    pressKey(Qt::Key_Escape); // as its "Return"
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->ExternalReaderPage);
+    EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->currentIndex()), QStringLiteral("External reader mode"));
 }
 
 TEST_F(ReceiptsWindow, PrintReceiptPrintsTheChosenResultAgain) {

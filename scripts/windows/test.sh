@@ -102,7 +102,9 @@ trap 'stop_test_sessions' EXIT
 
 # 2. The test suite under Wine, without a display; a debug build, as on Linux.
 step=$(date +%s)
-k7_cross_build build-win64-test Debug -DK7_TESTS=ON -DK7_BENCH=OFF -DK7_WERROR=ON \
+# Without debug information (-g0): nothing reads it under Wine, and it is most of what each object and
+# program holds (a test program of 88 MB with it), which the compiler writes and the linker reads.
+k7_cross_build build-win64-test Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DK7_TESTS=ON -DK7_BENCH=OFF -DK7_WERROR=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh"
 echo "test suite cross-built in $(seconds_since "$step") s"
 left_out=("${linux_only[@]}" "${open_under_wine[@]}")
