@@ -42,32 +42,16 @@ std::vector<CourseControl> controlsFromText(const QString &text) {
 
 } // namespace
 
-EventCourses::EventCourses(Database &database) : database_(database) {
-    if (!database_.isOpen()) {
-        error_ = database_.error();
-        return;
-    }
-    if (database_.isReadOnly()) { // read as it is: a missing table reads as no course
-        ready_ = true;
-        return;
-    }
-    QSqlQuery query(database_.connection());
-    ready_ = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS courses ("
+EventCourses::EventCourses(Database &database)
+    : KeptTables(database, {QStringLiteral("courses"), SchemaVersion,
+                            {QStringLiteral("CREATE TABLE IF NOT EXISTS courses ("
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
-                                       "controls TEXT NOT NULL)")) &&
-             query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS course_assignments ("
+                                       "controls TEXT NOT NULL)"),
+                             QStringLiteral("CREATE TABLE IF NOT EXISTS course_assignments ("
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, class_id TEXT NOT NULL, "
                                        "class_name TEXT NOT NULL, bib TEXT NOT NULL, entry_id TEXT NOT NULL, "
-                                       "course_name TEXT NOT NULL)")) &&
-             Database::keepSchemaVersion(query, QStringLiteral("courses"), SchemaVersion);
-    if (!ready_)
-        fail(QStringLiteral("the courses cannot be kept"), query.lastError().text());
-}
-
-bool EventCourses::fail(const QString &what, const QString &why) const {
-    error_ = QStringLiteral("%1 (%2)").arg(what, why);
-    return false;
-}
+                                       "course_name TEXT NOT NULL)")},
+                            QStringLiteral("the courses cannot be kept")}) {}
 
 bool EventCourses::replace(const std::vector<EventCourse> &courses, const std::vector<CourseAssignment> &assignments) {
     if (!ready_)

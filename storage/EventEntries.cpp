@@ -16,33 +16,17 @@ const QLatin1Char NumberSeparator('\x1f');
 
 } // namespace
 
-EventEntries::EventEntries(Database &database) : database_(database) {
-    if (!database_.isOpen()) {
-        error_ = database_.error();
-        return;
-    }
-    if (database_.isReadOnly()) { // read as it is: a missing table reads as no entry
-        ready_ = true;
-        return;
-    }
-    QSqlQuery query(database_.connection());
-    ready_ = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries ("
+EventEntries::EventEntries(Database &database)
+    : KeptTables(database, {QStringLiteral("entries"), SchemaVersion,
+                            {QStringLiteral("CREATE TABLE IF NOT EXISTS entries ("
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, given TEXT NOT NULL, "
                                        "family TEXT NOT NULL, organisation TEXT NOT NULL, class_id TEXT NOT NULL, "
                                        "class_name TEXT NOT NULL, numbers TEXT NOT NULL, bib TEXT NOT NULL, "
-                                       "entry_id TEXT NOT NULL, person_id TEXT NOT NULL, start TEXT NOT NULL)")) &&
-             query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries_import ("
+                                       "entry_id TEXT NOT NULL, person_id TEXT NOT NULL, start TEXT NOT NULL)"),
+                             QStringLiteral("CREATE TABLE IF NOT EXISTS entries_import ("
                                        "row_key INTEGER PRIMARY KEY CHECK (row_key = 1), event_name TEXT NOT NULL, "
-                                       "imported_at TEXT NOT NULL)")) &&
-             Database::keepSchemaVersion(query, QStringLiteral("entries"), SchemaVersion);
-    if (!ready_)
-        fail(QStringLiteral("the entries cannot be kept"), query.lastError().text());
-}
-
-bool EventEntries::fail(const QString &what, const QString &why) const {
-    error_ = QStringLiteral("%1 (%2)").arg(what, why);
-    return false;
-}
+                                       "imported_at TEXT NOT NULL)")},
+                            QStringLiteral("the entries cannot be kept")}) {}
 
 bool EventEntries::replace(const QString &eventName, const std::vector<EventEntry> &entries,
                            const QDateTime &importedAt) {

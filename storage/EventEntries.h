@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/KeptTables.h"
+
 #include "model/EventEntry.h"
 
 #include <QDateTime>
@@ -12,12 +14,9 @@ class Database;
 // The entries of the event (from a start or entry list), kept in the local database. An import replaces
 // them whole, in one transaction. Runs on an open Database; when a statement fails, the call says so and
 // error() tells why.
-class EventEntries {
+class EventEntries : public KeptTables {
 public:
     explicit EventEntries(Database &database);
-
-    bool isReady() const { return ready_; }
-    QString error() const { return error_; }
 
     // Replaces the entries with those of a list of `eventName` imported at `importedAt`.
     bool replace(const QString &eventName, const std::vector<EventEntry> &entries, const QDateTime &importedAt);
@@ -28,11 +27,4 @@ public:
     QString eventName() const;
     // When the entries were imported; invalid when none were.
     QDateTime importedAt() const;
-
-private:
-    bool fail(const QString &what, const QString &why) const;
-
-    Database &database_;
-    bool ready_ = false;
-    mutable QString error_;
 };

@@ -20,32 +20,16 @@ StationRole roleFromName(const QString &name) {
 
 } // namespace
 
-EventStations::EventStations(Database &database) : database_(database) {
-    if (!database_.isOpen()) {
-        error_ = database_.error();
-        return;
-    }
-    if (database_.isReadOnly()) { // read as it is: a missing table reads as no station
-        ready_ = true;
-        return;
-    }
-    QSqlQuery query(database_.connection());
-    ready_ = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS event_stations ("
+EventStations::EventStations(Database &database)
+    : KeptTables(database, {QStringLiteral("event"), SchemaVersion,
+                            {QStringLiteral("CREATE TABLE IF NOT EXISTS event_stations ("
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, "
                                        "number INTEGER NOT NULL, control_id TEXT NOT NULL, "
-                                       "unit_id TEXT NOT NULL, problem TEXT NOT NULL)")) &&
-             query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS event ("
+                                       "unit_id TEXT NOT NULL, problem TEXT NOT NULL)"),
+                             QStringLiteral("CREATE TABLE IF NOT EXISTS event ("
                                        "row_key INTEGER PRIMARY KEY CHECK (row_key = 1), name TEXT NOT NULL, "
-                                       "date TEXT NOT NULL, imported_at TEXT NOT NULL)")) &&
-             Database::keepSchemaVersion(query, QStringLiteral("event"), SchemaVersion);
-    if (!ready_)
-        fail(QStringLiteral("the event's stations cannot be kept"), query.lastError().text());
-}
-
-bool EventStations::fail(const QString &what, const QString &why) const {
-    error_ = QStringLiteral("%1 (%2)").arg(what, why);
-    return false;
-}
+                                       "date TEXT NOT NULL, imported_at TEXT NOT NULL)")},
+                            QStringLiteral("the event's stations cannot be kept")}) {}
 
 // A null QString binds as NULL; the text columns take it as ''.
 bool EventStations::insert(const EventStation &station) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/KeptTables.h"
+
 #include "model/EventStation.h"
 
 #include <QDateTime>
@@ -12,12 +14,9 @@ class Database;
 // The stations of the imported course and the event they belong to, kept in the local database. An import
 // replaces the list whole, in one transaction. Runs on an open Database; when a statement fails, the call
 // says so and error() tells why.
-class EventStations {
+class EventStations : public KeptTables {
 public:
     explicit EventStations(Database &database);
-
-    bool isReady() const { return ready_; }
-    QString error() const { return error_; }
 
     // Replaces the list and the event with those of a course imported at `importedAt`.
     bool replace(const EventInfo &event, const std::vector<EventStation> &stations, const QDateTime &importedAt);
@@ -33,10 +32,5 @@ public:
     QDateTime importedAt() const;
 
 private:
-    bool fail(const QString &what, const QString &why) const;
     bool insert(const EventStation &station);
-
-    Database &database_;
-    bool ready_ = false;
-    mutable QString error_;
 };

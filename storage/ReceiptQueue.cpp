@@ -28,31 +28,19 @@ QueuedSlip slipFromRow(const QSqlQuery &query) {
 
 } // namespace
 
-ReceiptQueue::ReceiptQueue(Database &database, int limit) : database_(database), limit_(qMax(1, limit)) {
-    if (!database_.isOpen()) {
-        error_ = database_.error();
-        return;
-    }
-    QSqlQuery query(database_.connection());
-    // readout_key: the readout a slip was printed for after its confirmation; NULL for a slip asked for again.
-    ready_ = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS receipt_slips ("
+// readout_key: the readout a slip was printed for after its confirmation; NULL for a slip asked for again.
+ReceiptQueue::ReceiptQueue(Database &database, int limit)
+    : KeptTables(database, {QStringLiteral("receipts"), SchemaVersion,
+                            {QStringLiteral("CREATE TABLE IF NOT EXISTS receipt_slips ("
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, result_id INTEGER NOT NULL, "
                                        "readout_key TEXT, content TEXT NOT NULL, state INTEGER NOT NULL, "
                                        "queued_at TEXT NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, "
-                                       "last_error TEXT NOT NULL DEFAULT '', printed_at TEXT NOT NULL DEFAULT '')")) &&
-             query.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS receipt_slips_readout "
-                                       "ON receipt_slips (readout_key) WHERE readout_key IS NOT NULL")) &&
-             query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS receipt_slips_waiting "
-                                       "ON receipt_slips (state, id)")) &&
-             Database::keepSchemaVersion(query, QStringLiteral("receipts"), SchemaVersion);
-    if (!ready_)
-        fail(QStringLiteral("the receipt queue cannot be kept"), query.lastError().text());
-}
-
-bool ReceiptQueue::fail(const QString &what, const QString &why) const {
-    error_ = QStringLiteral("%1 (%2)").arg(what, why);
-    return false;
-}
+                                       "last_error TEXT NOT NULL DEFAULT '', printed_at TEXT NOT NULL DEFAULT '')"),
+                             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS receipt_slips_readout "
+                                       "ON receipt_slips (readout_key) WHERE readout_key IS NOT NULL"),
+                             QStringLiteral("CREATE INDEX IF NOT EXISTS receipt_slips_waiting "
+                                       "ON receipt_slips (state, id)")},
+                            QStringLiteral("the receipt queue cannot be kept"), false}), limit_(qMax(1, limit)) {}
 
 ReceiptQueue::Added ReceiptQueue::add(qint64 resultId, const QString &readoutKey, const QString &content,
                                       const QDateTime &at) {

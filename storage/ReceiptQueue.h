@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/KeptTables.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,14 +25,12 @@ struct QueuedSlip {
 // text is not). The waiting slips are bounded: beyond the limit the oldest are dropped. Runs on an open
 // Database; when a statement fails, the call says so and error() tells why. Its commits do not wait for
 // the disk: a slip lost in a power cut costs less than a reader cycle kept waiting.
-class ReceiptQueue {
+class ReceiptQueue : public KeptTables {
 public:
     static constexpr int DefaultLimit = 100;
 
     explicit ReceiptQueue(Database &database, int limit = DefaultLimit);
 
-    bool isReady() const { return ready_; }
-    QString error() const { return error_; }
     int limit() const { return limit_; }
 
     struct Added {
@@ -56,11 +56,7 @@ public:
     int dropWaiting();
 
 private:
-    bool fail(const QString &what, const QString &why) const;
     int dropBeyondLimit();
 
-    Database &database_;
     int limit_;
-    bool ready_ = false;
-    mutable QString error_;
 };
