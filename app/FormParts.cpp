@@ -37,6 +37,13 @@ ButtonPanel *buttonPanel(QWidget *parent, const char *name, const QString &capti
     return panel;
 }
 
+ButtonPanel *pageButton(QWidget *parent, const char *name, const QString &caption) {
+    auto *panel = buttonPanel(parent, name, caption, false);
+    panel->setFont(FormStyle::font(Arial, 22));
+    panel->setFixedHeight(56);
+    return panel;
+}
+
 ColumnPanel *columnPanel(QWidget *parent, const char *name, const QString &caption) {
     auto *panel = new ColumnPanel(caption, parent);
     panel->setObjectName(QString::fromLatin1(name));

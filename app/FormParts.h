@@ -29,6 +29,8 @@ inline const QString Tahoma = QStringLiteral("Tahoma");
 QMargins buttonMargins(int above = 5, int below = 5);
 QVBoxLayout *columnLayout(QWidget *column);
 ButtonPanel *buttonPanel(QWidget *parent, const char *name, const QString &caption, bool leftJustified);
+// A button of a page that lies over the reader page (results list, receipts): 56 high, its caption at 22 px.
+ButtonPanel *pageButton(QWidget *parent, const char *name, const QString &caption);
 ColumnPanel *columnPanel(QWidget *parent, const char *name, const QString &caption);
 QLineEdit *edit(QWidget *parent, const char *name, const QString &text = {});
 // A number typed on a keypad: digits only, and a tap selects it whole for the next number.

@@ -1,5 +1,6 @@
 #include "app/ReceiptsPage.h"
 
+#include "app/FormParts.h"
 #include "app/ReceiptsBinding.h"
 #include "receipts/SlipContent.h"
 #include "widgets/ElidedLine.h"
@@ -16,22 +17,13 @@
 
 namespace {
 
-constexpr int ButtonHeight = 56;
 constexpr int ControlHeight = 44;
-const QString Arial = QStringLiteral("Arial");
-const QString Tahoma = QStringLiteral("Tahoma");
+using FormParts::Arial;
+using FormParts::Tahoma;
 const QColor ChosenColor(0, 110, 60);
 const QColor AlarmColor(192, 0, 0);
 
 const SlipWidth PaperWidths[3] = {SlipWidth::Mm58Columns32, SlipWidth::Mm80Columns42, SlipWidth::Mm80Columns48};
-
-ButtonPanel *button(QWidget *parent, const char *name, const QString &caption, int height = ButtonHeight) {
-    auto *panel = new ButtonPanel(caption, parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFont(FormStyle::font(Arial, 22));
-    panel->setFixedHeight(height);
-    return panel;
-}
 
 ElidedLine *line(QWidget *parent, const char *name, int size) {
     auto *l = new ElidedLine(parent);
@@ -98,8 +90,9 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
     paperRow->setSpacing(10);
     const char *paperNames[3] = {"RCpaper58", "RCpaper80x42", "RCpaper80x48"};
     for (int i = 0; i < 3; ++i) {
-        paperButtons[i] = button(this, paperNames[i], paperCaption(PaperWidths[i]), ControlHeight + 6);
+        paperButtons[i] = FormParts::pageButton(this, paperNames[i], paperCaption(PaperWidths[i]));
         paperButtons[i]->setFont(FormStyle::font(Arial, 19));
+        paperButtons[i]->setFixedHeight(ControlHeight + 6);
         paperRow->addWidget(paperButtons[i]);
         connect(paperButtons[i], &ButtonPanel::clicked, this, [this, i] { choosePaper(i); });
     }
@@ -134,10 +127,10 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    testButton = button(this, "RCtest", QStringLiteral("Print test slip"));
-    printWaitingButton = button(this, "RCprintWaiting", QStringLiteral("Print waiting now"));
-    dropWaitingButton = button(this, "RCdropWaiting", QStringLiteral("Drop waiting"));
-    returnButton = button(this, "RCreturn", QStringLiteral("Return"));
+    testButton = FormParts::pageButton(this, "RCtest", QStringLiteral("Print test slip"));
+    printWaitingButton = FormParts::pageButton(this, "RCprintWaiting", QStringLiteral("Print waiting now"));
+    dropWaitingButton = FormParts::pageButton(this, "RCdropWaiting", QStringLiteral("Drop waiting"));
+    returnButton = FormParts::pageButton(this, "RCreturn", QStringLiteral("Return"));
     returnButton->setRaised(true);
     for (ButtonPanel *b : {testButton, printWaitingButton, dropWaitingButton, returnButton})
         buttons->addWidget(b);

@@ -1,6 +1,7 @@
 #include "app/ResultsListPage.h"
 
 #include "app/CardExport.h"
+#include "app/FormParts.h"
 #include "app/ExportProgress.h"
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr int RowHeight = 44;
-constexpr int ButtonHeight = 56;
-
-ButtonPanel *button(QWidget *parent, const char *name, const QString &caption) {
-    auto *panel = new ButtonPanel(caption, parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFont(FormStyle::font(QStringLiteral("Arial"), 22));
-    panel->setFixedHeight(ButtonHeight);
-    return panel;
-}
 
 } // namespace
 
@@ -114,18 +106,18 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     message->setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
     message->setWordWrap(true);
     messageRow->addWidget(message, 1);
-    printButton = button(this, "ERresultsPrint", QStringLiteral("Print receipt"));
+    printButton = FormParts::pageButton(this, "ERresultsPrint", QStringLiteral("Print receipt"));
     printButton->setFixedWidth(220);
     messageRow->addWidget(printButton);
     column->addLayout(messageRow);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    sendAgainButton = button(this, "ERresultsSendAgain", QStringLiteral("Send again"));
-    sendAllButton = button(this, "ERresultsSendAll", QStringLiteral("Send all unsent"));
-    correctButton = button(this, "ERresultsCorrect", QStringLiteral("Correct number"));
-    exportButton = button(this, "ERresultsExport", QStringLiteral("Export"));
-    returnButton = button(this, "ERresultsReturn", QStringLiteral("Return"));
+    sendAgainButton = FormParts::pageButton(this, "ERresultsSendAgain", QStringLiteral("Send again"));
+    sendAllButton = FormParts::pageButton(this, "ERresultsSendAll", QStringLiteral("Send all unsent"));
+    correctButton = FormParts::pageButton(this, "ERresultsCorrect", QStringLiteral("Correct number"));
+    exportButton = FormParts::pageButton(this, "ERresultsExport", QStringLiteral("Export"));
+    returnButton = FormParts::pageButton(this, "ERresultsReturn", QStringLiteral("Return"));
     returnButton->setRaised(true);
     for (ButtonPanel *b : {sendAgainButton, sendAllButton, correctButton, exportButton, returnButton})
         buttons->addWidget(b);
