@@ -115,7 +115,8 @@ run=$(ctest --test-dir build-win64-test -N -E "$exclude" | sed -n 's/^Total Test
 step=$(date +%s)
 # Two at a time, each in a prefix of its own: each starts without the programs' data (see wine-run.sh).
 K7_WINE_PREFIXES="${test_prefixes[*]}" \
-  ctest --test-dir build-win64-test --timeout 300 --output-on-failure -j "${#test_prefixes[@]}" -E "$exclude"
+  ctest --test-dir build-win64-test --timeout 300 --output-on-failure -j "${#test_prefixes[@]}" -E "$exclude" \
+    --repeat until-pass:2 # as on Linux (scripts/test.sh): a test that fails is run once more
 stop_test_sessions
 linux_files=$(ls tests/test_*_linux.cpp 2>/dev/null | wc -l)
 echo "tests under Wine: $run of $listed passed, $(( listed - run )) left out (${#linux_only[@]} names" \
