@@ -4,6 +4,7 @@
 #include "support/Tap.h"
 
 #include "app/ResultsListPage.h"
+#include "model/TimeSource.h"
 #include "app/ResultsStatus.h"
 #include "storage/KeptSettings.h"
 #include "widgets/Panel.h"
@@ -11,6 +12,7 @@
 #include "widgets/TouchQuestion.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -126,6 +128,12 @@ const std::vector<std::string> FinishReaderFixture::ShortCourseRun = {"F1100000"
                                                                       "21101500", "F0102000"};
 
 void FinishReaderFixture::SetUp() {
+    // The runs punch from 10:00 to 10:30: a readout at 10:10 would take its later punches for the day
+    // before. The clock runs from 11:00 today, at the pace of real time, as the outbox's pauses need.
+    const QDateTime startedAt(QDate::currentDate(), QTime(11, 0));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    TimeSource::Set([startedAt, sinceStart] { return startedAt.addMSecs(sinceStart.elapsed()); });
     ReaderCycleFixture::SetUp();
     form->services().outbox().setPauses(50, 200);
     ASSERT_TRUE(KeepFinishEvent(form->services().database()));
@@ -134,6 +142,7 @@ void FinishReaderFixture::SetUp() {
 void FinishReaderFixture::TearDown() {
     form->ERtimer->stop();
     ReaderCycleFixture::TearDown();
+    TimeSource::UseSystemClock();
 }
 
 void FinishReaderFixture::readCard(const std::string &writeTime, const std::string &number,

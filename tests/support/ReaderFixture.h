@@ -65,7 +65,8 @@ protected:
 };
 
 // The reader page ready for cycles, with the hand-made finish event kept (support/FinishEvent.h): Anna Berg,
-// W21, No. 42, course Short; Bo Dahl, M21, No. 43, course Long. Results that fail are tried again soon.
+// W21, No. 42, course Short; Bo Dahl, M21, No. 43, course Long. The clock runs from 11:00 today, after every
+// punch of the runs; results that fail are tried again soon.
 class FinishReaderFixture : public ReaderCycleFixture {
 protected:
     // Start 10:00:00, 31, 32, 33, finish 10:20:00: the W21 course whole.
