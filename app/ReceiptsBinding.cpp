@@ -12,10 +12,6 @@
 
 ReceiptsBinding::ReceiptsBinding(Services &services, ReaderCycle &cycle, Judge judge, QObject *parent)
     : QObject(parent), services_(services), cycle_(cycle), judge_(std::move(judge)) {
-    if (services_.isOpen())
-        makePrinter();
-    else
-        connect(&services_, &Services::opened, this, &ReceiptsBinding::makePrinter);
     if (ResultOutbox *outbox = services_.outboxIfMade())
         bind(*outbox);
     else
@@ -57,12 +53,13 @@ bool ReceiptsBinding::apply(const ReceiptSettings &settings) {
     return KeepReceiptSettings(services_.keptSettings(), toKeep);
 }
 
-void ReceiptsBinding::makePrinter() {
-    if (printer_)
-        return;
-    printer_ = std::make_unique<ReceiptPrinter>(services_.database());
-    printer_->setSettings(keptSettings());
-    emit printerMade(*printer_);
+ReceiptPrinter &ReceiptsBinding::makePrinter() {
+    if (!printer_) {
+        printer_ = std::make_unique<ReceiptPrinter>(services_.database());
+        printer_->setSettings(keptSettings());
+        emit printerMade(*printer_);
+    }
+    return *printer_;
 }
 
 void ReceiptsBinding::bind(ResultOutbox &outbox) {
@@ -81,23 +78,19 @@ SlipContent ReceiptsBinding::slipOf(const KeptResult &result) const {
 }
 
 ReceiptPrinter::Queued ReceiptsBinding::printAgain(qint64 resultId) {
-    if (!printer_)
-        return ReceiptPrinter::Queued::Off;
     const std::optional<KeptResult> result = services_.resultsJournal().result(resultId);
     if (!result)
         return ReceiptPrinter::Queued::NotKept;
-    return printer_->printAgain(resultId, slipOf(*result));
+    return makePrinter().printAgain(resultId, slipOf(*result));
 }
 
 ReceiptPrinter::Queued ReceiptsBinding::printTestSlip() {
-    if (!printer_)
-        return ReceiptPrinter::Queued::Off;
     const EventInfo event = EventStations(services_.database()).event();
     SlipContent slip;
     slip.eventName = event.name;
     slip.eventDate = event.date.isValid() ? event.date : TimeSource::Now().date();
     slip.name = QStringLiteral("Test slip");
-    return printer_->printAgain(0, slip);
+    return makePrinter().printAgain(0, slip);
 }
 
 QString ReceiptsBinding::queuedText(ReceiptPrinter::Queued queued, const QString &done) const {

@@ -18,8 +18,8 @@ struct Verdict;
 
 // The receipts of a run: the printer with the kept settings (the command line's destination in place of
 // the kept one, for this run only), a slip after each confirmed readout, the finish's verdict laid over
-// each slip. The printer is made once the database is open (never before the window's first frame), and
-// bound to the readouts once the outbox is made.
+// each slip. The printer (and its thread) is made at its first need: the receipts page, a print asked for,
+// or the outbox, whose readouts it is then bound to; never at start.
 class ReceiptsBinding : public QObject {
     Q_OBJECT
 public:
@@ -33,8 +33,10 @@ public:
     void setDestinationForRun(const ReceiptDestination &destination);
     bool destinationIsForRun() const { return destinationForRun_.has_value(); }
 
-    // Null until the database is open.
+    // Null until first needed.
     ReceiptPrinter *printer() const { return printer_.get(); }
+    // The printer, made now if it was not; the database is opened for it.
+    ReceiptPrinter &makePrinter();
     // The settings in use: the printer's, else the kept ones (with the run's destination).
     ReceiptSettings settings() const;
     // Uses `settings` from now on and keeps them for the next run (a destination given for this run
@@ -55,7 +57,6 @@ signals:
     void printerMade(ReceiptPrinter &printer);
 
 private:
-    void makePrinter();
     void bind(ResultOutbox &outbox);
     ReceiptSettings keptSettings() const;
 

@@ -21,7 +21,7 @@ void TForm1::bindReceipts() {
         connect(&printer, &ReceiptPrinter::waitingChanged, this, &TForm1::showResultsState);
     });
     connect(ERreceipts, &ButtonPanel::clicked, this, [this] {
-        openStorage();
+        receipts_->makePrinter();
         receiptsPage().open();
     });
 }

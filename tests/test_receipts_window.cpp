@@ -35,12 +35,16 @@ protected:
         return *form->ERreceiptsPage;
     }
 
-    // Sets the printer on the receipts page as the operator does, the paper at 58 mm, and returns to the
-    // reader page with the reader started.
-    void setPrinter(const QString &destination) {
+    // Sets the printer on the receipts page as the operator does, the paper at 58 mm (and, unless
+    // `afterEachReadout`, no receipt after each readout), and returns to the reader page with the reader
+    // started.
+    void setPrinter(const QString &destination, bool afterEachReadout = true) {
         ReceiptsPage &page = openReceipts();
         ASSERT_TRUE(typeInto(page.destination, destination));
         ASSERT_TRUE(tap(page.paperButtons[0]));
+        if (!afterEachReadout) {
+            ASSERT_TRUE(tap(page.afterEachReadout));
+        }
         ASSERT_TRUE(tap(page.returnButton));
         ASSERT_FALSE(page.isVisible());
         ASSERT_TRUE(typeInto(form->ERpassword, QStringLiteral("pw")));
@@ -85,11 +89,12 @@ TEST_F(ReceiptsWindow, APrinterSetOnThePageIsKeptAndEachReadoutPrintsItsJudgedSl
     EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->currentIndex()), QStringLiteral("External reader mode"));
 }
 
-TEST_F(ReceiptsWindow, PrintReceiptPrintsTheChosenResultAgain) {
+// Without a receipt after each readout a readout prints nothing; "Print receipt" prints the chosen one.
+TEST_F(ReceiptsWindow, PrintReceiptPrintsTheChosenResultWhenReadoutsPrintNothing) {
     LoopbackPrinter lp;
-    setPrinter(lp.address());
+    setPrinter(lp.address(), false);
+    EXPECT_FALSE(LoadReceiptSettings(form->services().keptSettings()).afterEachReadout);
     readCard("00100000", "2A000000");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lp.slips().size() == 1; }, 10000));
     ASSERT_TRUE(waitForRequests(1));
 
     ResultsListPage &list = openResultsList();
@@ -98,9 +103,12 @@ TEST_F(ReceiptsWindow, PrintReceiptPrintsTheChosenResultAgain) {
     chooseResult(0);
     ASSERT_TRUE(tap(list.printButton));
     EXPECT_EQ(list.message->text(), QStringLiteral("Receipt queued for printing"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lp.slips().size() == 2; }, 10000));
-    EXPECT_TRUE(lp.slips().at(1).contains("Anna Berg\n"));
-    EXPECT_TRUE(lp.slips().at(1).contains("Result  OK\n"));
+    // The printer prints one slip at a time, oldest first: a slip of the readout would have come first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printer().waitingCount() == 0 && !printer().printing(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lp.slips().size() >= 1; }, 5000));
+    ASSERT_EQ(lp.slips().size(), 1);
+    EXPECT_TRUE(lp.slips().front().contains("Anna Berg\n"));
+    EXPECT_TRUE(lp.slips().front().contains("Result  OK\n"));
 }
 
 TEST_F(ReceiptsWindow, APrinterThatIsOffIsToldOnTheResultsLineWhileTheReaderGoesOn) {
