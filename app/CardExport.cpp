@@ -1,7 +1,6 @@
 // "Copy to clipboard" and "Save to file" of the Check Units panel. The export does not touch the station;
 // it works on whatever the grid holds.
 #include "app/CardExport.h"
-#include "model/Counted.h"
 
 #include "app/Application.h"
 #include "widgets/OutcomeLine.h"
@@ -12,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,7 +38,7 @@ QString PunchListText(const QStringList &lines) {
 QString WriteFileAtomically(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot create file \"%1\". %2")
+        return QCoreApplication::translate("CardExport", "Cannot create file \"%1\". %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }
@@ -96,16 +96,20 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
     Memo2->selectAll();
     const QString text = PunchListText(lines);
 
-    const QString punches = Counted(lines.size(), QStringLiteral("punch"), QStringLiteral("punches"));
+    const qsizetype punches = lines.size();
     if (Sender == CopyCUgrid) {
         QGuiApplication::clipboard()->setText(text);
-        OPoutcome->showSucceeded(punches + QStringLiteral(" copied to the clipboard"));
+        OPoutcome->showSucceeded((punches == 1 ? tr("%1 punch copied to the clipboard")
+                                               : tr("%1 punches copied to the clipboard"))
+                                     .arg(punches));
         return;
     }
+    const QString filter = tr("Text files (*.txt)");
     if (!SaveDialog2)
         // The punch list: text files, suffix txt, and no question when a file is replaced.
-        SaveDialog2 = NewSaveDialog(this, QStringLiteral("SaveDialog2"), QStringLiteral("Text files (*.txt)"),
-                                    QStringLiteral("txt"), false);
+        SaveDialog2 = NewSaveDialog(this, QStringLiteral("SaveDialog2"), filter, QStringLiteral("txt"), false);
+    else if (SaveDialog2->nameFilters() != QStringList{filter})
+        SaveDialog2->setNameFilter(filter); // the language changed since it was made
     if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
         return;
     const QString path = QFileInfo(SaveDialog2->selectedFiles().constFirst()).absoluteFilePath();
@@ -114,6 +118,8 @@ void TForm1::CopyCUgridClick(QObject *Sender) {
         Application::ShowException(error);
         return;
     }
-    OPoutcome->showSucceeded(punches + QStringLiteral(" saved to ") + QDir::toNativeSeparators(path));
+    OPoutcome->showSucceeded((punches == 1 ? tr("%1 punch saved to %2") : tr("%1 punches saved to %2"))
+                                 .arg(punches)
+                                 .arg(QDir::toNativeSeparators(path)));
     OpenInEditor(path);
 }

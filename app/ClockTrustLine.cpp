@@ -97,11 +97,11 @@ void ClockTrustLine::show() {
 }
 
 void ClockTrustLine::moved(qint64 moveMs, const QDateTime &at) {
-    moveText_ = PcClockMoveText(moveMs, at);
+    moveText_ = PcClockMoveText(moveMs, at, Wording::shown());
     moveRecordId_.reset();
     // Kept before anything else: the checklist finds the stations programmed before it there.
     if (OperationJournal *journal = form_.services().journalInUse();
-        journal && journal->recordClockMove(moveMs, at, moveText_))
+        journal && journal->recordClockMove(moveMs, at, PcClockMoveText(moveMs, at)))
         moveRecordId_ = LatestClockMoveId(*journal);
     programmedTimer_.start();
     show();

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/DataFolderOption.h"
 #include "app/EventCommandLine.h"
+#include "app/Language.h"
 #include "app/Startup.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ const Option Options[] = {
      "application-data folder.",
      Use::Window},
     {FullScreenOption, nullptr, "Show the main window full screen.", Use::Window},
+    {LanguageOption, "CODE",
+     "Speak this language in this run (en, de, sv, nb, cs, fr, ru) instead of the one chosen on the Advanced "
+     "Settings column or, without a choice, the system's.",
+     Use::Window},
     {ReceiptPrinterOption, "DEST",
      "Print the receipts of this run at DEST: tcp://host:port, a printer's device file, a folder for PDF "
      "files, a printer's name (raw:NAME: raw through the Windows spooler), or off.",
@@ -140,6 +145,12 @@ CommandLine::CommandLine(Program program, const QStringList &arguments) : progra
                 refusal_ = QStringLiteral("Missing value after '%1'.").arg(option.name);
                 return;
             }
+    }
+    if (const QString language = value(LanguageOption); !language.isEmpty() && !Language::isKnown(language)) {
+        QStringList codes;
+        for (const Language::Choice &choice : Language::choices())
+            codes << choice.code;
+        refusal_ = QStringLiteral("'%1' is no language of the program: %2.").arg(language, codes.join(QStringLiteral(", ")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/ExportProgress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -29,8 +30,8 @@ QString ExportWithProgress(QWidget *parent, const ExportSource &source, const QS
         });
     }));
 
-    QProgressDialog progress(QStringLiteral("Exporting to %1").arg(filePath), QStringLiteral("Cancel"), 0, 0,
-                             parent);
+    QProgressDialog progress(QCoreApplication::translate("ExportProgress", "Exporting to %1").arg(filePath),
+                             QCoreApplication::translate("ExportProgress", "Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("ExportProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);

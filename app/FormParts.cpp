@@ -1,5 +1,7 @@
 #include "app/FormParts.h"
 
+#include "widgets/UiText.h"
+
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
 #include "widgets/PanelCheckBox.h"
@@ -30,22 +32,24 @@ QVBoxLayout *columnLayout(QWidget *column) {
     return layout;
 }
 
-ButtonPanel *buttonPanel(QWidget *parent, const char *name, const QString &caption, bool leftJustified) {
-    auto *panel = new ButtonPanel(caption, parent);
+ButtonPanel *buttonPanel(QWidget *parent, const char *name, const UiText &caption, bool leftJustified) {
+    auto *panel = new ButtonPanel(QString(), parent);
+    UiTexts::setText(panel, caption);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setCaptionAlignment(leftJustified ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
     return panel;
 }
 
-ButtonPanel *pageButton(QWidget *parent, const char *name, const QString &caption) {
+ButtonPanel *pageButton(QWidget *parent, const char *name, const UiText &caption) {
     auto *panel = buttonPanel(parent, name, caption, false);
     panel->setFont(FormStyle::font(Arial, 22));
     panel->setFixedHeight(56);
     return panel;
 }
 
-ColumnPanel *columnPanel(QWidget *parent, const char *name, const QString &caption) {
-    auto *panel = new ColumnPanel(caption, parent);
+ColumnPanel *columnPanel(QWidget *parent, const char *name, const UiText &caption) {
+    auto *panel = new ColumnPanel(QString(), parent);
+    UiTexts::setText(panel, caption);
     panel->setObjectName(QString::fromLatin1(name));
     return panel;
 }
@@ -70,31 +74,39 @@ QLineEdit *bigNumberEdit(QWidget *parent, const char *name, const QString &text)
     return e;
 }
 
-QCheckBox *whiteCheckBox(QWidget *parent, const char *name, const QString &caption) {
-    auto *box = new PanelCheckBox(caption, parent);
+QCheckBox *whiteCheckBox(QWidget *parent, const char *name, const UiText &caption) {
+    auto *box = new PanelCheckBox(QString(), parent);
+    UiTexts::setText(box, caption);
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(true);
     box->setFont(FormStyle::font(Arial, 13));
     return box;
 }
 
-QPlainTextEdit *hiddenMemo(QWidget *parent, const char *name, const QStringList &lines) {
+QPlainTextEdit *hiddenMemo(QWidget *parent, const char *name, const std::vector<UiText> &lines) {
     auto *memo = new QPlainTextEdit(parent);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setPlainText(QString(std::max<qsizetype>(0, qsizetype(lines.size()) - 1), QLatin1Char('\n')));
+    for (int i = 0; i < int(lines.size()); ++i)
+        UiTexts::bind(memo, lines[size_t(i)], [memo, i](const QString &line) {
+            QStringList shown = memo->toPlainText().split(QLatin1Char('\n'));
+            shown[i] = line;
+            memo->setPlainText(shown.join(QLatin1Char('\n')));
+        });
     memo->setVisible(false);
     return memo;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &caption) {
-    auto *l = new QLabel(caption, parent);
+QLabel *label(QWidget *parent, const char *name, const UiText &caption) {
+    auto *l = new QLabel(parent);
+    UiTexts::setText(l, caption);
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
 QLabel *noticeLine(QWidget *parent, const char *name) {
-    auto *line = label(parent, name, QString());
+    auto *line = label(parent, name, UiText{});
     line->setFont(FormStyle::font(Arial, 15, true));
     line->setWordWrap(true);
     return line;
@@ -122,10 +134,10 @@ StringGrid *resultGrid(QWidget *parent, const char *name) {
     return grid;
 }
 
-QToolButton *speedButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w) {
+QToolButton *speedButton(QWidget *parent, const char *name, const UiText &caption, int x, int y, int w) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
+    UiTexts::setText(b, caption);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(x, y, w, 33);
     return b;

@@ -3,6 +3,7 @@
 #include "widgets/FormStyle.h"
 #include "widgets/NumPad.h"
 #include "widgets/Panel.h"
+#include "widgets/UiText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +16,9 @@ namespace {
 constexpr int ButtonHeight = 70;
 constexpr int KeypadWidth = 260;
 
-ButtonPanel *bigButton(QWidget *parent, const char *name, const QString &caption) {
-    auto *button = new ButtonPanel(caption, parent);
+ButtonPanel *bigButton(QWidget *parent, const char *name, const UiText &caption) {
+    auto *button = new ButtonPanel(QString(), parent);
+    UiTexts::setText(button, caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setRaised(true);
     button->setFont(FormStyle::font(QStringLiteral("Arial"), 26));
@@ -50,8 +52,8 @@ NumberCorrectionPanel::NumberCorrectionPanel(QWidget *list) : Overlay(list) {
     left->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(20);
-    saveButton = bigButton(this, "ERresultsCorrectionSave", QStringLiteral("Save"));
-    cancelButton = bigButton(this, "ERresultsCorrectionCancel", QStringLiteral("Cancel"));
+    saveButton = bigButton(this, "ERresultsCorrectionSave", UI_TEXT("Save"));
+    cancelButton = bigButton(this, "ERresultsCorrectionCancel", UI_TEXT("Cancel"));
     buttons->addWidget(saveButton);
     buttons->addWidget(cancelButton);
     left->addLayout(buttons);
@@ -72,8 +74,8 @@ void NumberCorrectionPanel::open(qint64 id, const QString &readAt, const QString
                                  const QString &current) {
     id_ = id;
     about->setText(numberAsRead.isEmpty()
-                       ? QStringLiteral("Number for the card read at %1 (read without a number)").arg(readAt)
-                       : QStringLiteral("Number for the card read at %1 (read as %2)").arg(readAt, numberAsRead));
+                       ? tr("Number for the card read at %1 (read without a number)").arg(readAt)
+                       : tr("Number for the card read at %1 (read as %2)").arg(readAt, numberAsRead));
     number->setText(current);
     number->selectAll();
     cover();

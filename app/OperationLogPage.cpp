@@ -3,11 +3,13 @@
 
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
+#include "widgets/UiText.h"
 #include "app/CardExport.h"
 #include "app/ExportProgress.h"
 #include "model/OperationOutcome.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,12 +23,6 @@ namespace {
 
 constexpr int RowHeight = 36;     // a row can be tapped
 constexpr int ControlHeight = 50; // as the button panels
-
-const QStringList Headers = {QStringLiteral("Started"),    QStringLiteral("Operation"),
-                             QStringLiteral("Role"),       QStringLiteral("Control"),
-                             QStringLiteral("Target time"), QStringLiteral("Competitor"),
-                             QStringLiteral("Outcome"),    QStringLiteral("Reason"),
-                             QStringLiteral("ms")};
 
 const Operation NamedOperations[] = {
     Operation::SetUnit,      Operation::CardCheck,     Operation::NumberWrite,       Operation::CardFormat,
@@ -42,11 +38,36 @@ QComboBox *touchCombo(QWidget *parent, const char *name) {
     return combo;
 }
 
-ButtonPanel *pagePanel(QWidget *parent, const char *name, const QString &caption) {
-    auto *panel = new ButtonPanel(caption, parent);
+ButtonPanel *pagePanel(QWidget *parent, const char *name, const UiText &caption) {
+    auto *panel = new ButtonPanel(QString(), parent);
+    UiTexts::setText(panel, caption);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setMinimumWidth(160);
     return panel;
+}
+
+// Each column's header, kept in the language shown.
+void bindHeaders(QTableWidget *table, const std::vector<UiText> &headers) {
+    table->setColumnCount(static_cast<int>(headers.size()));
+    for (int column = 0; column < static_cast<int>(headers.size()); ++column) {
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        UiTexts::bind(table, headers[static_cast<std::size_t>(column)], [table, column](const QString &shown) {
+            table->horizontalHeaderItem(column)->setText(shown);
+        });
+    }
+}
+
+// An item of a combo box, kept in the language shown.
+void bindItem(QComboBox *combo, int index, const UiText &text) {
+    UiTexts::bind(combo, text, [combo, index](const QString &shown) { combo->setItemText(index, shown); });
+}
+
+// The journal keeps an operation's name in English; the table shows it in the language chosen.
+QString shownOperation(const QString &kept) {
+    for (const Operation operation : NamedOperations)
+        if (OperationName(operation) == kept)
+            return OperationName(operation, Wording::shown());
+    return kept;
 }
 
 QString numberText(const std::optional<qint64> &n) {
@@ -58,14 +79,18 @@ QString outcomeText(const OperationRecord &r) {
     if (r.clockMoveMs) {
         const qint64 ms = *r.clockMoveMs;
         const qint64 seconds = (ms >= 0 ? ms + 500 : ms - 500) / 1000;
-        return QStringLiteral("moved %1%2 s").arg(seconds >= 0 ? QStringLiteral("+") : QString()).arg(seconds);
+        //: The PC clock moved: %1 is "+" for forward or nothing, %2 the seconds (negative for back)
+        return QCoreApplication::translate("OperationLogPage", "moved %1%2 s")
+            .arg(seconds >= 0 ? QStringLiteral("+") : QString())
+            .arg(seconds);
     }
-    return r.succeeded ? QStringLiteral("Succeeded") : QStringLiteral("Failed");
+    return r.succeeded ? QCoreApplication::translate("OperationLogPage", "Succeeded")
+                       : QCoreApplication::translate("OperationLogPage", "Failed");
 }
 
 QStringList rowTexts(const OperationRecord &r) {
     return {r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-            r.operation,
+            shownOperation(r.operation),
             r.role,
             numberText(r.controlNumber),
             r.targetTime,
@@ -83,18 +108,30 @@ OperationLogPage::OperationLogPage(QWidget *parent) : QWidget(parent) {
 
     Day = touchCombo(this, "OPday");
     Outcome = touchCombo(this, "OPresult");
-    Outcome->addItems({QStringLiteral("All outcomes"), QStringLiteral("Succeeded"), QStringLiteral("Failed")});
+    const std::vector<UiText> outcomes = {UI_TEXT("All outcomes"), UI_TEXT("Succeeded"), UI_TEXT("Failed")};
+    for (int i = 0; i < static_cast<int>(outcomes.size()); ++i) {
+        Outcome->addItem(QString());
+        bindItem(Outcome, i, outcomes[static_cast<std::size_t>(i)]);
+    }
     OperationKind = touchCombo(this, "OPoperation");
-    OperationKind->addItem(QStringLiteral("All operations"));
+    OperationKind->addItem(QString());
     for (const Operation operation : NamedOperations)
-        OperationKind->addItem(OperationName(operation));
-    Export = pagePanel(this, "OPexport", QStringLiteral("Export"));
-    Return = pagePanel(this, "OPreturn", QStringLiteral("Return"));
+        OperationKind->addItem(QString(), OperationName(operation));
+    // The operations' names follow the language with the first item's.
+    UiTexts::bind(OperationKind, UI_TEXT("All operations"), [this](const QString &shown) {
+        OperationKind->setItemText(0, shown);
+        for (int i = 1; i < OperationKind->count(); ++i)
+            OperationKind->setItemText(i, shownOperation(OperationKind->itemData(i).toString()));
+    });
+    Export = pagePanel(this, "OPexport", UI_TEXT("Export"));
+    Return = pagePanel(this, "OPreturn", UI_TEXT("Return"));
     Return->setRaised(true);
 
-    Table = new QTableWidget(0, static_cast<int>(Headers.size()), this);
+    Table = new QTableWidget(this);
     Table->setObjectName(QStringLiteral("OPtable"));
-    Table->setHorizontalHeaderLabels(Headers);
+    bindHeaders(Table, {UI_TEXT("Started"), UI_TEXT("Operation"), UI_TEXT("Role"), UI_TEXT("Control"),
+                        UI_TEXT("Target time"), UI_TEXT("Competitor"), UI_TEXT("Outcome"), UI_TEXT("Reason"),
+                        UI_TEXT("ms")});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->hide();
@@ -153,7 +190,7 @@ void OperationLogPage::refresh() {
     {
         const QSignalBlocker quiet(Day);
         Day->clear();
-        Day->addItem(QStringLiteral("All days"));
+        Day->addItem(tr("All days"));
         if (journal_)
             for (const QDate &d : journal_->days())
                 Day->addItem(d.toString(QStringLiteral("ddd yyyy-MM-dd")), d);
@@ -170,7 +207,7 @@ OperationFilter OperationLogPage::filter() const {
     if (Outcome->currentIndex() > 0)
         f.succeeded = Outcome->currentIndex() == 1;
     if (OperationKind->currentIndex() > 0)
-        f.operation = OperationKind->currentText();
+        f.operation = OperationKind->currentData().toString();
     return f;
 }
 
@@ -178,8 +215,8 @@ void OperationLogPage::showRecords() {
     Table->setRowCount(0);
     oldestShown_ = 0;
     showMore();
-    const QString error = journal_ ? journal_->error() : QStringLiteral("no local database");
-    State->setText(QStringLiteral("Nothing is being kept: ") + error);
+    const QString error = journal_ ? journal_->error() : tr("no local database");
+    State->setText(tr("Nothing is being kept: %1").arg(error));
     State->setVisible(!journal_ || !journal_->isReady() || !error.isEmpty());
 }
 
@@ -204,14 +241,16 @@ void OperationLogPage::showMore() {
 
 QString OperationLogPage::exportTo(const QString &path) {
     if (!journal_ || !journal_->isReady())
-        return QStringLiteral("Nothing is kept to export");
+        return tr("Nothing is kept to export");
     return ExportWithProgress(this, journal_->exportSource(filter()), path);
 }
 
 void OperationLogPage::exportClicked() {
+    const QString csvFiles = tr("CSV files (*.csv)");
     if (!saveDialog_)
-        saveDialog_ = NewSaveDialog(this, QStringLiteral("OPexportDialog"), QStringLiteral("CSV files (*.csv)"),
-                                    QStringLiteral("csv"));
+        saveDialog_ = NewSaveDialog(this, QStringLiteral("OPexportDialog"), csvFiles, QStringLiteral("csv"));
+    else if (saveDialog_->nameFilters() != QStringList{csvFiles})
+        saveDialog_->setNameFilter(csvFiles); // the language changed since it was made
     saveDialog_->selectFile(QStringLiteral("operations-%1.csv")
                                 .arg(filter().day.value_or(TimeSource::Now().date()).toString(Qt::ISODate)));
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())

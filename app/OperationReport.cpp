@@ -21,7 +21,7 @@ void TForm1::ShowOperationRunning(const QString &text) {
 }
 
 void TForm1::ReportOutcome(const OperationOutcome &outcome) {
-    const QString text = OutcomeText(outcome);
+    const QString text = OutcomeText(outcome, Wording::shown());
     if (outcome.succeeded())
         OPoutcome->showSucceeded(text);
     else

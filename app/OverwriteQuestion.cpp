@@ -2,6 +2,7 @@
 // out, and its setting "Ask before overwriting punches": a check box in the question, which turns it off,
 // and one on the operation log page, which turns it on again. The setting is kept in the database.
 #include "app/Unit1.h"
+#include "widgets/UiText.h"
 #include "operations/Services.h"
 
 #include "widgets/FormStyle.h"
@@ -17,12 +18,12 @@
 namespace {
 
 const QString AskSetting = QStringLiteral("cards/askBeforeOverwritingPunches");
-const QString AskCaption = QStringLiteral("Ask before overwriting punches");
 const QString On = QStringLiteral("1");
 const QString Off = QStringLiteral("0");
 
-QCheckBox *askBox(QWidget *parent, const char *name, int pixelSize) {
-    auto *box = new QCheckBox(AskCaption, parent);
+QCheckBox *askBox(QWidget *parent, const char *name, const UiText &caption, int pixelSize) {
+    auto *box = new QCheckBox(parent);
+    UiTexts::setText(box, caption);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(FormStyle::font(QStringLiteral("Arial"), pixelSize, true));
     return box;
@@ -32,12 +33,12 @@ QCheckBox *askBox(QWidget *parent, const char *name, int pixelSize) {
 
 void TForm1::buildOverwriteQuestion() {
     OPquestion = new TouchQuestion(this);
-    OPquestionAsk = askBox(OPquestion, "OPquestionAsk", 22);
+    OPquestionAsk = askBox(OPquestion, "OPquestionAsk", UI_TEXT("Ask before overwriting punches"), 22);
     OPquestion->extraArea()->addWidget(OPquestionAsk, 0, Qt::AlignHCenter);
 }
 
 void TForm1::buildOverwriteSettingBox() {
-    OPaskOverwrite = askBox(OperationLog, "OPaskOverwrite", 17);
+    OPaskOverwrite = askBox(OperationLog, "OPaskOverwrite", UI_TEXT("Ask before overwriting punches"), 17);
     OperationLog->addFooter(OPaskOverwrite);
     OPaskOverwrite->setChecked(askBeforeOverwriting_);
     connect(OPaskOverwrite, &QCheckBox::toggled, this, &TForm1::setAskBeforeOverwriting);
@@ -65,7 +66,7 @@ bool TForm1::askBeforeOverwriting() {
 
 void TForm1::AskOverwrite(const QString &text, std::function<void(bool)> answer) {
     OPquestionAsk->setChecked(true);
-    OPquestion->ask(text, QStringLiteral("Overwrite"), QStringLiteral("Cancel"),
+    OPquestion->ask(text, tr("Overwrite"), tr("Cancel"),
                     [this, answer = std::move(answer)](bool overwrite) {
                         // Unticked in the question, the setting stays off whatever the answer.
                         if (!OPquestionAsk->isChecked())

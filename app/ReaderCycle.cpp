@@ -22,8 +22,6 @@
 namespace {
 
 const QString Confirmed = QStringLiteral("1");
-// The status after a card could not be read whole; the next tick reads it again.
-const QString ReadFailedRetrying = QStringLiteral("Read failed, retrying");
 
 void setBaseColor(QLineEdit *edit, const QColor &color) {
     QPalette p = edit->palette();
@@ -45,7 +43,8 @@ QString StatusText(const QPlainTextEdit *memo, ReaderCycle::Status status) {
     case ReaderCycle::Status::ReadFailed:
         break;
     }
-    return ReadFailedRetrying;
+    // The next tick reads the card again.
+    return QCoreApplication::translate("TForm1", "Read failed, retrying");
 }
 
 } // namespace
@@ -125,7 +124,7 @@ void TForm1::bindReaderCycle() {
         showReaderState();
     });
     connect(cycle, &ReaderCycle::statusChanged, this, [this](ReaderCycle::Status status) {
-        ERstatus->setCaption(StatusText(ERmemo, status));
+        showReaderStatus();
         if (status == ReaderCycle::Status::InputNumber) {
             setBaseColor(ERnumber, FormStyle::MoneyGreen);
             ERnumber->setFocus();
@@ -174,18 +173,18 @@ void TForm1::showReaderState() {
     QString text;
     QColor color(192, 0, 0);
     if (readerCycle_->waitingForNumber()) {
-        text = QStringLiteral("Type the number and press Enter, or \"Skip card\"");
+        text = tr("Type the number and press Enter, or \"Skip card\"");
         color = Qt::black;
     } else if (!ERsettings->isHidden()) {
-        text = QStringLiteral("Reader stopped while the settings are open: \"Hide\" starts it");
+        text = tr("Reader stopped while the settings are open: \"Hide\" starts it");
     } else if (!running) {
-        text = QStringLiteral("Reader stopped: \"Show settings\", then \"Hide\" starts it");
+        text = tr("Reader stopped: \"Show settings\", then \"Hide\" starts it");
     } else if (ERstation->present() == false) {
-        text = QStringLiteral("Reader running, but no station: plug the master station in");
+        text = tr("Reader running, but no station: plug the master station in");
     } else if (readerCycle_->cardNotReadWhole()) {
-        text = QStringLiteral("The last card was not read whole: lay it on the station again");
+        text = tr("The last card was not read whole: lay it on the station again");
     } else {
-        text = QStringLiteral("Reader running: cards are read as they come");
+        text = tr("Reader running: cards are read as they come");
         color = QColor(0, 128, 0);
     }
     ERreaderState->setText(text);
@@ -195,7 +194,12 @@ void TForm1::showReaderState() {
     ERstatus->setFontColor(live ? QColor(0, 128, 0) : QColor(150, 150, 150));
 }
 
+void TForm1::showReaderStatus() {
+    if (const auto status = readerCycle_->status())
+        ERstatus->setCaption(StatusText(ERmemo, *status));
+}
+
 void TForm1::showNumberNeeded() {
-    ERreaderState->setText(QStringLiteral("A number is needed: type it, then Enter"));
+    ERreaderState->setText(tr("A number is needed: type it, then Enter"));
     FormStyle::setTextColor(ERreaderState, FormStyle::AlarmTextColor);
 }

@@ -24,16 +24,17 @@ void TForm1::buildExternalReaderPage() {
     ExternalReaderPage = new QWidget;
     ExternalReaderPage->setObjectName(QStringLiteral("ExternalReaderPage"));
     FormStyle::fillWithWindowColor(ExternalReaderPage);
-    PageControl1->addTab(ExternalReaderPage, QStringLiteral("External reader mode"));
+    PageControl1->addTab(ExternalReaderPage, QString());
+    UiTexts::bind(ExternalReaderPage, UI_TEXT("External reader mode"), [this](const QString &) { showReaderTitle(); });
     auto *columns = new QHBoxLayout(ExternalReaderPage);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
 
     Panel6 = new Panel(QString(), ExternalReaderPage);
     Panel6->setObjectName(QStringLiteral("Panel6"));
-    ERcontrols = columnPanel(ExternalReaderPage, "ERcontrols", QStringLiteral("Controls"));
+    ERcontrols = columnPanel(ExternalReaderPage, "ERcontrols", UI_TEXT("Controls"));
     ERcontrols->setFixedWidth(250);
-    ERkeys = columnPanel(ExternalReaderPage, "ERkeys", QString());
+    ERkeys = columnPanel(ExternalReaderPage, "ERkeys");
     ERkeys->setFixedWidth(212);
     addWithMargins(columns, Panel6, QMargins(0, 0, 0, 0), 1);
     addWithMargins(columns, ERcontrols, QMargins(5, 5, 5, 5));
@@ -56,33 +57,35 @@ void TForm1::buildExternalReaderPage() {
     auto *side = new QVBoxLayout(Panel6);
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
-    ERsettings = columnPanel(Panel6, "ERsettings", QStringLiteral("Settings"));
+    ERsettings = columnPanel(Panel6, "ERsettings", UI_TEXT("Settings"));
     // As high as what it holds, so that everything below it stays on the page at the design size.
     ERsettings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ERsettings->setVisible(false);
     addWithMargins(side, ERsettings, QMargins(10, 10, 10, 10));
 
     auto *settings = columnLayout(ERsettings);
-    ERnumFC = new QCheckBox(QStringLiteral("Allow to read number from card"), ERsettings);
+    ERnumFC = new QCheckBox(ERsettings);
+    UiTexts::setText(ERnumFC, UI_TEXT("Allow to read number from card"));
     ERnumFC->setObjectName(QStringLiteral("ERnumFC"));
     ERnumFC->setChecked(true);
     addWithMargins(settings, ERnumFC, QMargins(10, 20, 10, 5));
-    const auto field = [&](const char *labelName, const QString &caption, const char *editName,
+    const auto field = [&](const char *labelName, const UiText &caption, const char *editName,
                            const QString &text, QLabel *&l, QLineEdit *&e) {
         l = label(ERsettings, labelName, caption);
         addWithMargins(settings, l, QMargins(10, 2, 10, 0));
         e = edit(ERsettings, editName, text);
         addWithMargins(settings, e, QMargins(10, 0, 10, 2));
     };
-    field("Label2", QStringLiteral("Host"), "ERhost", QStringLiteral("http://"), Label2, ERhost);
+    field("Label2", UI_TEXT("Host"), "ERhost", QStringLiteral("http://"), Label2, ERhost);
     // Under the host while it starts with http://; its room is kept, so that nothing below moves.
     ERhostUnencrypted = alarmLine(ERsettings, "ERhostUnencrypted");
     ERhostUnencrypted->setWordWrap(false);
     ERhostUnencrypted->setFont(FormStyle::font(Arial, 13, true));
-    ERhostUnencrypted->setText(QStringLiteral("http:// sends the password unencrypted: https:// protects it"));
-    ERhostUnencrypted->setToolTip(QStringLiteral(
-        "With an http:// host the password travels unencrypted: anyone on the network can read it. An "
-        "https:// host protects it."));
+    UiTexts::setText(ERhostUnencrypted, UI_TEXT("http:// sends the password unencrypted: https:// protects it"));
+    UiTexts::bind(ERhostUnencrypted,
+                  UI_TEXT("With an http:// host the password travels unencrypted: anyone on the network can "
+                          "read it. An https:// host protects it."),
+                  [line = ERhostUnencrypted](const QString &tip) { line->setToolTip(tip); });
     keepRoomWhenHidden(ERhostUnencrypted);
     addWithMargins(settings, ERhostUnencrypted, QMargins(10, 0, 10, 0));
     const auto showUnencrypted = [this](const QString &host) {
@@ -90,8 +93,8 @@ void TForm1::buildExternalReaderPage() {
     };
     connect(ERhost, &QLineEdit::textChanged, this, showUnencrypted);
     showUnencrypted(ERhost->text());
-    field("Label4", QStringLiteral("Login"), "ERlogin", QString(), Label4, ERlogin);
-    field("Label3", QStringLiteral("Password"), "ERpassword", QString(), Label3, ERpassword);
+    field("Label4", UI_TEXT("Login"), "ERlogin", QString(), Label4, ERlogin);
+    field("Label3", UI_TEXT("Password"), "ERpassword", QString(), Label3, ERpassword);
     ERpassword->setEchoMode(QLineEdit::Password);
     // Shown only when the settings cannot be kept for the next run; its room is kept, so that "Hide" stays
     // where it is.
@@ -99,11 +102,11 @@ void TForm1::buildExternalReaderPage() {
     keepRoomWhenHidden(ERsettingsNotKept);
     ERsettingsNotKept->setMinimumHeight(ERsettingsNotKept->fontMetrics().height());
     addWithMargins(settings, ERsettingsNotKept, QMargins(10, 0, 10, 0));
-    ERhide = buttonPanel(ERsettings, "ERhide", QStringLiteral("Hide"), false);
+    ERhide = buttonPanel(ERsettings, "ERhide", UI_TEXT("Hide"), false);
     ERhide->setFont(FormStyle::font(Arial, 23));
     addWithMargins(settings, ERhide, QMargins(10, 10, 10, 10));
 
-    ERshow = buttonPanel(Panel6, "ERshow", QStringLiteral("Show settings"), false);
+    ERshow = buttonPanel(Panel6, "ERshow", UI_TEXT("Show settings"), false);
     ERshow->setFont(FormStyle::font(Arial, 23));
     addWithMargins(side, ERshow, QMargins(10, 10, 10, 10));
     CppWebBrowser1 = new ReplyView(Panel6);
@@ -126,18 +129,18 @@ void TForm1::buildExternalReaderPage() {
     auto *bottomRow = new QHBoxLayout;
     bottomRow->setContentsMargins(10, 10, 10, 10);
     bottomRow->setSpacing(10);
-    ERskip = buttonPanel(Panel6, "ERskip", QStringLiteral("Skip card"), false);
+    ERskip = buttonPanel(Panel6, "ERskip", UI_TEXT("Skip card"), false);
     ERskip->setFont(FormStyle::font(Arial, 23));
     ERskip->setFixedHeight(60);
     ERskip->setVisible(false);
     bottomRow->addWidget(ERskip);
     // The receipts' settings, reached while the reader's are open.
-    ERreceipts = buttonPanel(Panel6, "ERreceipts", QStringLiteral("Receipts"), false);
+    ERreceipts = buttonPanel(Panel6, "ERreceipts", UI_TEXT("Receipts"), false);
     ERreceipts->setFont(FormStyle::font(Arial, 23));
     ERreceipts->setFixedHeight(60);
     ERreceipts->setVisible(false);
     bottomRow->addWidget(ERreceipts);
-    ERreturn = buttonPanel(Panel6, "ERreturn", QStringLiteral("Return"), false);
+    ERreturn = buttonPanel(Panel6, "ERreturn", UI_TEXT("Return"), false);
     ERreturn->setRaised(true);
     ERreturn->setFont(FormStyle::font(Arial, 27));
     ERreturn->setFixedHeight(60);
@@ -150,8 +153,8 @@ void TForm1::buildExternalReaderPage() {
     ERstatus->setFixedHeight(41);
     side->addWidget(ERstatus);
     ERmemo = hiddenMemo(Panel6, "ERmemo",
-                        {QStringLiteral("Waiting for card"), QStringLiteral("Reading card"),
-                         QStringLiteral("Input number"), QStringLiteral("Sending")});
+                        {UI_TEXT("Waiting for card"), UI_TEXT("Reading card"), UI_TEXT("Input number"),
+                         UI_TEXT("Sending")});
     ERnumY = edit(Panel6, "ERnumY", QStringLiteral("ERnumY"));
     ERnumY->setVisible(false);
 

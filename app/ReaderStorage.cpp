@@ -1,6 +1,7 @@
 // What the reader keeps between runs: the local database opened at start, the reader settings (never
 // the password), the results journal with its outbox, and the reader page's results line and list.
 #include "app/Unit1.h"
+#include "widgets/UiText.h"
 
 #include "widgets/PageControl.h"
 #include "widgets/Panel.h"
@@ -8,6 +9,7 @@
 #include "reader/ResultPoster.h"
 #include "operations/ReaderCycle.h"
 #include "operations/Services.h"
+#include "app/ReceiptsPage.h"
 #include "app/ResultsListPage.h"
 #include "app/ResultsStatus.h"
 #include "event/FinishJudge.h"
@@ -48,7 +50,7 @@ ResultsListPage &TForm1::resultsListPage() {
     if (ERresultsList)
         return *ERresultsList;
     ERresultsList = new ResultsListPage(services_.resultsJournal(), ExternalReaderPage);
-    titleWhileOpen(ERresultsList, QStringLiteral("Results"));
+    connect(ERresultsList, &Overlay::openChanged, this, &TForm1::showReaderTitle);
     ERresultsList->event = [this] { return EventStations(services_.database()).event(); };
     ERresultsList->judge = [this] { return FinishJudge::Load(services_.database()); };
     judgeResultsList(*ERresultsList);
@@ -79,11 +81,20 @@ ResultsListPage &TForm1::resultsListPage() {
     return *ERresultsList;
 }
 
-void TForm1::titleWhileOpen(Overlay *page, const QString &title) {
-    const QString readerTitle = PageControl1->tabText(PageControl1->indexOf(ExternalReaderPage));
-    connect(page, &Overlay::openChanged, this, [this, title, readerTitle](bool open) {
-        PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage), open ? title : readerTitle);
+void TForm1::pageTitle(QWidget *page, const UiText &title) {
+    UiTexts::bind(page, title, [this, page](const QString &shown) {
+        PageControl1->setTabText(PageControl1->indexOf(page), shown);
     });
+}
+
+// The reader page's tab names the page that lies over it, while one does.
+void TForm1::showReaderTitle() {
+    UiText title = UI_TEXT("External reader mode");
+    if (ERresultsList && !ERresultsList->isHidden())
+        title = UI_TEXT("Results");
+    else if (ERreceiptsPage && !ERreceiptsPage->isHidden())
+        title = UI_TEXT("Receipts");
+    PageControl1->setTabText(PageControl1->indexOf(ExternalReaderPage), title.shown());
 }
 
 // The fields take their kept values, and the reader the host and login. The host and login are kept and
@@ -116,7 +127,7 @@ void TForm1::keepReaderAddress() {
 
 void TForm1::showSettingsKept() {
     const bool kept = services_.keptSettings().allKept();
-    ERsettingsNotKept->setText(kept ? QString() : QStringLiteral("Used in this run, not kept for the next"));
+    ERsettingsNotKept->setText(kept ? QString() : tr("Used in this run, not kept for the next"));
     ERsettingsNotKept->setToolTip(kept ? QString() : services_.keptSettings().error());
     ERsettingsNotKept->setVisible(!kept);
 }
@@ -136,7 +147,7 @@ void TForm1::showResultsState() {
     const ResultOutbox *outbox = services_.outboxIfMade();
     QString newest;
     if (outbox && outbox->newestOutcome() != ResultOutbox::Outcome::None)
-        newest = NewestOutcomeText(outbox->newestNumber(), outbox->newestOutcome(), outbox->newestReason());
+        newest = NewestOutcomeText(outbox->newestNumber(), outbox->newestOutcome(), outbox->newestReason(Wording::shown()));
     ERresultsBar->openButton()->setVisible(journal.isReady());
     const int unsent = outbox ? outbox->unsentCount() : journal.count(ResultState::Pending);
     const QDateTime nextTry = outbox ? outbox->nextTry() : QDateTime();

@@ -89,7 +89,7 @@ ReceiptPrinter::Queued ReceiptsBinding::printTestSlip() {
     SlipContent slip;
     slip.eventName = event.name;
     slip.eventDate = event.date.isValid() ? event.date : TimeSource::Now().date();
-    slip.name = QStringLiteral("Test slip");
+    slip.name = QCoreApplication::translate("ReceiptsBinding", "Test slip");
     return makePrinter().printAgain(0, slip);
 }
 
@@ -99,11 +99,12 @@ QString ReceiptsBinding::queuedText(ReceiptPrinter::Queued queued, const QString
     case ReceiptPrinter::Queued::AlreadyQueued:
         return done;
     case ReceiptPrinter::Queued::Off:
-        return QStringLiteral("No receipt printer is set");
+        return QCoreApplication::translate("ReceiptsBinding", "No receipt printer is set");
     case ReceiptPrinter::Queued::NotKept:
-        return QStringLiteral("Receipt not printed: %1")
-            .arg(printer_ && !printer_->lastProblem().isEmpty() ? printer_->lastProblem()
-                                                                 : QStringLiteral("that result is no longer kept"));
+        return QCoreApplication::translate("ReceiptsBinding", "Receipt not printed: %1")
+            .arg(printer_ && !printer_->lastProblem().isEmpty()
+                     ? printer_->lastProblem(Wording::shown())
+                     : QCoreApplication::translate("ReceiptsBinding", "that result is no longer kept"));
     }
     return QString();
 }

@@ -33,14 +33,15 @@ ElidedLine *line(QWidget *parent, const char *name, int size) {
     return l;
 }
 
-QLabel *label(QWidget *parent, const QString &text, int size = 18) {
-    auto *l = new QLabel(text, parent);
+QLabel *label(QWidget *parent, const UiText &text, int size = 18) {
+    auto *l = new QLabel(parent);
+    UiTexts::setText(l, text);
     l->setFont(FormStyle::font(Tahoma, size));
     return l;
 }
 
 QString paperCaption(SlipWidth width) {
-    return QStringLiteral("%1 mm, %2 characters").arg(PaperMmOf(width)).arg(ColumnsOf(width));
+    return QCoreApplication::translate("ReceiptsPage", "%1 mm, %2 characters").arg(PaperMmOf(width)).arg(ColumnsOf(width));
 }
 
 // One waiting slip as the list shows it: who it is for, when it was queued and why it did not print.
@@ -69,17 +70,17 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
 
     auto *destinationRow = new QHBoxLayout;
     destinationRow->setSpacing(10);
-    destinationRow->addWidget(label(this, QStringLiteral("Printer")));
+    destinationRow->addWidget(label(this, UI_TEXT("Printer")));
     destination = new QLineEdit(this);
     destination->setObjectName(QStringLiteral("RCdestination"));
     destination->setFont(FormStyle::font(Arial, 19));
     destination->setFixedHeight(ControlHeight);
-    destination->setPlaceholderText(QStringLiteral("none: no receipts"));
+    UiTexts::setText(destination, UI_TEXT("none: no receipts"));
     destinationRow->addWidget(destination, 1);
     column->addLayout(destinationRow);
     auto *hint = label(this,
-                       QStringLiteral("tcp://192.168.1.20:9100, /dev/usb/lp0, a folder for PDF files, raw:NAME or a "
-                                      "printer's name"),
+                       UI_TEXT("tcp://192.168.1.20:9100, /dev/usb/lp0, a folder for PDF files, raw:NAME or a "
+                               "printer's name"),
                        14);
     hint->setWordWrap(true);
     column->addWidget(hint);
@@ -90,7 +91,7 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
     paperRow->setSpacing(10);
     const char *paperNames[3] = {"RCpaper58", "RCpaper80x42", "RCpaper80x48"};
     for (int i = 0; i < 3; ++i) {
-        paperButtons[i] = FormParts::pageButton(this, paperNames[i], paperCaption(PaperWidths[i]));
+        paperButtons[i] = FormParts::pageButton(this, paperNames[i], UiText{});
         paperButtons[i]->setFont(FormStyle::font(Arial, 19));
         paperButtons[i]->setFixedHeight(ControlHeight + 6);
         paperRow->addWidget(paperButtons[i]);
@@ -100,7 +101,7 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
 
     auto *charactersRow = new QHBoxLayout;
     charactersRow->setSpacing(10);
-    charactersRow->addWidget(label(this, QStringLiteral("Characters")));
+    charactersRow->addWidget(label(this, UI_TEXT("Characters")));
     codePage = new QComboBox(this);
     codePage->setObjectName(QStringLiteral("RCcodePage"));
     codePage->setFont(FormStyle::font(Arial, 19));
@@ -108,7 +109,8 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
     for (PrinterCodePage page : AllCodePages())
         codePage->addItem(CodePageLabel(page), static_cast<int>(page));
     charactersRow->addWidget(codePage, 1);
-    afterEachReadout = new PanelCheckBox(QStringLiteral("A receipt after each readout"), this);
+    afterEachReadout = new PanelCheckBox(QString(), this);
+    UiTexts::setText(afterEachReadout, UI_TEXT("A receipt after each readout"));
     afterEachReadout->setObjectName(QStringLiteral("RCafterReadout"));
     afterEachReadout->setFont(FormStyle::font(Arial, 19));
     charactersRow->addWidget(afterEachReadout);
@@ -127,10 +129,10 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    testButton = FormParts::pageButton(this, "RCtest", QStringLiteral("Print test slip"));
-    printWaitingButton = FormParts::pageButton(this, "RCprintWaiting", QStringLiteral("Print waiting now"));
-    dropWaitingButton = FormParts::pageButton(this, "RCdropWaiting", QStringLiteral("Drop waiting"));
-    returnButton = FormParts::pageButton(this, "RCreturn", QStringLiteral("Return"));
+    testButton = FormParts::pageButton(this, "RCtest", UI_TEXT("Print test slip"));
+    printWaitingButton = FormParts::pageButton(this, "RCprintWaiting", UI_TEXT("Print waiting now"));
+    dropWaitingButton = FormParts::pageButton(this, "RCdropWaiting", UI_TEXT("Drop waiting"));
+    returnButton = FormParts::pageButton(this, "RCreturn", UI_TEXT("Return"));
     returnButton->setRaised(true);
     for (ButtonPanel *b : {testButton, printWaitingButton, dropWaitingButton, returnButton})
         buttons->addWidget(b);
@@ -145,7 +147,7 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
     connect(afterEachReadout, &QCheckBox::clicked, this, &ReceiptsPage::apply);
     connect(testButton, &ButtonPanel::clicked, this, [this] {
         apply();
-        tellQueued(receipts_.printTestSlip(), QStringLiteral("Test slip queued for printing"));
+        tellQueued(receipts_.printTestSlip(), tr("Test slip queued for printing"));
     });
     connect(printWaitingButton, &ButtonPanel::clicked, this, [this] {
         if (ReceiptPrinter *printer = receipts_.printer())
@@ -154,8 +156,7 @@ ReceiptsPage::ReceiptsPage(ReceiptsBinding &receipts, QWidget *page) : Overlay(p
     });
     connect(dropWaitingButton, &ButtonPanel::clicked, this, [this] {
         const int dropped = receipts_.printer() ? receipts_.printer()->dropWaiting() : 0;
-        message->setWholeText(dropped == 1 ? QStringLiteral("1 slip dropped")
-                                      : QStringLiteral("%1 slips dropped").arg(dropped));
+        message->setWholeText(dropped == 1 ? tr("1 slip dropped") : tr("%1 slips dropped").arg(dropped));
         showWaiting();
     });
     connect(returnButton, &ButtonPanel::clicked, this, [this] {
@@ -184,6 +185,13 @@ void ReceiptsPage::open() {
     cover();
 }
 
+void ReceiptsPage::showAgain() {
+    ReceiptDestination unused;
+    readDestination(unused);
+    showSettings(shown_);
+    showWaiting();
+}
+
 void ReceiptsPage::showSettings(const ReceiptSettings &settings) {
     shown_ = settings;
     for (int i = 0; i < 3; ++i) {
@@ -201,7 +209,7 @@ bool ReceiptsPage::readDestination(ReceiptDestination &read) {
     FormStyle::setTextColor(destinationNote, names ? palette().color(QPalette::WindowText) : AlarmColor);
     QString note = names ? parsed.destination.description() : parsed.problem;
     if (names && receipts_.destinationIsForRun() && parsed.destination == receipts_.settings().destination)
-        note += QStringLiteral(" (given for this run)");
+        note += tr(" (given for this run)");
     destinationNote->setWholeText(note);
     if (names)
         read = parsed.destination;
@@ -222,7 +230,7 @@ void ReceiptsPage::apply() {
     readDestination(read);
     if (!kept) {
         FormStyle::setTextColor(message, AlarmColor);
-        message->setWholeText(QStringLiteral("Used in this run, not kept for the next"));
+        message->setWholeText(tr("Used in this run, not kept for the next"));
     }
 }
 
@@ -242,12 +250,12 @@ void ReceiptsPage::tellQueued(ReceiptPrinter::Queued queued, const QString &done
 void ReceiptsPage::showWaiting() {
     ReceiptPrinter *printer = receipts_.printer();
     const int waiting = printer ? printer->waitingCount() : 0;
-    QString line = waiting == 1 ? QStringLiteral("1 slip waiting") : QStringLiteral("%1 slips waiting").arg(waiting);
+    QString line = waiting == 1 ? tr("1 slip waiting") : tr("%1 slips waiting").arg(waiting);
     const bool problem = printer && !printer->lastProblem().isEmpty() && waiting > 0;
     if (problem)
-        line += QStringLiteral(": receipt not printed: ") + printer->lastProblem();
+        line += tr(": receipt not printed: ") + printer->lastProblem(Wording::shown());
     else if (printer && printer->printing())
-        line += QStringLiteral(", printing");
+        line += tr(", printing");
     FormStyle::setTextColor(waitingLine, problem ? AlarmColor : palette().color(QPalette::WindowText));
     waitingLine->setWholeText(line);
     waitingList->clear();

@@ -26,6 +26,8 @@ public:
     void open();
     // The waiting slips and the latest problem, as the printer has them now.
     void showWaiting();
+    // What the page shows made again, as after a change of language.
+    void showAgain();
 
     QLineEdit *destination = nullptr;
     ElidedLine *destinationNote = nullptr; // what the text names, or why it names nothing (red)

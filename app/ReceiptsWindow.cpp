@@ -30,15 +30,15 @@ ReceiptsPage &TForm1::receiptsPage() {
     if (ERreceiptsPage)
         return *ERreceiptsPage;
     ERreceiptsPage = new ReceiptsPage(*receipts_, ExternalReaderPage);
-    titleWhileOpen(ERreceiptsPage, QStringLiteral("Receipts"));
+    connect(ERreceiptsPage, &Overlay::openChanged, this, &TForm1::showReaderTitle);
     return *ERreceiptsPage;
 }
 
 void TForm1::printReceiptOf(qint64 resultId) {
     const ReceiptPrinter::Queued queued = receipts_->printAgain(resultId);
-    QString text = receipts_->queuedText(queued, QStringLiteral("Receipt queued for printing"));
+    QString text = receipts_->queuedText(queued, tr("Receipt queued for printing"));
     if (queued == ReceiptPrinter::Queued::Off)
-        text += QStringLiteral(": \"Receipts\" under \"Show settings\"");
+        text += tr(": \"Receipts\" under \"Show settings\"");
     ERresultsList->tell(text);
 }
 
@@ -46,5 +46,5 @@ QString TForm1::receiptTrouble() const {
     const ReceiptPrinter *printer = receipts_ ? receipts_->printer() : nullptr;
     if (!printer || printer->lastProblem().isEmpty() || printer->waitingCount() == 0)
         return QString();
-    return QStringLiteral("Receipt not printed: %1").arg(printer->lastProblem());
+    return tr("Receipt not printed: %1").arg(printer->lastProblem(Wording::shown()));
 }

@@ -9,6 +9,7 @@
 #include "event/ResultExport.h"
 #include "model/CsvField.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -32,13 +33,13 @@ QString refusalText(ResultOutbox::Refusal refusal) {
     case ResultOutbox::Refusal::None:
         return QString();
     case ResultOutbox::Refusal::NotFound:
-        return QStringLiteral("That result is no longer kept");
+        return QCoreApplication::translate("ResultsListPage", "That result is no longer kept");
     case ResultOutbox::Refusal::AlreadySent:
-        return QStringLiteral("That result was sent already");
+        return QCoreApplication::translate("ResultsListPage", "That result was sent already");
     case ResultOutbox::Refusal::InFlight:
-        return QStringLiteral("That result is being sent: wait for the answer");
+        return QCoreApplication::translate("ResultsListPage", "That result is being sent: wait for the answer");
     case ResultOutbox::Refusal::NoNumber:
-        return QStringLiteral("A competitor number is needed first: \"Correct number\"");
+        return QCoreApplication::translate("ResultsListPage", "A competitor number is needed first: \"Correct number\"");
     }
     return QString();
 }
@@ -106,18 +107,18 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
     message->setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
     message->setWordWrap(true);
     messageRow->addWidget(message, 1);
-    printButton = FormParts::pageButton(this, "ERresultsPrint", QStringLiteral("Print receipt"));
+    printButton = FormParts::pageButton(this, "ERresultsPrint", UI_TEXT("Print receipt"));
     printButton->setFixedWidth(220);
     messageRow->addWidget(printButton);
     column->addLayout(messageRow);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    sendAgainButton = FormParts::pageButton(this, "ERresultsSendAgain", QStringLiteral("Send again"));
-    sendAllButton = FormParts::pageButton(this, "ERresultsSendAll", QStringLiteral("Send all unsent"));
-    correctButton = FormParts::pageButton(this, "ERresultsCorrect", QStringLiteral("Correct number"));
-    exportButton = FormParts::pageButton(this, "ERresultsExport", QStringLiteral("Export"));
-    returnButton = FormParts::pageButton(this, "ERresultsReturn", QStringLiteral("Return"));
+    sendAgainButton = FormParts::pageButton(this, "ERresultsSendAgain", UI_TEXT("Send again"));
+    sendAllButton = FormParts::pageButton(this, "ERresultsSendAll", UI_TEXT("Send all unsent"));
+    correctButton = FormParts::pageButton(this, "ERresultsCorrect", UI_TEXT("Correct number"));
+    exportButton = FormParts::pageButton(this, "ERresultsExport", UI_TEXT("Export"));
+    returnButton = FormParts::pageButton(this, "ERresultsReturn", UI_TEXT("Return"));
     returnButton->setRaised(true);
     for (ButtonPanel *b : {sendAgainButton, sendAllButton, correctButton, exportButton, returnButton})
         buttons->addWidget(b);
@@ -132,7 +133,7 @@ ResultsListPage::ResultsListPage(const ResultsJournal &journal, QWidget *page)
         if (const qint64 id = chosenId())
             emit printRequested(id);
         else
-            tell(QStringLiteral("Choose a result first"));
+            tell(tr("Choose a result first"));
     });
     connect(exportButton, &ButtonPanel::clicked, this, &ResultsListPage::chooseExportFile);
     connect(returnButton, &ButtonPanel::clicked, this, &QWidget::hide);
@@ -151,7 +152,7 @@ void ResultsListPage::open() {
 void ResultsListPage::openCorrection() {
     const auto result = journal_.result(chosenId());
     if (!result) {
-        tell(QStringLiteral("Choose a result first"));
+        tell(tr("Choose a result first"));
         return;
     }
     if (result->state == ResultState::Sent) {
@@ -190,37 +191,48 @@ void ResultsListPage::resultChanged(qint64 id) {
 
 namespace {
 
-// "Export" offers the kept results with their delivery state, and the two files for results programs.
-const QString DeliveryFilter = QStringLiteral("CSV files (*.csv)");
-const QString ResultListFilter = QStringLiteral("IOF XML result list (*.xml)");
-const QString ReadoutsFilter = QStringLiteral("Readouts for results programs (*.csv)");
+// "Export" offers the kept results with their delivery state, and the two files for results programs, in
+// this order.
+enum ExportKind { Delivery, ResultList, Readouts };
+
+int kindOf(const QFileDialog &dialog, const QString &filter) {
+    return static_cast<int>(dialog.nameFilters().indexOf(filter));
+}
 
 } // namespace
 
 void ResultsListPage::chooseExportFile() {
+    const QStringList filters = {tr("CSV files (*.csv)"), tr("IOF XML result list (*.xml)"),
+                                 tr("Readouts for results programs (*.csv)")};
     if (!exportDialog) {
-        exportDialog = NewSaveDialog(this, QStringLiteral("ERresultsExportDialog"), DeliveryFilter,
+        exportDialog = NewSaveDialog(this, QStringLiteral("ERresultsExportDialog"), filters[Delivery],
                                      QStringLiteral("csv"));
-        exportDialog->setWindowTitle(QStringLiteral("Export results"));
-        exportDialog->setNameFilters({DeliveryFilter, ResultListFilter, ReadoutsFilter});
+        exportDialog->setNameFilters(filters);
         connect(exportDialog, &QFileDialog::filterSelected, this, [this](const QString &filter) {
-            exportDialog->setDefaultSuffix(filter == ResultListFilter ? QStringLiteral("xml") : QStringLiteral("csv"));
+            exportDialog->setDefaultSuffix(kindOf(*exportDialog, filter) == ResultList ? QStringLiteral("xml")
+                                                                                       : QStringLiteral("csv"));
         });
         connect(exportDialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-            if (exportDialog->selectedNameFilter() == DeliveryFilter)
+            if (kindOf(*exportDialog, exportDialog->selectedNameFilter()) == Delivery)
                 exportTo(path);
             else
                 exportForResultsPrograms(path);
         });
+    } else if (exportDialog->nameFilters() != filters) {
+        // The language changed since the dialog was made: the same kinds, the same one chosen.
+        const int chosen = kindOf(*exportDialog, exportDialog->selectedNameFilter());
+        exportDialog->setNameFilters(filters);
+        exportDialog->selectNameFilter(filters[chosen >= 0 ? chosen : Delivery]);
     }
+    exportDialog->setWindowTitle(tr("Export results"));
     exportDialog->selectFile(QStringLiteral("results.csv"));
     exportDialog->open();
 }
 
 bool ResultsListPage::exportForResultsPrograms(const QString &path) {
     const QString error = ExportResults(path, journal_, judge ? judge() : FinishJudge(), event ? event() : EventInfo{});
-    message->setText(error.isEmpty() ? QStringLiteral("Results exported to %1").arg(QDir::toNativeSeparators(path))
-                                     : QStringLiteral("The results could not be exported: %1").arg(error));
+    message->setText(error.isEmpty() ? tr("Results exported to %1").arg(QDir::toNativeSeparators(path))
+                                     : tr("The results could not be exported: %1").arg(error));
     return error.isEmpty();
 }
 
@@ -229,9 +241,9 @@ bool ResultsListPage::exportTo(const QString &path) {
     const QString error =
         ExportWithProgress(this, journal_.exportSource(ResultsCsvHeader(), ResultCsvLine), path, &rows);
     if (!error.isEmpty()) {
-        message->setText(QStringLiteral("The results could not be exported: %1").arg(error));
+        message->setText(tr("The results could not be exported: %1").arg(error));
         return false;
     }
-    message->setText(QStringLiteral("%1 results exported to %2").arg(rows).arg(QDir::toNativeSeparators(path)));
+    message->setText(tr("%1 results exported to %2").arg(rows).arg(QDir::toNativeSeparators(path)));
     return true;
 }

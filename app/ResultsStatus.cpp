@@ -1,9 +1,10 @@
 #include "app/ResultsStatus.h"
-#include "model/Counted.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
+#include "widgets/UiText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QRegion>
@@ -16,35 +17,45 @@ namespace {
 constexpr int ButtonWidth = 150;
 constexpr int Gap = 8; // between the bar's parts and the tab's caption or edges
 
+// The text for one, or for any other count (both marked with QT_TRANSLATE_NOOP), the count as %1.
+QString counted(qint64 count, const char *one, const char *many) {
+    return QCoreApplication::translate("ResultsStatus", count == 1 ? one : many).arg(count);
+}
+
 QString withReason(const QString &text, const QString &reason) {
     return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
 }
 
 QString cardsSkippedText(int skipped) {
-    return Counted(skipped, QStringLiteral("card"), QStringLiteral("cards")) + QStringLiteral(" skipped");
+    return counted(skipped, QT_TRANSLATE_NOOP("ResultsStatus", "%1 card skipped"),
+                   QT_TRANSLATE_NOOP("ResultsStatus", "%1 cards skipped"));
 }
 
 QString nextTryText(const QDateTime &nextTry) {
     return nextTry.toString(QStringLiteral("HH:mm:ss"));
 }
 
+// The parts of the long line stand apart by four spaces.
+const QString Spacer = QStringLiteral("    ");
+
 } // namespace
 
 QString UnsentCountsText(int unsent, int rejected, int skipped, const QDateTime &nextTry) {
-    QString text = QStringLiteral("Unsent: %1    Rejected: %2").arg(unsent).arg(rejected);
+    QString text = QCoreApplication::translate("ResultsStatus", "Unsent: %1").arg(unsent) + Spacer +
+                   QCoreApplication::translate("ResultsStatus", "Rejected: %1").arg(rejected);
     if (skipped > 0)
-        text += QStringLiteral("    Skipped: %1").arg(skipped);
+        text += Spacer + QCoreApplication::translate("ResultsStatus", "Skipped: %1").arg(skipped);
     if (nextTry.isValid() && unsent > 0)
-        text += QStringLiteral("    Next try %1").arg(nextTryText(nextTry));
+        text += Spacer + QCoreApplication::translate("ResultsStatus", "Next try %1").arg(nextTryText(nextTry));
     return text;
 }
 
 QString UnsentShortText(int unsent, const QDateTime &nextTry, int skipped) {
     QStringList parts;
     if (unsent > 0 || skipped == 0)
-        parts << QStringLiteral("Unsent: %1").arg(unsent);
+        parts << QCoreApplication::translate("ResultsStatus", "Unsent: %1").arg(unsent);
     if (unsent > 0 && nextTry.isValid())
-        parts << QStringLiteral("next try %1").arg(nextTryText(nextTry));
+        parts << QCoreApplication::translate("ResultsStatus", "next try %1").arg(nextTryText(nextTry));
     if (skipped > 0)
         parts << cardsSkippedText(skipped);
     return parts.join(QStringLiteral(", "));
@@ -53,58 +64,64 @@ QString UnsentShortText(int unsent, const QDateTime &nextTry, int skipped) {
 QString UnfinishedText(int unsent, int skipped) {
     QStringList parts;
     if (unsent > 0)
-        parts << Counted(unsent, QStringLiteral("result is"), QStringLiteral("results are")) +
-                     QStringLiteral(" not sent yet");
+        parts << counted(unsent, QT_TRANSLATE_NOOP("ResultsStatus", "%1 result is not sent yet"),
+                         QT_TRANSLATE_NOOP("ResultsStatus", "%1 results are not sent yet"));
     if (skipped > 0)
         parts << cardsSkippedText(skipped);
     return parts.join(QStringLiteral(", "));
 }
 
 QString SendAllText(int sent, int notSent, int noNumber) {
-    QString text = Counted(sent, QStringLiteral("result"), QStringLiteral("results")) +
-                   QStringLiteral(" sent, %1 not sent").arg(notSent);
+    QString text = counted(sent, QT_TRANSLATE_NOOP("ResultsStatus", "%1 result sent, %2 not sent"),
+                           QT_TRANSLATE_NOOP("ResultsStatus", "%1 results sent, %2 not sent"))
+                       .arg(notSent);
     if (noNumber > 0)
-        text += QStringLiteral("; ") + cardsSkippedText(noNumber) +
-                QStringLiteral(" without a number: \"Correct number\" gives one");
+        //: %1: how many were sent and not sent; %2: "3 cards skipped"
+        text = QCoreApplication::translate("ResultsStatus", "%1; %2 without a number: \"Correct number\" gives one")
+                   .arg(text, cardsSkippedText(noNumber));
     return text;
 }
 
 QString NewestOutcomeText(const QString &number, ResultOutbox::Outcome outcome, const QString &reason) {
-    const QString card = QStringLiteral("No. %1: ").arg(number);
     switch (outcome) {
     case ResultOutbox::Outcome::None:
         return QString();
     case ResultOutbox::Outcome::Sending:
-        return card + QStringLiteral("sending");
+        return QCoreApplication::translate("ResultsStatus", "No. %1: sending").arg(number);
     case ResultOutbox::Outcome::Sent:
-        return card + QStringLiteral("sent");
+        return QCoreApplication::translate("ResultsStatus", "No. %1: sent").arg(number);
     case ResultOutbox::Outcome::WaitingToResend:
-        return withReason(card + QStringLiteral("waiting to resend"), reason);
+        return withReason(QCoreApplication::translate("ResultsStatus", "No. %1: waiting to resend").arg(number),
+                          reason);
     case ResultOutbox::Outcome::Rejected:
-        return withReason(card + QStringLiteral("rejected"), reason);
+        return withReason(QCoreApplication::translate("ResultsStatus", "No. %1: rejected").arg(number), reason);
     case ResultOutbox::Outcome::Skipped:
-        return number.isEmpty() ? QStringLiteral("Card skipped: give it a number under \"Results\"")
-                                : card + QStringLiteral("skipped, not sent");
+        return number.isEmpty()
+                   ? QCoreApplication::translate("ResultsStatus", "Card skipped: give it a number under \"Results\"")
+                   : QCoreApplication::translate("ResultsStatus", "No. %1: skipped, not sent").arg(number);
     }
     return QString();
 }
 
 QString EarlierRunText(int waiting) {
-    return QStringLiteral("Results from an earlier run wait to be sent: %1").arg(waiting);
+    return QCoreApplication::translate("ResultsStatus", "Results from an earlier run wait to be sent: %1").arg(waiting);
 }
 
 QString PasswordNeededText(int waiting) {
-    return Counted(waiting, QStringLiteral("result waits"), QStringLiteral("results wait")) +
-           QStringLiteral(" for the password: \"Show settings\", type it, \"Hide\"");
+    return counted(waiting,
+                   QT_TRANSLATE_NOOP("ResultsStatus",
+                                     "%1 result waits for the password: \"Show settings\", type it, \"Hide\""),
+                   QT_TRANSLATE_NOOP("ResultsStatus",
+                                     "%1 results wait for the password: \"Show settings\", type it, \"Hide\""));
 }
 
 QString NotKeptText(const QString &reason) {
-    return QStringLiteral("Results are not being kept: %1").arg(reason);
+    return QCoreApplication::translate("ResultsStatus", "Results are not being kept: %1").arg(reason);
 }
 
 QString HeldInMemoryText(int held, const QString &reason) {
-    return withReason(Counted(held, QStringLiteral("result is"), QStringLiteral("results are")) +
-                          QStringLiteral(" held in memory only"),
+    return withReason(counted(held, QT_TRANSLATE_NOOP("ResultsStatus", "%1 result is held in memory only"),
+                              QT_TRANSLATE_NOOP("ResultsStatus", "%1 results are held in memory only")),
                       reason);
 }
 
@@ -122,7 +139,8 @@ ResultsBar::ResultsBar(QTabBar &tabs, QWidget *parent) : QWidget(parent), tabs_(
     }
     lines_[0]->setObjectName(QStringLiteral("ERresultsCounts"));
     lines_[1]->setObjectName(QStringLiteral("ERresultsNewest"));
-    open_ = new ButtonPanel(QStringLiteral("Results"), this);
+    open_ = new ButtonPanel(QString(), this);
+    UiTexts::setText(open_, UI_TEXT("Results"));
     open_->setObjectName(QStringLiteral("ERresultsOpen"));
     open_->setFont(FormStyle::font(QStringLiteral("Arial"), 20));
     open_->setMinimumHeight(0); // as high as the bar: the tab strip's height less a margin

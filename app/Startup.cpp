@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/DataFolderOption.h"
 #include "app/EventCommandLine.h"
+#include "app/Language.h"
 #include "app/ReceiptsBinding.h"
 #include "app/SingleInstance.h"
 #include "app/StatSet.h"
@@ -10,8 +11,10 @@
 #include "app/WindowSizing.h"
 #include "operations/Services.h"
 #include "storage/Database.h"
+#include "storage/KeptSettingAtStart.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <exception>
 #include <memory>
@@ -71,10 +74,14 @@ int RunProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &with
         }
         receiptPrinter = parsed.destination;
     }
+    const QString language = commandLine.value(LanguageOption);
     // Before the window and the database: a second start only brings the running copy's window forward.
     SingleInstance instance(QFileInfo(Database::defaultFilePath()).absolutePath());
     if (!instance.isFirst())
         return 0;
+    // Before the window is made, so that it is made in its language.
+    Language::use(Language::forRun(language, KeptSettingAtStart(Database::defaultFilePath(), Language::KeptSettingName),
+                                   QLocale::system().uiLanguages()));
     try {
         // The station, the database and the outbox outlive the window that binds to them.
         Services services;

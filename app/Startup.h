@@ -16,6 +16,7 @@ class TForm1;
 // With the option --full-screen the main window shows full screen (kiosks, small tablets); with
 // --data-dir DIR the program keeps its data in DIR (app/DataFolderOption.h).
 inline const QString FullScreenOption = QStringLiteral("--full-screen");
+inline const QString LanguageOption = QStringLiteral("--language");
 // With --receipt-printer DEST the receipts go to DEST for this run (receipts/ReceiptDestination.h).
 inline const QString ReceiptPrinterOption = QStringLiteral("--receipt-printer");
 

@@ -1,6 +1,7 @@
 // The event's stations in the window: the checklist page, the way to it and back, and "Set Unit" made
 // ready for the station chosen on it.
 #include "app/Unit1.h"
+#include "widgets/UiText.h"
 #include "operations/Services.h"
 
 #include "widgets/FormStyle.h"
@@ -53,7 +54,8 @@ private:
 
 // The panel that opens the checklist, at the end of the tab strip from the first frame on.
 void TForm1::buildStationsChecklistButton() {
-    EVopen = new ButtonPanel(QStringLiteral("Event stations"), PageControl1);
+    EVopen = new ButtonPanel(QString(), PageControl1);
+    UiTexts::setText(EVopen, UI_TEXT("Event stations"));
     EVopen->setObjectName(QStringLiteral("EVopen"));
     EVopen->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
     EVopen->setMinimumHeight(0);
@@ -74,7 +76,8 @@ StationsChecklistPage &TForm1::stationsChecklistPage() {
     EVchecklist = new StationsChecklistPage(
         services_.database(), [this](const QString &text, const QString &yes, const QString &no,
                                 std::function<void(bool)> answer) { Question->ask(text, yes, no, std::move(answer)); });
-    PageControl1->setTabVisible(PageControl1->addTab(EVchecklist, QStringLiteral("Event stations")), false);
+    PageControl1->setTabVisible(PageControl1->addTab(EVchecklist, QString()), false);
+    pageTitle(EVchecklist, UI_TEXT("Event stations"));
     connect(EVchecklist, &StationsChecklistPage::returnClicked, this,
             [this] { PageControl1->showOnly(HardwareSetupPage); });
     // Readouts judged from now on are judged by what was imported.

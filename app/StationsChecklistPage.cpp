@@ -4,8 +4,10 @@
 #include "app/CardExport.h"
 #include "widgets/FormStyle.h"
 #include "widgets/Panel.h"
+#include "widgets/UiText.h"
 #include "event/CourseDataReader.h"
 #include "event/EntryListReader.h"
+#include "event/StationCode.h"
 #include "storage/EventCourses.h"
 #include "storage/EventEntries.h"
 #include "storage/EventStations.h"
@@ -28,8 +30,9 @@ constexpr int ControlHeight = 50;
 const QColor DoneColor(0, 112, 0);
 const QColor UnusableColor(128, 128, 128);
 
-ButtonPanel *pagePanel(QWidget *parent, const char *name, const QString &caption) {
-    auto *panel = new ButtonPanel(caption, parent);
+ButtonPanel *pagePanel(QWidget *parent, const char *name, const UiText &caption) {
+    auto *panel = new ButtonPanel(QString(), parent);
+    UiTexts::setText(panel, caption);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
     panel->setFixedHeight(ControlHeight);
@@ -37,10 +40,10 @@ ButtonPanel *pagePanel(QWidget *parent, const char *name, const QString &caption
     return panel;
 }
 
-QLineEdit *eventField(QWidget *parent, const char *name, const QString &placeholder) {
+QLineEdit *eventField(QWidget *parent, const char *name, const UiText &placeholder) {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
-    field->setPlaceholderText(placeholder);
+    UiTexts::setText(field, placeholder);
     field->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
     field->setFixedHeight(40);
     return field;
@@ -72,6 +75,24 @@ QFileDialog *fileDialog(QWidget *parent, const char *name, const QString &title,
     return dialog;
 }
 
+// The title and filter in the language shown now: a dialog made before a change of language gets them
+// when opened again.
+void showDialogTexts(QFileDialog *dialog, const QString &title, const QString &filter) {
+    dialog->setWindowTitle(title);
+    if (dialog->nameFilters() != QStringList{filter})
+        dialog->setNameFilter(filter);
+}
+
+// Each column's header, kept in the language shown.
+void bindHeaders(QTableWidget *table, const std::vector<UiText> &headers) {
+    for (int column = 0; column < static_cast<int>(headers.size()); ++column) {
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        UiTexts::bind(table, headers[static_cast<std::size_t>(column)], [table, column](const QString &shown) {
+            table->horizontalHeaderItem(column)->setText(shown);
+        });
+    }
+}
+
 } // namespace
 
 StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidget *parent)
@@ -86,20 +107,20 @@ StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidge
     Count->setFont(FormStyle::font(QStringLiteral("Arial"), 24, true));
     // Gives up width to the buttons beside it, and wraps.
     Count->setWordWrap(true);
-    Import = pagePanel(this, "EVimport", QStringLiteral("Import course"));
-    ImportEntries = pagePanel(this, "EVimportEntries", QStringLiteral("Import entries"));
-    AddClearing = pagePanel(this, "EVaddClearing", QStringLiteral("Add Clearing"));
-    Export = pagePanel(this, "EVexport", QStringLiteral("Export"));
-    Return = pagePanel(this, "EVreturn", QStringLiteral("Return"));
+    Import = pagePanel(this, "EVimport", UI_TEXT("Import course"));
+    ImportEntries = pagePanel(this, "EVimportEntries", UI_TEXT("Import entries"));
+    AddClearing = pagePanel(this, "EVaddClearing", UI_TEXT("Add Clearing"));
+    Export = pagePanel(this, "EVexport", UI_TEXT("Export"));
+    Return = pagePanel(this, "EVreturn", UI_TEXT("Return"));
     Return->setRaised(true);
-    EventName = eventField(this, "EVname", QStringLiteral("Event name"));
-    EventDate = eventField(this, "EVdate", QStringLiteral("yyyy-mm-dd"));
+    EventName = eventField(this, "EVname", UI_TEXT("Event name"));
+    EventDate = eventField(this, "EVdate", UI_TEXT("yyyy-mm-dd"));
     EventDate->setInputMask(QStringLiteral("0000-00-00;_"));
     EventDate->setFixedWidth(160);
 
     Table = new QTableWidget(0, 2, this);
     Table->setObjectName(QStringLiteral("EVtable"));
-    Table->setHorizontalHeaderLabels({QStringLiteral("Station"), QStringLiteral("State")});
+    bindHeaders(Table, {UI_TEXT("Station"), UI_TEXT("State")});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setFocusPolicy(Qt::NoFocus);
@@ -135,7 +156,8 @@ StationsChecklistPage::StationsChecklistPage(Database &database, Ask ask, QWidge
         top->addWidget(b);
     auto *event = new QHBoxLayout;
     event->setSpacing(10);
-    auto *eventLabel = new QLabel(QStringLiteral("Event"), this);
+    auto *eventLabel = new QLabel(this);
+    UiTexts::setText(eventLabel, UI_TEXT("Event"));
     eventLabel->setFont(FormStyle::font(QStringLiteral("Arial"), 19));
     event->addWidget(eventLabel);
     event->addWidget(EventName, 1);
@@ -189,7 +211,7 @@ void StationsChecklistPage::refresh() {
     EventName->setText(event.name);
     EventDate->setText(event.date.toString(Qt::ISODate));
     if (!stations_->isReady())
-        tell(QStringLiteral("Nothing is being kept: ") + stations_->error(), true);
+        tell(tr("Nothing is being kept: %1").arg(stations_->error()), true);
     showRows();
     showSharedCards();
 }
@@ -197,13 +219,12 @@ void StationsChecklistPage::refresh() {
 void StationsChecklistPage::showSharedCards() {
     const QStringList shared = EntryListReader::SharedNumbers(entries_->entries());
     SharedCards->setText(shared.isEmpty() ? QString()
-                                          : QStringLiteral("Cards given to two entries: ") +
-                                                shared.join(QStringLiteral(", ")));
+                                          : tr("Cards given to two entries: %1").arg(shared.join(QStringLiteral(", "))));
     SharedCards->setVisible(!shared.isEmpty());
 }
 
 void StationsChecklistPage::showRows() {
-    Count->setText(rows_.empty() ? QStringLiteral("No course imported") : ChecklistCountLine(rows_));
+    Count->setText(rows_.empty() ? tr("No course imported") : ChecklistCountLine(rows_));
     Table->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < Table->rowCount(); ++row) {
         const ChecklistRow &r = rows_[static_cast<std::size_t>(row)];
@@ -234,7 +255,7 @@ void StationsChecklistPage::rowTapped(int row) {
         return;
     const EventStation &station = rows_[static_cast<std::size_t>(row)].station;
     if (!station.usable()) {
-        tell(QStringLiteral("%1 cannot be programmed: %2").arg(StationTitle(station), station.problem), true);
+        tell(tr("%1 cannot be programmed: %2").arg(StationTitle(station), StationProblemText(station, Wording::shown())), true);
         return;
     }
     emit stationChosen(station);
@@ -244,7 +265,7 @@ void StationsChecklistPage::importCourse(const QString &path) {
     const CourseDataReader::Course course = CourseDataReader::ReadFile(path);
     const QString name = QFileInfo(path).fileName();
     if (!course.ok) {
-        tell(QStringLiteral("%1 cannot be imported: %2").arg(name, course.error), true);
+        tell(tr("%1 cannot be imported: %2").arg(name, course.error), true);
         return;
     }
     const auto replace = [this, course, name](bool yes) {
@@ -267,17 +288,17 @@ void StationsChecklistPage::importCourse(const QString &path) {
         return;
     }
     const EventInfo kept = stations_->event();
-    ask_(QStringLiteral("Replace the %1 stations of %2 with those of %3?")
+    ask_(tr("Replace the %1 stations of %2 with those of %3?")
              .arg(rows_.size())
-             .arg(kept.name.isEmpty() ? QStringLiteral("the imported course") : kept.name, name),
-         QStringLiteral("Replace"), QStringLiteral("Keep"), replace);
+             .arg(kept.name.isEmpty() ? tr("the imported course") : kept.name, name),
+         tr("Replace"), tr("Keep"), replace);
 }
 
 void StationsChecklistPage::importEntries(const QString &path) {
     const EntryListReader::EntryList list = EntryListReader::ReadFile(path);
     const QString name = QFileInfo(path).fileName();
     if (!list.ok) {
-        tell(QStringLiteral("%1 cannot be imported: %2").arg(name, list.error), true);
+        tell(tr("%1 cannot be imported: %2").arg(name, list.error), true);
         return;
     }
     const auto replace = [this, list](bool yes) {
@@ -297,10 +318,10 @@ void StationsChecklistPage::importEntries(const QString &path) {
         return;
     }
     const QString keptEvent = entries_->eventName();
-    ask_(QStringLiteral("Replace the %1 entries of %2 with those of %3?")
+    ask_(tr("Replace the %1 entries of %2 with those of %3?")
              .arg(kept)
-             .arg(keptEvent.isEmpty() ? QStringLiteral("the imported list") : keptEvent, name),
-         QStringLiteral("Replace"), QStringLiteral("Keep"), replace);
+             .arg(keptEvent.isEmpty() ? tr("the imported list") : keptEvent, name),
+         tr("Replace"), tr("Keep"), replace);
 }
 
 QString StationsChecklistPage::exportTo(const QString &path) const {
@@ -308,13 +329,13 @@ QString StationsChecklistPage::exportTo(const QString &path) const {
 }
 
 void StationsChecklistPage::chooseImportFile() {
-    openImportDialog(ImportDialog, "EVimportDialog", QStringLiteral("Import course data"),
-                     QStringLiteral("IOF XML course data (*.xml)"), &StationsChecklistPage::importCourse);
+    openImportDialog(ImportDialog, "EVimportDialog", tr("Import course data"), tr("IOF XML course data (*.xml)"),
+                     &StationsChecklistPage::importCourse);
 }
 
 void StationsChecklistPage::chooseEntriesFile() {
-    openImportDialog(EntriesDialog, "EVentriesDialog", QStringLiteral("Import entries"),
-                     QStringLiteral("IOF XML start or entry list (*.xml)"), &StationsChecklistPage::importEntries);
+    openImportDialog(EntriesDialog, "EVentriesDialog", tr("Import entries"),
+                     tr("IOF XML start or entry list (*.xml)"), &StationsChecklistPage::importEntries);
 }
 
 void StationsChecklistPage::openImportDialog(QFileDialog *&dialog, const char *name, const QString &title,
@@ -323,21 +344,24 @@ void StationsChecklistPage::openImportDialog(QFileDialog *&dialog, const char *n
         dialog = fileDialog(this, name, title, QFileDialog::AcceptOpen, filter);
         connect(dialog, &QFileDialog::fileSelected, this, import);
     }
+    showDialogTexts(dialog, title, filter);
     dialog->open();
 }
 
 void StationsChecklistPage::chooseExportFile() {
+    const QString title = tr("Export the stations");
+    const QString filter = tr("CSV files (*.csv)");
     if (!ExportDialog) {
-        ExportDialog = fileDialog(this, "EVexportDialog", QStringLiteral("Export the stations"),
-                                  QFileDialog::AcceptSave, QStringLiteral("CSV files (*.csv)"));
+        ExportDialog = fileDialog(this, "EVexportDialog", title, QFileDialog::AcceptSave, filter);
         ExportDialog->setDefaultSuffix(QStringLiteral("csv"));
         connect(ExportDialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
             const QString error = exportTo(path);
-            tell(error.isEmpty() ? QStringLiteral("Stations exported to %1").arg(QDir::toNativeSeparators(path))
+            tell(error.isEmpty() ? tr("Stations exported to %1").arg(QDir::toNativeSeparators(path))
                                  : error,
                  !error.isEmpty());
         });
     }
+    showDialogTexts(ExportDialog, title, filter);
     ExportDialog->selectFile(QStringLiteral("stations.csv"));
     ExportDialog->open();
 }

@@ -1,4 +1,6 @@
 #include "app/Unit1.h"
+#include "app/LanguagePage.h"
+#include "widgets/UiText.h"
 
 #include "widgets/FormStyle.h"
 #include "widgets/NumPad.h"
@@ -44,7 +46,7 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(Services &services, QWidget *parent) : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tovra K7 manager"));
+    setWindowTitle(QStringLiteral("Tovra K7 manager")); // the program's name, in every language
     FormStyle::fillWithWindowColor(this);
     setFont(FormStyle::font(QStringLiteral("Tahoma"), 16));
     WindowSizing::startAtDesignSize(*this, {DesignClientWidth, DesignClientHeight});
@@ -122,6 +124,7 @@ void TForm1::bindEvents() {
     click(HWreturn, &TForm1::ExitClick);
     click(SUadvanc, &TForm1::SUadvancClick);
     click(SUadvClose, &TForm1::SUadvCloseClick);
+    click(SUlanguage, &TForm1::SUlanguageClick);
     // The simple commands' buttons run them as operations of their own, whose outcomes are reported.
     const auto simple = [this](QToolButton *button, Operation operation, void (TForm1::*handler)(QObject *)) {
         connect(button, &QToolButton::clicked, this,
@@ -150,10 +153,15 @@ void TForm1::bindEvents() {
 void TForm1::FormCreate(QObject *) {
     for (int i = 1; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, false);
-    CUgrid->setCells(0, 0, FormStyle::memoLine(Memo1, 0));
-    CUgrid->setCells(1, 0, FormStyle::memoLine(Memo1, 1));
-    ERsg->setCells(0, 0, FormStyle::memoLine(Memo1, 0));
-    ERsg->setCells(1, 0, FormStyle::memoLine(Memo1, 1));
+    // The grids' column titles are Memo1's lines, also after a change of language.
+    const auto showTitles = [this] {
+        for (StringGrid *grid : {CUgrid, ERsg}) {
+            grid->setCells(0, 0, FormStyle::memoLine(Memo1, 0));
+            grid->setCells(1, 0, FormStyle::memoLine(Memo1, 1));
+        }
+    };
+    showTitles();
+    connect(Memo1, &QPlainTextEdit::textChanged, this, showTitles);
     CellCount = 64;
 }
 
@@ -214,6 +222,31 @@ void TForm1::SUadvancClick(QObject *) {
     const int width = SUpanel->width();
     SUpanel->setFixedWidth(1);
     SUadvPanel->setFixedWidth(width);
+}
+
+void TForm1::showStateAgain() {
+    showReaderTitle();
+    showReaderState();
+    showReaderStatus();
+    PCclock->checkNow();
+    if (ERreceiptsPage)
+        ERreceiptsPage->showAgain();
+    if (!storageBound_)
+        return;
+    showResultsState();
+    showSettingsKept();
+    if (EVchecklist)
+        EVchecklist->refresh();
+    if (OperationLog)
+        OperationLog->refresh();
+    if (ERresultsList)
+        ERresultsList->refresh();
+}
+
+void TForm1::SUlanguageClick(QObject *) {
+    if (!LGpage)
+        LGpage = new LanguagePage(services_.keptSettings(), HardwareSetupPage);
+    LGpage->open();
 }
 
 void TForm1::SUadvCloseClick(QObject *) {
@@ -298,7 +331,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
 }
 
 void TForm1::askBeforeExit(const QString &unfinished) {
-    Question->ask(unfinished + QStringLiteral(". Exit anyway?"), QStringLiteral("Exit anyway"), QStringLiteral("Stay"), [this](bool exit) {
+    Question->ask(tr("%1. Exit anyway?").arg(unfinished), tr("Exit anyway"), tr("Stay"), [this](bool exit) {
         if (!exit)
             return;
         exitConfirmed_ = true;
@@ -347,6 +380,9 @@ void TForm1::hideEvent(QHideEvent *event) {
 }
 
 void TForm1::changeEvent(QEvent *event) {
+    // The fixed texts follow by themselves (UiTexts); the lines made from the state are made again.
+    if (event->type() == QEvent::LanguageChange)
+        showStateAgain();
     // Maximized (the natural state on a touch screen) or full screen, it is laid out again at that size.
     if (event->type() == QEvent::WindowStateChange)
         WindowSizing::followWindowState(*this, {DesignClientWidth, DesignClientHeight});

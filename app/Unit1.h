@@ -32,6 +32,7 @@ class Station;
 class ColumnPanel;
 class Database;
 class KeptSettings;
+class LanguagePage;
 class NumPad;
 class Overlay;
 class OutcomeLine;
@@ -58,6 +59,7 @@ class ResultsListPage;
 class StringGrid;
 class StationsChecklistPage;
 class TouchQuestion;
+struct UiText;
 struct EventStation;
 struct ResultPunch;
 struct CellTrace;
@@ -109,6 +111,8 @@ public:
     ButtonPanel *SAactOff = nullptr;
     ButtonPanel *SUtest = nullptr;
     ButtonPanel *SUadvClose = nullptr;
+    ButtonPanel *SUlanguage = nullptr;   // "   Language": the choice of the window's language
+    LanguagePage *LGpage = nullptr;      // over the Hardware Setup page when opened: the languages; made then
     Panel *Panel3 = nullptr;
     QLabel *Label5 = nullptr;
     QLineEdit *CellToRead = nullptr;
@@ -216,6 +220,7 @@ public:
     void ERsgDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
     void SUadvancClick(QObject *Sender);
     void SUadvCloseClick(QObject *Sender);
+    void SUlanguageClick(QObject *Sender);
     void ExitClick(QObject *Sender);
     // Sees every character typed into the window before its controls; sets Key to 0 to discard it.
     void FormKeyPress(QObject *Sender, QChar &Key);
@@ -328,10 +333,16 @@ private:
     // The control that leaves what shows now, one step back; null on the main page and under a question.
     ButtonPanel *wayBack() const;
     void showNumberNeeded();
+    // The status caption: what the reader cycle does now, in the language shown.
+    void showReaderStatus();
     bool readerRunningWhenLeft_ = false;   // the reader ran when "Return" left its page: opening it starts it again
 
     // The reader page's tab says `title` while `page` lies over the page.
-    void titleWhileOpen(Overlay *page, const QString &title);
+    // The page's tab title, in the language shown.
+    void pageTitle(QWidget *page, const UiText &title);
+    void showReaderTitle();
+    // The lines made from the state, made again in the language chosen.
+    void showStateAgain();
 
     // ---- Receipts (app/ReceiptsWindow.cpp) ----------------------------------------------------------
     ReceiptsBinding *receipts_ = nullptr;

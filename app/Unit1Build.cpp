@@ -39,19 +39,20 @@ void TForm1::buildHardwareSetupPage() {
     HardwareSetupPage = new QWidget;
     HardwareSetupPage->setObjectName(QStringLiteral("HardwareSetupPage"));
     FormStyle::fillWithWindowColor(HardwareSetupPage);
-    PageControl1->addTab(HardwareSetupPage, QStringLiteral("Hardware Setup"));
+    PageControl1->addTab(HardwareSetupPage, QString());
+    pageTitle(HardwareSetupPage, UI_TEXT("Hardware Setup"));
     auto *columns = new QHBoxLayout(HardwareSetupPage);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
 
-    SUpanel = columnPanel(HardwareSetupPage, "SUpanel", QStringLiteral("Set Unit"));
+    SUpanel = columnPanel(HardwareSetupPage, "SUpanel", UI_TEXT("Set Unit"));
     SUpanel->setFixedWidth(270);
-    SUadvPanel = columnPanel(HardwareSetupPage, "SUadvPanel", QStringLiteral("Advanced Settings"));
+    SUadvPanel = columnPanel(HardwareSetupPage, "SUadvPanel", UI_TEXT("Advanced Settings"));
     SUadvPanel->setFixedWidth(1);
-    CUpanel = columnPanel(HardwareSetupPage, "CUpanel", QStringLiteral("Check Units"));
+    CUpanel = columnPanel(HardwareSetupPage, "CUpanel", UI_TEXT("Check Units"));
     CUpanel->setFixedWidth(214);
-    SCpanel = columnPanel(HardwareSetupPage, "SCpanel", QStringLiteral("Set Card"));
-    HWkeys = columnPanel(HardwareSetupPage, "HWkeys", QString());
+    SCpanel = columnPanel(HardwareSetupPage, "SCpanel", UI_TEXT("Set Card"));
+    HWkeys = columnPanel(HardwareSetupPage, "HWkeys");
     HWkeys->setFixedWidth(212);
 
     const QMargins columnMargins(5, 5, 5, 5);
@@ -71,7 +72,7 @@ void TForm1::buildHardwareSetupPage() {
 void TForm1::buildSetUnitColumn() {
     auto *layout = columnLayout(SUpanel);
 
-    SAcont = buttonPanel(SUpanel, "SAcont", QStringLiteral("   Control"), true);
+    SAcont = buttonPanel(SUpanel, "SAcont", UI_TEXT("   Control"), true);
     Panel2 = new Panel(QString(), SAcont);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setShowCaption(false);
@@ -90,19 +91,19 @@ void TForm1::buildSetUnitColumn() {
     contLayout->addWidget(Panel2);
     addWithMargins(layout, SAcont, buttonMargins(30, 40));
 
-    UNinc = whiteCheckBox(SUpanel, "UNinc", QStringLiteral("Increment"));
+    UNinc = whiteCheckBox(SUpanel, "UNinc", UI_TEXT("Increment"));
     UNinc->move(10, 90);
 
-    SAclear = buttonPanel(SUpanel, "SAclear", QStringLiteral("   Clearing"), true);
+    SAclear = buttonPanel(SUpanel, "SAclear", UI_TEXT("   Clearing"), true);
     addWithMargins(layout, SAclear, buttonMargins());
-    SAstart = buttonPanel(SUpanel, "SAstart", QStringLiteral("   Start"), true);
+    SAstart = buttonPanel(SUpanel, "SAstart", UI_TEXT("   Start"), true);
     addWithMargins(layout, SAstart, buttonMargins());
-    SAfinish = buttonPanel(SUpanel, "SAfinish", QStringLiteral("   Finish"), true);
+    SAfinish = buttonPanel(SUpanel, "SAfinish", UI_TEXT("   Finish"), true);
     addWithMargins(layout, SAfinish, buttonMargins());
-    SUadvanc = buttonPanel(SUpanel, "SUadvanc", QStringLiteral("   Advanced"), true);
+    SUadvanc = buttonPanel(SUpanel, "SUadvanc", UI_TEXT("   Advanced"), true);
     addWithMargins(layout, SUadvanc, buttonMargins(25));
     // In the free space above the clock: the Advanced Settings column has no room left for a panel.
-    OPlog = buttonPanel(SUpanel, "OPlog", QStringLiteral("   Operation log"), true);
+    OPlog = buttonPanel(SUpanel, "OPlog", UI_TEXT("   Operation log"), true);
     addWithMargins(layout, OPlog, buttonMargins());
     layout->addStretch(1);
 
@@ -118,18 +119,21 @@ void TForm1::buildSetUnitColumn() {
 void TForm1::buildAdvancedColumn() {
     auto *layout = columnLayout(SUadvPanel);
 
-    ERopen = buttonPanel(SUadvPanel, "ERopen", QStringLiteral("   External reader"), true);
+    ERopen = buttonPanel(SUadvPanel, "ERopen", UI_TEXT("   External reader"), true);
     addWithMargins(layout, ERopen, buttonMargins(25));
-    SAactON = buttonPanel(SUadvPanel, "SAactON", QStringLiteral("   Active Mode On"), true);
+    SAactON = buttonPanel(SUadvPanel, "SAactON", UI_TEXT("   Active Mode On"), true);
     addWithMargins(layout, SAactON, buttonMargins(25));
-    SAactOff = buttonPanel(SUadvPanel, "SAactOff", QStringLiteral("   Active Mode Off"), true);
+    SAactOff = buttonPanel(SUadvPanel, "SAactOff", UI_TEXT("   Active Mode Off"), true);
     addWithMargins(layout, SAactOff, buttonMargins());
-    SUtest = buttonPanel(SUadvPanel, "SUtest", QStringLiteral("   Reset / Battery check"), true);
+    SUtest = buttonPanel(SUadvPanel, "SUtest", UI_TEXT("   Reset / Battery check"), true);
     SUtest->setFont(FormStyle::font(Arial, 19));
     addWithMargins(layout, SUtest, buttonMargins());
+    SUlanguage = buttonPanel(SUadvPanel, "SUlanguage", UI_TEXT("   Language"), true);
+    addWithMargins(layout, SUlanguage, buttonMargins());
     layout->addStretch(1);
 
-    Panel3 = new Panel(QStringLiteral("Simple commands"), SUadvPanel);
+    Panel3 = new Panel(QString(), SUadvPanel);
+    UiTexts::setText(Panel3, UI_TEXT("Simple commands"));
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
     Panel3->setFont(FormStyle::font(Tahoma, 11));
@@ -140,13 +144,13 @@ void TForm1::buildAdvancedColumn() {
     auto row = [this](int top, const char *cellLabel, const char *cellName, int cellWidth,
                       const char *valueLabel, const char *valueName, int valueWidth, QLabel *&l1,
                       QLineEdit *&cell, QLabel *&l2, QLineEdit *&value) {
-        l1 = label(Panel3, cellLabel, QStringLiteral("Cell"));
+        l1 = label(Panel3, cellLabel, UI_TEXT("Cell"));
         l1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l1->setGeometry(2, top + 6, 30, 21);
         cell = edit(Panel3, cellName);
         cell->setGeometry(34, top + 6, cellWidth, 21);
         selectAllOnTap(cell);
-        l2 = label(Panel3, valueLabel, QStringLiteral("Value"));
+        l2 = label(Panel3, valueLabel, UI_TEXT("Value"));
         l2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l2->setGeometry(34 + cellWidth, top + 6, 34, 21);
         value = edit(Panel3, valueName);
@@ -155,44 +159,44 @@ void TForm1::buildAdvancedColumn() {
         value->setFont(FormStyle::font(ArialNarrow, 11));
     };
     row(22, "Label5", "CellToRead", 25, "Label6", "ValueRead", 58, Label5, CellToRead, Label6, ValueRead);
-    SimpleRead = speedButton(Panel3, "SimpleRead", QStringLiteral("Read"), 156, 22, 65);
+    SimpleRead = speedButton(Panel3, "SimpleRead", UI_TEXT("Read"), 156, 22, 65);
     row(61, "Label7", "CellToWrite", 26, "Label8", "ValueToWrite", 59, Label7, CellToWrite, Label8,
         ValueToWrite);
     selectAllOnTap(ValueToWrite);
-    SimpleWrite = speedButton(Panel3, "SimpleWrite", QStringLiteral("Write"), 158, 61, 66);
-    SpeedButton24 = speedButton(Panel3, "SpeedButton24", QStringLiteral("Beep"), 2, 100, 223);
+    SimpleWrite = speedButton(Panel3, "SimpleWrite", UI_TEXT("Write"), 158, 61, 66);
+    SpeedButton24 = speedButton(Panel3, "SpeedButton24", UI_TEXT("Beep"), 2, 100, 223);
 
-    SUadvClose = buttonPanel(SUadvPanel, "SUadvClose", QStringLiteral("   Show main settings"), true);
+    SUadvClose = buttonPanel(SUadvPanel, "SUadvClose", UI_TEXT("   Show main settings"), true);
     addWithMargins(layout, SUadvClose, buttonMargins());
 }
 
 void TForm1::buildCheckUnitsColumn() {
     auto *layout = columnLayout(CUpanel);
-    CheckU = buttonPanel(CUpanel, "CheckU", QStringLiteral("Check"), false);
+    CheckU = buttonPanel(CUpanel, "CheckU", UI_TEXT("Check"), false);
     addWithMargins(layout, CheckU, buttonMargins(30));
     CUgrid = resultGrid(CUpanel, "CUgrid");
     layout->addWidget(CUgrid, 1);
-    SaveCUgrid = buttonPanel(CUpanel, "SaveCUgrid", QStringLiteral("Save to file"), false);
+    SaveCUgrid = buttonPanel(CUpanel, "SaveCUgrid", UI_TEXT("Save to file"), false);
     addWithMargins(layout, SaveCUgrid, buttonMargins());
-    CopyCUgrid = buttonPanel(CUpanel, "CopyCUgrid", QStringLiteral("Copy to clipboard"), false);
+    CopyCUgrid = buttonPanel(CUpanel, "CopyCUgrid", UI_TEXT("Copy to clipboard"), false);
     addWithMargins(layout, CopyCUgrid, buttonMargins());
-    Memo2 = hiddenMemo(CUpanel, "Memo2", {QStringLiteral("Memo2")});
+    Memo2 = hiddenMemo(CUpanel, "Memo2", {});
 }
 
 void TForm1::buildSetCardColumn() {
     auto *layout = columnLayout(SCpanel);
-    Label1 = label(SCpanel, "Label1", QStringLiteral("Number"));
+    Label1 = label(SCpanel, "Label1", UI_TEXT("Number"));
     addWithMargins(layout, Label1, QMargins(10, 30, 10, 0));
     NumToWrite = bigNumberEdit(SCpanel, "NumToWrite", QStringLiteral("1"));
     addWithMargins(layout, NumToWrite, QMargins(10, 0, 10, 0));
-    NumberWrite = buttonPanel(SCpanel, "NumberWrite", QStringLiteral("Write"), false);
+    NumberWrite = buttonPanel(SCpanel, "NumberWrite", UI_TEXT("Write"), false);
     addWithMargins(layout, NumberWrite, buttonMargins());
 
     Panel4 = new Panel(QString(), SCpanel);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setFixedHeight(120);
-    IncNumToWrite = whiteCheckBox(Panel4, "IncNumToWrite", QStringLiteral("Increment"));
-    WriteNumberClear = whiteCheckBox(Panel4, "WriteNumberClear", QStringLiteral("Clearing card"));
+    IncNumToWrite = whiteCheckBox(Panel4, "IncNumToWrite", UI_TEXT("Increment"));
+    WriteNumberClear = whiteCheckBox(Panel4, "WriteNumberClear", UI_TEXT("Clearing card"));
     WrNumHist = new QListWidget(Panel4);
     WrNumHist->setObjectName(QStringLiteral("WrNumHist"));
     WrNumHist->setFixedWidth(77);
@@ -209,10 +213,10 @@ void TForm1::buildSetCardColumn() {
     panel4Layout->addWidget(WrNumHist);
     layout->addWidget(Panel4);
 
-    FormatCard = buttonPanel(SCpanel, "FormatCard", QStringLiteral("Format Card"), false);
+    FormatCard = buttonPanel(SCpanel, "FormatCard", UI_TEXT("Format Card"), false);
     addWithMargins(layout, FormatCard, buttonMargins());
     buildOutcomeArea(layout);
-    Memo1 = hiddenMemo(SCpanel, "Memo1", {QStringLiteral("Number"), QStringLiteral("Time")});
+    Memo1 = hiddenMemo(SCpanel, "Memo1", {UI_TEXT("Number"), UI_TEXT("Time")});
 }
 
 // Takes the free space below "Format Card", which the column leaves empty at every size.
@@ -236,7 +240,7 @@ void TForm1::buildKeypadColumn() {
     HWkeyb->setFixedHeight(294);
     HWkeyb->setPage(HardwareSetupPage);
     addWithMargins(layout, HWkeyb, QMargins(10, 10, 10, 10));
-    HWreturn = buttonPanel(HWkeys, "HWreturn", QStringLiteral("Exit"), false);
+    HWreturn = buttonPanel(HWkeys, "HWreturn", UI_TEXT("Exit"), false);
     HWreturn->setRaised(true);
     HWreturn->setFont(FormStyle::font(Arial, 27));
     HWreturn->setMinimumHeight(0);
@@ -247,7 +251,8 @@ void TForm1::buildKeypadColumn() {
 OperationLogPage &TForm1::operationLogPage() {
     if (!OperationLog) {
         OperationLog = new OperationLogPage;
-        PageControl1->setTabVisible(PageControl1->addTab(OperationLog, QStringLiteral("Operation log")), false);
+        PageControl1->setTabVisible(PageControl1->addTab(OperationLog, QString()), false);
+        pageTitle(OperationLog, UI_TEXT("Operation log"));
         OperationLog->setJournal(services_.journalInUse());
         connect(OperationLog, &OperationLogPage::returnClicked, this,
                 [this] { PageControl1->showOnly(HardwareSetupPage); });

@@ -1,8 +1,9 @@
 #include "cards/CardOnStation.h"
-#include "model/Counted.h"
 
 #include "cards/CardLayout.h"
 #include "cards/CardCells.h"
+
+#include <QCoreApplication>
 
 using namespace CardLayout;
 
@@ -30,8 +31,12 @@ std::optional<CardOnStation> ReadCardOnStation(CardCells &cells) {
 }
 
 QString OverwriteQuestionText(const CardOnStation &card) {
-    const QString whose =
-        card.number ? QStringLiteral("Card %1").arg(*card.number) : QStringLiteral("This card");
-    const QString punches = Counted(card.punches, QStringLiteral("punch that was"), QStringLiteral("punches that were"));
-    return QStringLiteral("%1 holds %2 not read out. Overwrite?").arg(whose, punches);
+    const QString whose = card.number ? QCoreApplication::translate("Card", "Card %1").arg(*card.number)
+                                      : QCoreApplication::translate("Card", "This card");
+    const QString count = QString::number(card.punches);
+    return card.punches == 1
+               ? QCoreApplication::translate("Card", "%1 holds %2 punch that was not read out. Overwrite?")
+                     .arg(whose, count)
+               : QCoreApplication::translate("Card", "%1 holds %2 punches that were not read out. Overwrite?")
+                     .arg(whose, count);
 }

@@ -22,5 +22,5 @@ struct CardOnStation {
 // index 5 and an empty cell 5). Nothing when a read fails: the operation stops at it.
 std::optional<CardOnStation> ReadCardOnStation(CardCells &cells);
 
-// "Card 110 holds 3 punches that were not read out. Overwrite?"
+// "Card 110 holds 3 punches that were not read out. Overwrite?", in the operator's language.
 QString OverwriteQuestionText(const CardOnStation &card);

@@ -2,6 +2,8 @@
 
 #include "model/OperationOutcome.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,7 +36,7 @@ QString sourceName(const QString &source) {
 PcClockState KernelClockVerdict(const KernelClockAnswer &answer) {
     if (answer.result == AdjtimexFailed)
         return {PcClockSync::Unknown, std::nullopt,
-                QStringLiteral("the kernel's clock cannot be read (%1)")
+                QCoreApplication::translate("Clock", "the kernel's clock cannot be read (%1)")
                     .arg(QString::fromLocal8Bit(std::strerror(answer.systemError)))};
     if (answer.maxErrorUs < 0 || answer.maxErrorUs >= UnsynchronizedErrorUs)
         return {PcClockSync::NotSynchronized, std::nullopt, QStringLiteral("the kernel")};
@@ -42,14 +44,18 @@ PcClockState KernelClockVerdict(const KernelClockAnswer &answer) {
 }
 
 PcClockState TimeServiceVerdict(const TimeServiceAnswer &answer, const QDateTime &nowUtc) {
-    const QString service = QStringLiteral("the Windows Time service");
+    const QString service = QCoreApplication::translate("Clock", "the Windows Time service");
     if (!answer.notAsked.isEmpty())
-        return {PcClockSync::Unknown, std::nullopt, QStringLiteral("%1 cannot be asked (%2)").arg(service, answer.notAsked)};
+        return {PcClockSync::Unknown, std::nullopt,
+                QCoreApplication::translate("Clock", "%1 cannot be asked (%2)").arg(service, answer.notAsked)};
     if (answer.result == TimeServiceNotRunning)
-        return {PcClockSync::Unknown, std::nullopt, QStringLiteral("%1 is not running").arg(service)};
+        return {PcClockSync::Unknown, std::nullopt,
+                QCoreApplication::translate("Clock", "%1 is not running").arg(service)};
     if (answer.result != 0)
         return {PcClockSync::Unknown, std::nullopt,
-                QStringLiteral("%1 did not answer (error %2)").arg(service).arg(answer.result)};
+                QCoreApplication::translate("Clock", "%1 did not answer (error %2)")
+                    .arg(service)
+                    .arg(answer.result)};
     const QString source = sourceName(answer.source);
     const QString from = source.isEmpty() ? service : QStringLiteral("%1 (%2)").arg(service, source);
     constexpr unsigned LeapNotSynchronized = 3;
@@ -123,7 +129,7 @@ TimeServiceAnswer AskTimeService() {
     TimeServiceAnswer answer;
     const SystemLibrary library(L"w32time.dll");
     if (!library.handle()) {
-        answer.notAsked = QStringLiteral("w32time.dll is not there");
+        answer.notAsked = QCoreApplication::translate("Clock", "w32time.dll is not there");
         return answer;
     }
     const auto query = reinterpret_cast<QueryStatus>(
@@ -131,7 +137,7 @@ TimeServiceAnswer AskTimeService() {
     const auto release = reinterpret_cast<BufferFree>(
         reinterpret_cast<void *>(GetProcAddress(library.handle(), "W32TimeBufferFree")));
     if (!query || !release) {
-        answer.notAsked = QStringLiteral("w32time.dll has no W32TimeQueryStatus");
+        answer.notAsked = QCoreApplication::translate("Clock", "w32time.dll has no W32TimeQueryStatus");
         return answer;
     }
     W32TimeStatusInfo *status = nullptr;
@@ -139,7 +145,7 @@ TimeServiceAnswer AskTimeService() {
     if (answer.result != 0)
         return answer;
     if (!status || status->ulSize < sizeof(W32TimeStatusInfo)) {
-        answer.notAsked = QStringLiteral("its status came in an unknown form");
+        answer.notAsked = QCoreApplication::translate("Clock", "its status came in an unknown form");
         if (status)
             release(status);
         return answer;
@@ -164,21 +170,24 @@ PcClockState CurrentPcClockState() {
 #elif defined(Q_OS_WIN)
     return TimeServiceVerdict(AskTimeService(), QDateTime::currentDateTimeUtc());
 #else
-    return {PcClockSync::Unknown, std::nullopt, QStringLiteral("this system's time service is not asked")};
+    return {PcClockSync::Unknown, std::nullopt,
+            QCoreApplication::translate("Clock", "this system's time service is not asked")};
 #endif
 }
 
 QString PcClockStatusLine(const PcClockState &state) {
     switch (state.sync) {
     case PcClockSync::Synchronized:
-        return state.errorMs ? QStringLiteral("PC clock synchronized (estimated error %1 ms)").arg(*state.errorMs)
-                             : QStringLiteral("PC clock synchronized");
+        return state.errorMs
+                   ? QCoreApplication::translate("Clock", "PC clock synchronized (estimated error %1 ms)")
+                         .arg(*state.errorMs)
+                   : QCoreApplication::translate("Clock", "PC clock synchronized");
     case PcClockSync::NotSynchronized:
-        return QStringLiteral("PC clock not synchronized");
+        return QCoreApplication::translate("Clock", "PC clock not synchronized");
     case PcClockSync::Unknown:
         break;
     }
-    return QStringLiteral("PC clock state unknown: %1").arg(state.source);
+    return QCoreApplication::translate("Clock", "PC clock state unknown: %1").arg(state.source);
 }
 
 QString PcClockNotice(const PcClockState &state) {
@@ -186,16 +195,17 @@ QString PcClockNotice(const PcClockState &state) {
     case PcClockSync::Synchronized:
         return QString();
     case PcClockSync::NotSynchronized:
-        return QStringLiteral("PC clock not synchronized: stations take their time from it");
+        return QCoreApplication::translate("Clock", "PC clock not synchronized: stations take their time from it");
     case PcClockSync::Unknown:
         break;
     }
-    return QStringLiteral("PC clock not known to be synchronized: stations take their time from it");
+    return QCoreApplication::translate("Clock",
+                                       "PC clock not known to be synchronized: stations take their time from it");
 }
 
-QString PcClockMoveText(qint64 moveMs, const QDateTime &at) {
+QString PcClockMoveText(qint64 moveMs, const QDateTime &at, Wording w) {
     const qint64 seconds = (moveMs >= 0 ? moveMs + 500 : moveMs - 500) / 1000;
-    return QStringLiteral("PC clock moved %1%2 s at %3")
+    return w.translate("Clock", "PC clock moved %1%2 s at %3")
         .arg(seconds >= 0 ? QStringLiteral("+") : QString())
         .arg(seconds)
         .arg(at.toString(QStringLiteral("HH:mm:ss")));

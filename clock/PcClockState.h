@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Wording.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -17,7 +19,7 @@ enum class PcClockSync { Synchronized, NotSynchronized, Unknown };
 struct PcClockState {
     PcClockSync sync = PcClockSync::Unknown;
     std::optional<qint64> errorMs; // Synchronized: the estimated maximum error, when the service tells it
-    QString source;                // who answered; for Unknown, why nobody could
+    QString source;                // who answered; for Unknown, why nobody could (in the operator's language)
 
     bool isSynchronized() const { return sync == PcClockSync::Synchronized; }
 };
@@ -74,13 +76,14 @@ TimeServiceAnswer AskTimeService();
 // Windows); Unknown elsewhere.
 PcClockState CurrentPcClockState();
 
-// One line for a pre-event check: "PC clock synchronized (estimated error 12 ms)", "PC clock not
-// synchronized", "PC clock state unknown: <why>".
+// One line for a pre-event check, in the operator's language: "PC clock synchronized (estimated error
+// 12 ms)", "PC clock not synchronized", "PC clock state unknown: <why>".
 QString PcClockStatusLine(const PcClockState &state);
-// The window's line: empty while synchronized, else what the operator must know.
+// The window's line: empty while synchronized, else what the operator must know, in the operator's language.
 QString PcClockNotice(const PcClockState &state);
-// "PC clock moved +63 s at 10:14:02": a move of the local wall clock, and the local time it came at.
-QString PcClockMoveText(qint64 moveMs, const QDateTime &at);
+// "PC clock moved +63 s at 10:14:02": a move of the local wall clock, and the local time it came at. The
+// operation journal keeps it as worded by default.
+QString PcClockMoveText(qint64 moveMs, const QDateTime &at, Wording wording = Wording::kept());
 
 // A "Set Unit" records the clock it took its time from.
 void RecordPcClock(OperationParameters &parameters, const PcClockState &state);

@@ -1,9 +1,8 @@
 #include "event/CourseDataReader.h"
-#include "model/Counted.h"
 
-#include "cards/CardLayout.h"
 #include "event/StationCode.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -52,7 +51,8 @@ enum class Leaf {
 
 class Reader {
 public:
-    explicit Reader(const QByteArray &xml) : xml_(xml, {QStringLiteral("CourseData")}, QStringLiteral("course data")) {}
+    explicit Reader(const QByteArray &xml)
+        : xml_(xml, {QStringLiteral("CourseData")}, QCoreApplication::translate("Course", "course data")) {}
 
     Course read();
 
@@ -119,20 +119,24 @@ Leaf Reader::assignmentLeaf() const {
 bool Reader::startElement() {
     if (xml_.at({"CourseData", "RaceCourseData", "Control"})) {
         if (static_cast<int>(controls_.size()) >= MaxControls)
-            return refuse(QStringLiteral("the file lists more than %1 controls").arg(MaxControls));
+            return refuse(QCoreApplication::translate("Course", "the file lists more than %1 controls")
+                              .arg(MaxControls));
         controls_.push_back({QString(), {}, xml_.attribute("type")});
     } else if (xml_.at({"CourseData", "RaceCourseData", "Course"})) {
         if (static_cast<int>(courses_.size()) >= MaxCourses)
-            return refuse(QStringLiteral("the file lists more than %1 courses").arg(MaxCourses));
+            return refuse(
+                QCoreApplication::translate("Course", "the file lists more than %1 courses").arg(MaxCourses));
         courses_.emplace_back();
     } else if (xml_.at({"CourseData", "RaceCourseData", "Course", "CourseControl"})) {
         if (static_cast<int>(courses_.back().controls.size()) >= MaxCourseControls)
-            return refuse(QStringLiteral("a course lists more than %1 controls").arg(MaxCourseControls));
+            return refuse(QCoreApplication::translate("Course", "a course lists more than %1 controls")
+                              .arg(MaxCourseControls));
         courses_.back().controls.push_back({{}, xml_.attribute("type")});
     } else if (xml_.at({"CourseData", "RaceCourseData", "ClassCourseAssignment"}) ||
                xml_.at({"CourseData", "RaceCourseData", "PersonCourseAssignment"})) {
         if (static_cast<int>(course_.assignments.size()) >= MaxAssignments)
-            return refuse(QStringLiteral("the file lists more than %1 course assignments").arg(MaxAssignments));
+            return refuse(QCoreApplication::translate("Course", "the file lists more than %1 course assignments")
+                              .arg(MaxAssignments));
         course_.assignments.emplace_back();
     }
     leaf_ = leafAt();
@@ -206,7 +210,7 @@ Course Reader::read() {
             text_ += xml_.text();
     }
     if (controls_.empty()) {
-        course_.error = QStringLiteral("the course data lists no controls");
+        course_.error = QCoreApplication::translate("Course", "the course data lists no controls");
         return course_;
     }
     makeStations();
@@ -242,19 +246,9 @@ EventStation controlStation(const QString &controlId, const QString &unitId) {
     station.unitId = unitId;
     const QString &code = unitId.isEmpty() ? controlId : unitId;
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    bool fits = false;
     if (digits.match(code).hasMatch())
-        station.number = code.toLongLong(&fits);
-    if (code.isEmpty())
-        station.problem = QStringLiteral("the control has no Id");
-    else if (!digits.match(code).hasMatch())
-        station.problem = QStringLiteral("%1 is not a number").arg(code);
-    else if (!fits)
-        station.problem = QStringLiteral("code %1 does not fit: stations take codes up to %2")
-                              .arg(code)
-                              .arg(CardLayout::MaxControlNumber);
-    else
-        station.problem = StationCodeProblem(station.number);
+        station.number = code.toLongLong();
+    station.problem = ControlCodeProblem(code);
     return station;
 }
 
@@ -372,12 +366,23 @@ Course ReadFile(const QString &path) {
 }
 
 QString Summary(const Course &course) {
-    const QString event = course.event.name.isEmpty() ? QStringLiteral("an event without a name") : course.event.name;
-    return QStringLiteral("%1, %2, %3 from %4, %5")
-        .arg(Counted(course.controls, QStringLiteral("control"), QStringLiteral("controls")),
-             Counted(course.starts, QStringLiteral("start"), QStringLiteral("starts")),
-             Counted(course.finishes, QStringLiteral("finish"), QStringLiteral("finishes")), event,
-             Counted(static_cast<qint64>(course.courses.size()), QStringLiteral("course"), QStringLiteral("courses")));
+    const auto counted = [](qint64 count, const QString &one, const QString &many) {
+        return (count == 1 ? one : many).arg(count);
+    };
+    const QString event = course.event.name.isEmpty()
+                              ? QCoreApplication::translate("Course", "an event without a name")
+                              : course.event.name;
+    return QCoreApplication::translate("Course", "%1, %2, %3 from %4, %5")
+        .arg(counted(course.controls, QCoreApplication::translate("Course", "%1 control"),
+                     QCoreApplication::translate("Course", "%1 controls")),
+             counted(course.starts, QCoreApplication::translate("Course", "%1 start"),
+                     QCoreApplication::translate("Course", "%1 starts")),
+             counted(course.finishes, QCoreApplication::translate("Course", "%1 finish"),
+                     QCoreApplication::translate("Course", "%1 finishes")),
+             event,
+             counted(static_cast<qint64>(course.courses.size()),
+                     QCoreApplication::translate("Course", "%1 course"),
+                     QCoreApplication::translate("Course", "%1 courses")));
 }
 
 } // namespace CourseDataReader

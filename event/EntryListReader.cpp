@@ -1,6 +1,6 @@
 #include "event/EntryListReader.h"
-#include "model/Counted.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -27,7 +27,7 @@ class Reader {
 public:
     explicit Reader(const QByteArray &xml)
         : xml_(xml, {QStringLiteral("StartList"), QStringLiteral("EntryList")},
-               QStringLiteral("a start list or an entry list")) {}
+               QCoreApplication::translate("Entries", "a start list or an entry list")) {}
 
     EntryList read();
 
@@ -105,7 +105,8 @@ bool Reader::startElement() {
     const QStringList &path = xml_.path();
     if (entryDepth() == static_cast<int>(path.size())) {
         if (static_cast<int>(list_.entries.size()) >= MaxEntries) {
-            xml_.fail(QStringLiteral("the file lists more than %1 entries").arg(MaxEntries));
+            xml_.fail(QCoreApplication::translate("Entries", "the file lists more than %1 entries")
+                          .arg(MaxEntries));
             return false;
         }
         EventEntry entry;
@@ -191,9 +192,9 @@ EntryList Reader::read() {
             text_ += xml_.text();
     }
     if (list_.entries.empty()) {
-        list_.error = QStringLiteral("the %1 lists no entries")
-                          .arg(xml_.root() == QLatin1String("StartList") ? QStringLiteral("start list")
-                                                                         : QStringLiteral("entry list"));
+        list_.error = xml_.root() == QLatin1String("StartList")
+                          ? QCoreApplication::translate("Entries", "the start list lists no entries")
+                          : QCoreApplication::translate("Entries", "the entry list lists no entries");
         return list_;
     }
     list_.ok = true;
@@ -239,16 +240,24 @@ QStringList SharedNumbers(const std::vector<EventEntry> &entries) {
 }
 
 QString Summary(const EntryList &list) {
-    const QString event = list.eventName.isEmpty() ? QStringLiteral("an event without a name") : list.eventName;
-    QString line = QStringLiteral("%1 in %2 from %3")
-                       .arg(Counted(static_cast<qint64>(list.entries.size()), QStringLiteral("entry"),
-                                    QStringLiteral("entries")),
-                            Counted(ClassCount(list.entries), QStringLiteral("class"), QStringLiteral("classes")),
+    const auto counted = [](qint64 count, const QString &one, const QString &many) {
+        return (count == 1 ? one : many).arg(count);
+    };
+    const QString event = list.eventName.isEmpty()
+                              ? QCoreApplication::translate("Entries", "an event without a name")
+                              : list.eventName;
+    QString line = QCoreApplication::translate("Entries", "%1 in %2 from %3")
+                       .arg(counted(static_cast<qint64>(list.entries.size()),
+                                    QCoreApplication::translate("Entries", "%1 entry"),
+                                    QCoreApplication::translate("Entries", "%1 entries")),
+                            counted(ClassCount(list.entries), QCoreApplication::translate("Entries", "%1 class"),
+                                    QCoreApplication::translate("Entries", "%1 classes")),
                             event);
     const qsizetype shared = SharedNumbers(list.entries).size();
     if (shared > 0)
-        line += QStringLiteral(", %1 given to two entries")
-                    .arg(Counted(shared, QStringLiteral("card"), QStringLiteral("cards")));
+        line = QCoreApplication::translate("Entries", "%1, %2 given to two entries")
+                   .arg(line, counted(shared, QCoreApplication::translate("Entries", "%1 card"),
+                                      QCoreApplication::translate("Entries", "%1 cards")));
     return line;
 }
 

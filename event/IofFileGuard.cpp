@@ -1,5 +1,6 @@
 #include "event/IofFileGuard.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace IofFileGuard {
@@ -7,13 +8,14 @@ namespace IofFileGuard {
 QString SizeProblem(qint64 size) {
     if (size <= MaxFileBytes)
         return QString();
-    return QStringLiteral("the file is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024));
+    return QCoreApplication::translate("Import", "the file is larger than %1 MB")
+        .arg(MaxFileBytes / (1024 * 1024));
 }
 
 QByteArray ReadFile(const QString &path, QString &error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        error = QCoreApplication::translate("Import", "the file cannot be read (%1)").arg(file.errorString());
         return QByteArray();
     }
     error = SizeProblem(file.size());
@@ -54,20 +56,23 @@ bool Reader::checkRoot() {
     const QString space = xml_.namespaceUri().toString();
     if (space != IofNamespace) {
         if (space.isEmpty())
-            fail(QStringLiteral("not IOF XML 3.0: the root element %1 has no namespace (IOF XML 2.0 or another "
-                                "format)")
+            fail(QCoreApplication::translate("Import",
+                                             "not IOF XML 3.0: the root element %1 has no namespace (IOF "
+                                             "XML 2.0 or another format)")
                      .arg(name));
         else
-            fail(QStringLiteral("not IOF XML 3.0: the root element %1 is in the namespace %2").arg(name, space));
+            fail(QCoreApplication::translate("Import",
+                                             "not IOF XML 3.0: the root element %1 is in the namespace %2")
+                     .arg(name, space));
         return false;
     }
     const QString version = attribute("iofVersion");
     if (version != QLatin1String("3.0")) {
-        fail(QStringLiteral("not IOF XML 3.0: iofVersion is \"%1\"").arg(version));
+        fail(QCoreApplication::translate("Import", "not IOF XML 3.0: iofVersion is \"%1\"").arg(version));
         return false;
     }
     if (!roots_.contains(name)) {
-        fail(QStringLiteral("not %1: the file is an IOF %2").arg(kind_, name));
+        fail(QCoreApplication::translate("Import", "not %1: the file is an IOF %2").arg(kind_, name));
         return false;
     }
     root_ = name;
@@ -84,11 +89,13 @@ Reader::Step Reader::next() {
     while (!xml_.atEnd()) {
         switch (xml_.readNext()) {
         case QXmlStreamReader::DTD:
-            return fail(QStringLiteral("the file has a document type declaration, which IOF XML never has; it "
-                                       "is not read"));
+            return fail(QCoreApplication::translate("Import",
+                                                    "the file has a document type declaration, which IOF "
+                                                    "XML never has; it is not read"));
         case QXmlStreamReader::StartElement:
             if (path_.size() >= MaxDepth)
-                return fail(QStringLiteral("the file nests elements deeper than %1 levels").arg(MaxDepth));
+                return fail(QCoreApplication::translate("Import", "the file nests elements deeper than %1 levels")
+                                .arg(MaxDepth));
             if (path_.isEmpty() && !checkRoot())
                 return Step::Failed;
             path_ << (xml_.namespaceUri() == IofNamespace ? xml_.name().toString() : QString());
@@ -103,7 +110,9 @@ Reader::Step Reader::next() {
         }
     }
     if (xml_.hasError())
-        return fail(QStringLiteral("not XML: %1 at line %2").arg(xml_.errorString()).arg(xml_.lineNumber()));
+        return fail(QCoreApplication::translate("Import", "not XML: %1 at line %2")
+                        .arg(xml_.errorString())
+                        .arg(xml_.lineNumber()));
     return Step::Done;
 }
 

@@ -19,7 +19,8 @@ constexpr int MaxDepth = 64;
 
 inline const QString IofNamespace = QStringLiteral("http://www.orienteering.org/datastandard/3.0");
 
-// The bytes of the file at `path`; empty with `error` set when it cannot be read or is too large.
+// The bytes of the file at `path`; empty with `error` set when it cannot be read or is too large. Every
+// reason is in the operator's language.
 QByteArray ReadFile(const QString &path, QString &error);
 // The reason a document of `size` bytes is refused; empty when it is not.
 QString SizeProblem(qint64 size);
@@ -28,7 +29,7 @@ class Reader {
 public:
     enum class Step { ElementStart, ElementEnd, Text, Done, Failed };
 
-    // `roots`: the root elements accepted; `kind`: their name in a refusal ("course data").
+    // `roots`: the root elements accepted; `kind`: their name in a refusal ("course data"), translated.
     Reader(const QByteArray &xml, const QStringList &roots, const QString &kind);
 
     // The next step. At ElementStart the element is the last of path(); at ElementEnd too, and it leaves

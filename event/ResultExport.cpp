@@ -9,6 +9,7 @@
 #include "storage/ResultsJournal.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QIODevice>
@@ -310,15 +311,18 @@ QString ExportResults(const QString &path, const ResultsJournal &journal, const 
                       const EventInfo &event) {
     const bool xml = path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
     if (!xml && !path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        return QStringLiteral("%1 ends neither in .xml nor in .csv").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("Results", "%1 ends neither in .xml nor in .csv")
+            .arg(QDir::toNativeSeparators(path));
     if (!journal.isReady())
-        return QStringLiteral("the results cannot be read (%1)").arg(journal.error());
+        return QCoreApplication::translate("Results", "the results cannot be read (%1)").arg(journal.error());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QCoreApplication::translate("Results", "%1 cannot be written (%2)")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     const bool written = xml ? WriteResultList(file, journal, judge, event, TimeSource::Now())
                              : WriteReadoutsCsv(file, journal, judge);
     if (!written || !file.commit())
-        return QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QCoreApplication::translate("Results", "%1 cannot be written (%2)")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     return QString();
 }

@@ -53,6 +53,6 @@ bool WriteResultList(QIODevice &device, const ResultsJournal &journal, const Fin
 bool WriteReadoutsCsv(QIODevice &device, const ResultsJournal &journal, const FinishJudge &judge);
 
 // Writes the results to `path` whole or not at all: XML for a name ending in .xml, CSV for .csv. The
-// reason it failed, in words; empty when written.
+// reason it failed, in the operator's language; empty when written.
 QString ExportResults(const QString &path, const ResultsJournal &journal, const FinishJudge &judge,
                       const EventInfo &event);

@@ -1,9 +1,11 @@
 #include "event/StationChecklist.h"
 
+#include "event/StationCode.h"
 #include "model/CsvField.h"
 #include "model/OperationOutcome.h"
 #include "storage/OperationJournal.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -123,29 +125,51 @@ QString ChecklistCountLine(const std::vector<ChecklistRow> &rows) {
         programmed += row.state == StationState::Programmed;
         failed += row.state == StationState::Failed;
     }
-    return QStringLiteral("%1 of %2 programmed, %3 failed").arg(programmed).arg(rows.size()).arg(failed);
+    return QCoreApplication::translate("Checklist", "%1 of %2 programmed, %3 failed")
+        .arg(programmed)
+        .arg(rows.size())
+        .arg(failed);
 }
 
 QString StationTitle(const EventStation &station) {
-    QString title = StationRoleName(station.role);
-    if (station.role == StationRole::Control)
-        title += QLatin1Char(' ') + (station.unitId.isEmpty() ? station.controlId : station.unitId);
+    QString title;
+    switch (station.role) {
+    case StationRole::Clearing:
+        title = QCoreApplication::translate("Checklist", "Clearing");
+        break;
+    case StationRole::Start:
+        title = QCoreApplication::translate("Checklist", "Start");
+        break;
+    case StationRole::Control:
+        title = QCoreApplication::translate("Checklist", "Control %1")
+                    .arg(station.unitId.isEmpty() ? station.controlId : station.unitId);
+        break;
+    case StationRole::Finish:
+        title = QCoreApplication::translate("Checklist", "Finish");
+        break;
+    }
     if (!station.unitId.isEmpty())
-        title += QStringLiteral(" (unit of control %1)").arg(station.controlId);
+        title = QCoreApplication::translate("Checklist", "%1 (unit of control %2)").arg(title, station.controlId);
     return title;
 }
 
 QString StationStateText(const ChecklistRow &row) {
     switch (row.state) {
     case StationState::NotProgrammed:
-        return row.station.usable() ? QStringLiteral("not yet programmed")
-                                    : QStringLiteral("cannot be programmed: %1").arg(row.station.problem);
-    case StationState::Programmed:
-        return QStringLiteral("programmed at %1, clock set for %2%3")
-            .arg(row.at.toLocalTime().toString(QStringLiteral("HH:mm:ss")), row.target,
-                 row.setBeforeClockMove ? QStringLiteral("; clock set before the PC clock moved") : QString());
+        return row.station.usable() ? QCoreApplication::translate("Checklist", "not yet programmed")
+                                    : QCoreApplication::translate("Checklist", "cannot be programmed: %1")
+                                          .arg(StationProblemText(row.station, Wording::shown()));
+    case StationState::Programmed: {
+        const QString at = row.at.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+        return row.setBeforeClockMove
+                   ? QCoreApplication::translate("Checklist", "programmed at %1, clock set for %2; clock set "
+                                                              "before the PC clock moved")
+                         .arg(at, row.target)
+                   : QCoreApplication::translate("Checklist", "programmed at %1, clock set for %2")
+                         .arg(at, row.target);
+    }
     case StationState::Failed:
-        return QStringLiteral("last try failed: %1").arg(row.reason);
+        return QCoreApplication::translate("Checklist", "last try failed: %1").arg(row.reason);
     }
     return QString();
 }

@@ -43,6 +43,7 @@ std::optional<qint64> LatestClockMoveId(const OperationJournal &journal);
 // at a time from the newest on, so that years of older history are never read.
 std::vector<OperationRecord> ProgrammingSince(const OperationJournal &journal, const QDateTime &since);
 
+// The texts for the screen, in the operator's language; a failed try's reason is the journal's, as kept.
 // "31 of 47 programmed, 1 failed"
 QString ChecklistCountLine(const std::vector<ChecklistRow> &rows);
 // "Control 31", "Start", "Control 131 (unit of control 31)"
@@ -50,6 +51,6 @@ QString StationTitle(const EventStation &station);
 // "not yet programmed", "programmed at 10:02:03, clock set for 10:02:07", "last try failed: no card ...";
 // "; clock set before the PC clock moved" after a programmed one that was.
 QString StationStateText(const ChecklistRow &row);
-// The list as CSV in UTF-8: role, number, state, time, target, reason, and the PC clock at the programming:
-// synchronized, its estimated error, set before it moved.
+// The list as CSV in UTF-8, in English: role, number, state, time, target, reason, and the PC clock at the
+// programming: synchronized, its estimated error, set before it moved.
 QByteArray ChecklistCsv(const std::vector<ChecklistRow> &rows);

@@ -1,5 +1,7 @@
 #include "event/Verdict.h"
 
+#include <QCoreApplication>
+
 #include <tuple>
 
 namespace {
@@ -59,7 +61,8 @@ QString outcome(const Verdict &verdict) {
     case VerdictStatus::OK:
         return VerdictWords(verdict) + time;
     case VerdictStatus::NotChecked:
-        return QStringLiteral("no start punch or start time: ") + VerdictWords(verdict);
+        return QCoreApplication::translate("Verdict", "no start punch or start time: %1")
+            .arg(VerdictWords(verdict));
     case VerdictStatus::NoCourse:
     case VerdictStatus::NoEntry:
         return VerdictWords(verdict) + (time.isEmpty() ? QString() : QLatin1Char(',') + time);
@@ -75,17 +78,18 @@ QString outcome(const Verdict &verdict) {
 QString VerdictWords(const Verdict &verdict) {
     switch (verdict.status) {
     case VerdictStatus::OK:
-        return QStringLiteral("OK");
+        return QCoreApplication::translate("Verdict", "OK");
     case VerdictStatus::MissingPunch:
-        return QStringLiteral("missing ") + verdict.missing.join(QStringLiteral(", "));
+        return QCoreApplication::translate("Verdict", "missing %1")
+            .arg(verdict.missing.join(QStringLiteral(", ")));
     case VerdictStatus::DidNotFinish:
-        return QStringLiteral("no finish");
+        return QCoreApplication::translate("Verdict", "no finish");
     case VerdictStatus::NotChecked:
-        return QStringLiteral("check by hand");
+        return QCoreApplication::translate("Verdict", "check by hand");
     case VerdictStatus::NoCourse:
-        return QStringLiteral("no course");
+        return QCoreApplication::translate("Verdict", "no course");
     case VerdictStatus::NoEntry:
-        return QStringLiteral("not in the entries");
+        return QCoreApplication::translate("Verdict", "not in the entries");
     }
     return QString();
 }

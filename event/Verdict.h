@@ -55,9 +55,9 @@ QString IofStatusOf(const Verdict &verdict);
 bool IsBetter(const Verdict &a, const Verdict &b);
 // "20:00", "1:05:30"
 QString RunningTimeText(int seconds);
-// The verdict alone, in the results list's words: "OK", "missing 31, 32", "no finish", "check by hand",
+// The verdict alone, in the results list's words in the operator's language: "OK", "missing 31, 32", "no finish", "check by hand",
 // "no course", "not in the entries".
 QString VerdictWords(const Verdict &verdict);
-// The line the operator reads at readout: "Anna Berg, W21: OK 20:00", "Bo Dahl, M21: missing 31",
+// The line the operator reads at readout, in the operator's language: "Anna Berg, W21: OK 20:00", "Bo Dahl, M21: missing 31",
 // "101: not in the entries".
 QString VerdictLine(const QString &number, const Verdict &verdict);

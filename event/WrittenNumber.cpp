@@ -4,6 +4,8 @@
 #include "storage/EventEntries.h"
 #include "storage/OperationJournal.h"
 
+#include <QCoreApplication>
+
 WrittenNumber WrittenNumberOf(qint64 number, Database &database, const OperationJournal &journal) {
     const EventEntries entries(database);
     if (entries.count() == 0)
@@ -11,12 +13,15 @@ WrittenNumber WrittenNumberOf(qint64 number, Database &database, const Operation
     const FinishJudge judge = FinishJudge::Load(database);
     WrittenNumber written;
     if (const EventEntry *entry = judge.entryOf(QString::number(number)))
-        written.text = QStringLiteral("Written: %1, %2, %3").arg(number).arg(entry->name(), entry->classLabel());
+        written.text = QCoreApplication::translate("Entries", "Written: %1, %2, %3")
+                           .arg(QString::number(number), entry->name(), entry->classLabel());
     else
-        written.text = QStringLiteral("Written: %1, not in the entries").arg(number);
+        written.text = QCoreApplication::translate("Entries", "Written: %1, not in the entries").arg(number);
     // This write is in the journal already: one more is another card with the same number.
     written.warning = journal.writesOf(number, entries.importedAt()) > 1;
     if (written.warning)
-        written.text += QStringLiteral(". %1 is on another card too: one of them must be written again").arg(number);
+        written.text = QCoreApplication::translate("Entries", "%1. %2 is on another card too: one of them must be "
+                                                              "written again")
+                           .arg(written.text, QString::number(number));
     return written;
 }

@@ -1,5 +1,4 @@
 #include "model/OperationOutcome.h"
-#include "model/Counted.h"
 
 #include "model/CardLimits.h"
 #include "model/HexDigits.h"
@@ -9,9 +8,15 @@
 namespace {
 
 // Set Unit's role as the operator knows it: "Control 31", "Start".
-QString roleText(const OperationParameters &p) {
-    if (p.role == QLatin1String("Control") && p.number)
-        return p.role + QLatin1Char(' ') + QString::number(*p.number);
+QString roleText(const OperationParameters &p, Wording w) {
+    if (p.role == QLatin1String("Control"))
+        return p.number ? w.translate("Outcome", "Control %1").arg(*p.number) : w.translate("Outcome", "Control");
+    if (p.role == QLatin1String("Clearing"))
+        return w.translate("Outcome", "Clearing");
+    if (p.role == QLatin1String("Start"))
+        return w.translate("Outcome", "Start");
+    if (p.role == QLatin1String("Finish"))
+        return w.translate("Outcome", "Finish");
     return p.role;
 }
 
@@ -19,82 +24,86 @@ QString cellText(const OperationParameters &p) {
     return p.cell ? HexText(*p.cell, 2) : QString();
 }
 
-QString punchesText(const OperationParameters &p) {
-    return Counted(p.punches.value_or(0), QStringLiteral("punch"), QStringLiteral("punches"));
+QString punchesText(const OperationParameters &p, Wording w) {
+    const int punches = p.punches.value_or(0);
+    return punches == 1 ? w.translate("Outcome", "%1 punch").arg(punches)
+                        : w.translate("Outcome", "%1 punches").arg(punches);
 }
 
-QString rangeText(Operation operation) {
+// The largest number the operation's cell takes; none for the others.
+std::optional<qint64> rangeTop(Operation operation) {
     if (operation == Operation::SetUnit)
-        return QStringLiteral(" (0 to %1)").arg(CardLimits::MaxControlNumber);
+        return CardLimits::MaxControlNumber;
     if (operation == Operation::NumberWrite)
-        return QStringLiteral(" (0 to %1)").arg(CardLimits::MaxCompetitorNumber);
-    return {};
+        return CardLimits::MaxCompetitorNumber;
+    return std::nullopt;
 }
 
-QString modeCardName(Operation operation) {
+QString modeCardName(Operation operation, Wording w) {
     switch (operation) {
     case Operation::ActiveModeOn:
-        return QStringLiteral("Active Mode On");
+        return w.translate("Operation", "Active Mode On");
     case Operation::ActiveModeOff:
-        return QStringLiteral("Active Mode Off");
+        return w.translate("Operation", "Active Mode Off");
     default:
-        return QStringLiteral("Reset / Battery check");
+        return w.translate("Operation", "Reset / Battery check");
     }
 }
 
 // What was done, on success.
-QString doneText(const OperationOutcome &o) {
+QString doneText(const OperationOutcome &o, Wording w) {
     const OperationParameters &p = o.parameters;
     switch (o.operation) {
     case Operation::SetUnit:
-        return QStringLiteral("%1 set for %2").arg(roleText(p), p.targetTime);
+        return w.translate("Outcome", "%1 set for %2").arg(roleText(p, w), p.targetTime);
     case Operation::CardCheck:
-        return QStringLiteral("Card read: ") + punchesText(p);
+        return w.translate("Outcome", "Card read: %1").arg(punchesText(p, w));
     case Operation::NumberWrite:
-        return QStringLiteral("Card %1 written").arg(p.number.value_or(0));
+        return w.translate("Outcome", "Card %1 written").arg(p.number.value_or(0));
     case Operation::CardFormat:
-        return p.number ? QStringLiteral("Card %1 formatted").arg(*p.number) : QStringLiteral("Card formatted");
+        return p.number ? w.translate("Outcome", "Card %1 formatted").arg(*p.number)
+                        : w.translate("Outcome", "Card formatted");
     case Operation::ActiveModeOn:
     case Operation::ActiveModeOff:
     case Operation::ResetBatteryCheck:
-        return modeCardName(o.operation) + QStringLiteral(" card written");
+        return w.translate("Outcome", "%1 card written").arg(modeCardName(o.operation, w));
     case Operation::SimpleRead:
-        return QStringLiteral("Cell %1: %2").arg(cellText(p), p.value);
+        return w.translate("Outcome", "Cell %1: %2").arg(cellText(p), p.value);
     case Operation::SimpleWrite:
-        return QStringLiteral("Cell %1 written").arg(cellText(p));
+        return w.translate("Outcome", "Cell %1 written").arg(cellText(p));
     case Operation::Beep:
-        return QStringLiteral("Beep sent");
+        return w.translate("Outcome", "Beep sent");
     case Operation::ReaderCycle:
         if (p.number)
-            return QStringLiteral("Card %1 read: ").arg(*p.number) + punchesText(p);
-        return QStringLiteral("Card read: ") + punchesText(p);
+            return w.translate("Outcome", "Card %1 read: %2").arg(QString::number(*p.number), punchesText(p, w));
+        return w.translate("Outcome", "Card read: %1").arg(punchesText(p, w));
     }
     return {};
 }
 
 // What was not done, before the reason.
-QString notDoneText(const OperationOutcome &o) {
+QString notDoneText(const OperationOutcome &o, Wording w) {
     const OperationParameters &p = o.parameters;
     switch (o.operation) {
     case Operation::SetUnit:
-        return roleText(p) + QStringLiteral(" not set");
+        return w.translate("Outcome", "%1 not set").arg(roleText(p, w));
     case Operation::CardCheck:
     case Operation::ReaderCycle:
-        return QStringLiteral("Card not read");
+        return w.translate("Outcome", "Card not read");
     case Operation::NumberWrite:
-        return QStringLiteral("Not written");
+        return w.translate("Outcome", "Not written");
     case Operation::CardFormat:
-        return QStringLiteral("Not formatted");
+        return w.translate("Outcome", "Not formatted");
     case Operation::ActiveModeOn:
     case Operation::ActiveModeOff:
     case Operation::ResetBatteryCheck:
-        return modeCardName(o.operation) + QStringLiteral(" card not written");
+        return w.translate("Outcome", "%1 card not written").arg(modeCardName(o.operation, w));
     case Operation::SimpleRead:
-        return QStringLiteral("Cell %1 not read").arg(cellText(p));
+        return w.translate("Outcome", "Cell %1 not read").arg(cellText(p));
     case Operation::SimpleWrite:
-        return QStringLiteral("Cell %1 not written").arg(cellText(p));
+        return w.translate("Outcome", "Cell %1 not written").arg(cellText(p));
     case Operation::Beep:
-        return QStringLiteral("No beep");
+        return w.translate("Outcome", "No beep");
     }
     return {};
 }
@@ -171,100 +180,109 @@ OperationOutcome FailureFrom(Operation operation, const LinkReport &open,
     return failed(operation, Reason::NoReply, cell);
 }
 
-QString OperationName(Operation operation) {
+QString OperationName(Operation operation, Wording w) {
     switch (operation) {
     case Operation::SetUnit:
-        return QStringLiteral("Set Unit");
+        return w.translate("Operation", "Set Unit");
     case Operation::CardCheck:
-        return QStringLiteral("Check");
+        return w.translate("Operation", "Check");
     case Operation::NumberWrite:
-        return QStringLiteral("Write");
+        return w.translate("Operation", "Write");
     case Operation::CardFormat:
-        return QStringLiteral("Format Card");
+        return w.translate("Operation", "Format Card");
     case Operation::ActiveModeOn:
     case Operation::ActiveModeOff:
     case Operation::ResetBatteryCheck:
-        return modeCardName(operation);
+        return modeCardName(operation, w);
     case Operation::SimpleRead:
-        return QStringLiteral("Read cell");
+        return w.translate("Operation", "Read cell");
     case Operation::SimpleWrite:
-        return QStringLiteral("Write cell");
+        return w.translate("Operation", "Write cell");
     case Operation::Beep:
-        return QStringLiteral("Beep");
+        return w.translate("Operation", "Beep");
     case Operation::ReaderCycle:
-        return QStringLiteral("Reader");
+        return w.translate("Operation", "Reader");
     }
     return {};
 }
 
-QString ReasonText(const OperationOutcome &o) {
+QString ReasonText(const OperationOutcome &o, Wording w) {
     switch (o.reason) {
     case Reason::None:
         return {};
     case Reason::NoStation:
-        return QStringLiteral("no station found");
+        return w.translate("Outcome", "no station found");
     case Reason::OpenFailed: {
-        QString text = QStringLiteral("the station could not be opened");
-        if (!o.systemReason.isEmpty())
-            text += QStringLiteral(" (%1)").arg(o.systemReason);
+        QString text = o.systemReason.isEmpty()
+                           ? w.translate("Outcome", "the station could not be opened")
+                           : w.translate("Outcome", "the station could not be opened (%1)").arg(o.systemReason);
 #if defined(Q_OS_LINUX)
-        text += QStringLiteral("; is the udev rule 70-tovra-k7.rules installed?");
+        text = w.translate("Outcome", "%1; is the udev rule 70-tovra-k7.rules installed?").arg(text);
 #endif
         return text;
     }
     case Reason::StationBusy:
-        return QStringLiteral("the station is busy with another operation");
+        return w.translate("Outcome", "the station is busy with another operation");
     case Reason::NoCard:
-        return QStringLiteral("no card on the station");
+        return w.translate("Outcome", "no card on the station");
     case Reason::CardTakenAway:
-        return QStringLiteral("card taken away at cell %1").arg(o.cell);
+        return w.translate("Outcome", "card taken away at cell %1").arg(o.cell);
     case Reason::NoReply:
-        return QStringLiteral("no reply at cell %1").arg(o.cell);
+        return w.translate("Outcome", "no reply at cell %1").arg(o.cell);
     case Reason::ForeignReply:
-        return QStringLiteral("a reply that did not belong at cell %1").arg(o.cell);
+        return w.translate("Outcome", "a reply that did not belong at cell %1").arg(o.cell);
     case Reason::ReadBackDiffers:
-        return QStringLiteral("read back %1 instead of %2 at cell %3").arg(o.readBack, o.expected).arg(o.cell);
+        return w.translate("Outcome", "read back %1 instead of %2 at cell %3")
+            .arg(o.readBack, o.expected)
+            .arg(o.cell);
     case Reason::StationUnplugged:
-        return QStringLiteral("station unplugged at cell %1").arg(o.cell);
+        return w.translate("Outcome", "station unplugged at cell %1").arg(o.cell);
     case Reason::BeepNotTaken:
-        return QStringLiteral("the station did not take the beep");
-    case Reason::NumberOutOfRange:
+        return w.translate("Outcome", "the station did not take the beep");
+    case Reason::NumberOutOfRange: {
+        const std::optional<qint64> top = rangeTop(o.operation);
         if (!o.parameters.number)
-            return QStringLiteral("number out of range") + rangeText(o.operation);
-        return QStringLiteral("number %1 out of range").arg(*o.parameters.number) + rangeText(o.operation);
+            return top ? w.translate("Outcome", "number out of range (0 to %1)").arg(*top)
+                       : w.translate("Outcome", "number out of range");
+        const QString number = QString::number(*o.parameters.number);
+        return top ? w.translate("Outcome", "number %1 out of range (0 to %2)")
+                         .arg(number, QString::number(*top))
+                   : w.translate("Outcome", "number %1 out of range").arg(number);
+    }
     case Reason::PunchesUnread:
-        return QStringLiteral("its punches were not read out");
+        return w.translate("Outcome", "its punches were not read out");
     }
     return {};
 }
 
-QString OutcomeText(const OperationOutcome &o) {
+QString OutcomeText(const OperationOutcome &o, Wording w) {
     if (o.succeeded())
-        return doneText(o);
-    return notDoneText(o) + QStringLiteral(": ") + ReasonText(o);
+        return doneText(o, w);
+    return notDoneText(o, w) + QStringLiteral(": ") + ReasonText(o, w);
 }
 
 QString RunningText(Operation operation, const OperationParameters &p) {
+    const Wording w = Wording::shown();
     switch (operation) {
     case Operation::SetUnit:
-        return QStringLiteral("Setting ") + roleText(p);
+        return w.translate("Outcome", "Setting %1").arg(roleText(p, w));
     case Operation::CardCheck:
     case Operation::ReaderCycle:
-        return QStringLiteral("Reading card");
+        return w.translate("Outcome", "Reading card");
     case Operation::NumberWrite:
-        return QStringLiteral("Writing card %1").arg(p.number.value_or(0));
+        return w.translate("Outcome", "Writing card %1").arg(p.number.value_or(0));
     case Operation::CardFormat:
-        return QStringLiteral("Formatting card");
+        return w.translate("Outcome", "Formatting card");
     case Operation::ActiveModeOn:
     case Operation::ActiveModeOff:
     case Operation::ResetBatteryCheck:
-        return QStringLiteral("Writing ") + modeCardName(operation) + QStringLiteral(" card");
+        return w.translate("Outcome", "Writing %1 card").arg(modeCardName(operation, w));
     case Operation::SimpleRead:
-        return QStringLiteral("Reading cell ") + cellText(p);
+        return w.translate("Outcome", "Reading cell %1").arg(cellText(p));
     case Operation::SimpleWrite:
-        return QStringLiteral("Writing cell ") + cellText(p);
+        return w.translate("Outcome", "Writing cell %1").arg(cellText(p));
     case Operation::Beep:
-        return QStringLiteral("Beep");
+        return w.translate("Operation", "Beep");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LinkReport.h"
+#include "model/Wording.h"
 
 #include <QDateTime>
 #include <QString>
@@ -81,11 +82,12 @@ struct ExchangeFact {
 // the station answered a later exchange (then that cell got no reply).
 OperationOutcome FailureFrom(Operation operation, const LinkReport &open, const std::vector<ExchangeFact> &exchanges);
 
-// The operation's name as the journal and its export write it ("Set Unit", "Write", ...).
-QString OperationName(Operation operation);
+// The operation's name as the journal and its export write it ("Set Unit", "Write", ...); the journal's
+// filter finds the kept name.
+QString OperationName(Operation operation, Wording wording = Wording::kept());
 // The reason in words ("no card on the station", "read back 01020304 instead of 05060708 at cell 6").
-QString ReasonText(const OperationOutcome &outcome);
+QString ReasonText(const OperationOutcome &outcome, Wording wording = Wording::kept());
 // The text of the outcome line: what was done, or what was not and why.
-QString OutcomeText(const OperationOutcome &outcome);
-// The line's text while the operation runs.
+QString OutcomeText(const OperationOutcome &outcome, Wording wording = Wording::kept());
+// The line's text while the operation runs, in the operator's language.
 QString RunningText(Operation operation, const OperationParameters &parameters);

@@ -68,7 +68,7 @@ bool ReaderCycle::tick() {
     skippedWith_.reset();
     run.begin(true, OperationRun::Display::Quiet);
     emit cycleStarted();
-    emit statusChanged(Status::WaitingForCard);
+    tellStatus(Status::WaitingForCard);
 
     CardCells cells = run.cells();
     const Reading reading = readNewCard(cells);
@@ -107,7 +107,7 @@ ReaderCycle::Reading ReaderCycle::readNewCard(CardCells &cells) {
     const CardIdentity identity{writeTime, numberValue};
     if (identity.text() == lastCard_)
         return Reading::NoNewCard;
-    emit statusChanged(Status::ReadingCard);
+    tellStatus(Status::ReadingCard);
     readout_ = CardReadout{identity, std::nullopt, {}, false};
     if (const int32_t number = CompetitorNumberFromValue(numberValue); number > 0)
         readout_.number = number;
@@ -139,7 +139,7 @@ bool ReaderCycle::isKeptBeforeStart(const CardIdentity &identity) const {
 }
 
 void ReaderCycle::waitForConfirmation() {
-    emit statusChanged(Status::InputNumber);
+    tellStatus(Status::InputNumber);
     if (confirmedNumber_ || abandoned_) { // the number came with the card, or the program ends
         endCycle(Reading::Read, abandoned_ ? Ending::Abandoned : Ending::Confirmed);
         return;
@@ -206,7 +206,7 @@ void ReaderCycle::endCycle(Reading reading, Ending ending) {
         cardNotReadWhole_ = reading == Reading::Failed;
         emit cardNotReadWholeChanged(cardNotReadWhole_);
     }
-    emit statusChanged(reading == Reading::Failed ? Status::ReadFailed : Status::WaitingForCard);
+    tellStatus(reading == Reading::Failed ? Status::ReadFailed : Status::WaitingForCard);
     confirmedNumber_.reset();
     skippedWith_.reset();
     running_ = false;
@@ -215,6 +215,11 @@ void ReaderCycle::endCycle(Reading reading, Ending ending) {
 
 // Kept before it is posted; the outbox signs it with the password of the moment it goes out.
 void ReaderCycle::SubmitResult() {
-    emit statusChanged(Status::Sending);
+    tellStatus(Status::Sending);
     services_.outbox().submit(TimeSource::Now(), readout_.identity.text(), *confirmedNumber_, readout_.punches);
+}
+
+void ReaderCycle::tellStatus(Status status) {
+    status_ = status;
+    emit statusChanged(status);
 }

@@ -74,6 +74,8 @@ public:
     // A cycle is under way, its wait for the number included.
     bool running() const { return running_; }
     bool waitingForNumber() const { return waiting_; }
+    // The latest status told; none before the first.
+    std::optional<Status> status() const { return status_; }
     // The last card found could not be read whole; it is read again at the next tick.
     bool cardNotReadWhole() const { return cardNotReadWhole_; }
     // The identity text of the card last read whole; "GGGGGGGG" after a cycle that found no card; empty
@@ -96,6 +98,7 @@ signals:
     void cycleEnded();
 
 private:
+    void tellStatus(Status status);
     enum class Reading { NoNewCard, Read, Failed };
     enum class Ending { Confirmed, Skipped, Abandoned };
 
@@ -120,6 +123,7 @@ private:
 
     bool running_ = false;
     bool waiting_ = false;
+    std::optional<Status> status_;
     bool cardNotReadWhole_ = false;
     CardReadout readout_;
     std::optional<QString> confirmedNumber_;

@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tovra K7 team <team@tovra-k7.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SQLite driver of Qt is a plugin: no library links it, so shlibdeps cannot find it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-dejavu-core")
+# The SQLite driver of Qt is a plugin: no library links it, so shlibdeps cannot find it. Qt's own
+# translations (its dialogs and buttons in the operator's language) are files Qt loads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Drives the Tovra K7 USB master station: programs stations through setting cards with a\n full-screen countdown, checks and exports punches, writes competitor numbers and formats\n cards, writes mode command cards, and reads cards in a loop posting signed results to a\n web host. Includes the udev rule that gives the logged-in user access to the station.")
 include(CPack)

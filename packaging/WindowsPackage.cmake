@@ -25,6 +25,19 @@ while(K7_QT_PLUGINS)
   install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
 endwhile()
 
+# Qt's own translations for the program's languages, from the build machine's Qt (the files are the same
+# on every system): qtbase_XX.qm, or the older whole qt_XX.qm where a language has no qtbase_XX, in
+# translations/ beside the programs.
+set(K7_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Qt's .qm translations to ship")
+foreach(language ${K7_LANGUAGES})
+  foreach(catalogue qtbase qt)
+    if(EXISTS ${K7_QT_TRANSLATIONS_DIR}/${catalogue}_${language}.qm)
+      install(FILES ${K7_QT_TRANSLATIONS_DIR}/${catalogue}_${language}.qm DESTINATION translations)
+      break()
+    endif()
+  endforeach()
+endforeach()
+
 # The MinGW-w64 runtime: the C++ library, the unwinder and the POSIX threads library, found where the
 # cross compiler finds them, and stripped of their debugging symbols (libstdc++ shrinks from 23 MB to 2).
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -15,6 +15,7 @@ struct PostResult {
         RedirectRefused, // a redirect to another scheme, host or port: not followed
     };
     Kind kind;
-    int httpStatus = 0; // 0 when no status line came
-    QString reason;     // short human text, as the error page shows it
+    int httpStatus = 0;    // 0 when no status line came
+    QString reason;        // short human text in English, as the results journal keeps it
+    QString shownReason{}; // the same in the operator's language, for the error page and the results line
 };

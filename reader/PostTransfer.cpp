@@ -1,5 +1,7 @@
 #include "reader/PostTransfer.h"
 
+#include "model/Wording.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -18,17 +20,23 @@ QString statusText(const QNetworkReply &reply, int status) {
 }
 
 // Why a transfer that ended without an HTTP status failed.
-QString connectionFailure(const QNetworkReply &reply) {
+QString connectionFailure(const QNetworkReply &reply, Wording wording) {
     switch (reply.error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("The host refused the connection.");
+        return wording.translate("Reader", "The host refused the connection.");
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("The host was not found.");
+        return wording.translate("Reader", "The host was not found.");
     case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("The host closed the connection without an answer.");
+        return wording.translate("Reader", "The host closed the connection without an answer.");
     default:
         return reply.errorString();
     }
+}
+
+// How a transfer ended, its reason worded in English for the journal and for the screen.
+template <typename Reason>
+PostResult worded(PostResult::Kind kind, int status, Reason reason) {
+    return {kind, status, reason(Wording::kept()), reason(Wording::shown())};
 }
 
 } // namespace
@@ -53,7 +61,9 @@ PostTransfer::PostTransfer(const QUrl &url, const QByteArray &body, int deadline
     connect(reply_, &QNetworkReply::finished, this, &PostTransfer::replyFinished);
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        end({PostResult::Kind::TimedOut, httpStatus(), QStringLiteral("The host did not answer in time.")});
+        end(worded(PostResult::Kind::TimedOut, httpStatus(), [](Wording wording) {
+            return wording.translate("Reader", "The host did not answer in time.");
+        }));
     });
     deadline_.start(deadlineMs);
 }
@@ -83,12 +93,15 @@ void PostTransfer::readReply() {
         replyCut_ = true;
         const int status = httpStatus();
         if (status >= 200 && status < 300) {
-            end({PostResult::Kind::Delivered, status,
-                 QStringLiteral("The host answered HTTP %1 with a reply page larger than 1 MiB.")
-                     .arg(statusText(*reply_, status))});
+            end(worded(PostResult::Kind::Delivered, status, [&](Wording wording) {
+                return wording
+                    .translate("Reader", "The host answered HTTP %1 with a reply page larger than 1 MiB.")
+                    .arg(statusText(*reply_, status));
+            }));
         } else {
-            end({PostResult::Kind::TooLarge, status,
-                 QStringLiteral("The host's reply was larger than 1 MiB.")});
+            end(worded(PostResult::Kind::TooLarge, status, [](Wording wording) {
+                return wording.translate("Reader", "The host's reply was larger than 1 MiB.");
+            }));
         }
     }
 }
@@ -98,9 +111,11 @@ void PostTransfer::redirected(const QUrl &target) {
         emit reply_->redirectAllowed();
         return;
     }
-    end({PostResult::Kind::RedirectRefused, httpStatus(),
-         QStringLiteral("The host sent the result on to another address (%1); it was not followed.")
-             .arg(target.toDisplayString(QUrl::RemoveUserInfo))});
+    end(worded(PostResult::Kind::RedirectRefused, httpStatus(), [&target](Wording wording) {
+        return wording
+            .translate("Reader", "The host sent the result on to another address (%1); it was not followed.")
+            .arg(target.toDisplayString(QUrl::RemoveUserInfo));
+    }));
 }
 
 void PostTransfer::replyFinished() {
@@ -111,11 +126,14 @@ void PostTransfer::replyFinished() {
         return;
     const int status = httpStatus();
     if (status < 200) {
-        end({PostResult::Kind::NoConnection, 0, connectionFailure(*reply_)});
+        end(worded(PostResult::Kind::NoConnection, 0,
+                   [this](Wording wording) { return connectionFailure(*reply_, wording); }));
         return;
     }
     const auto kind = status < 300 ? PostResult::Kind::Delivered : PostResult::Kind::HttpError;
-    end({kind, status, QStringLiteral("The host answered HTTP %1.").arg(statusText(*reply_, status))});
+    end(worded(kind, status, [&](Wording wording) {
+        return wording.translate("Reader", "The host answered HTTP %1.").arg(statusText(*reply_, status));
+    }));
 }
 
 void PostTransfer::end(PostResult result) {

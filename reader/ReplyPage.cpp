@@ -1,5 +1,7 @@
 #include "reader/ReplyPage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -207,8 +209,7 @@ QString PageText(QStringView html, qsizetype limit) {
 ShownPage ReplyPageToShow(const QString &html) {
     if (ShowsQuickly(MeasurePage(html)))
         return {html, true};
-    return {QStringLiteral("The host's reply page is too large or too complex to show as a page. "
-                           "Its text:\n\n") +
-                PageText(html, PlainTextLimit),
-            false};
+    const QString note = QCoreApplication::translate(
+        "Reader", "The host's reply page is too large or too complex to show as a page. Its text:\n\n");
+    return {note + PageText(html, PlainTextLimit), false};
 }

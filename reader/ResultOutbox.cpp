@@ -122,12 +122,12 @@ void ResultOutbox::renumber(qint64 heldId, qint64 keptId, const KeptResult &kept
             ids->insert(keptId);
 }
 
-void ResultOutbox::becomeNewest(qint64 resultId, const QString &number, Outcome outcome,
-                                const QString &reason) {
+void ResultOutbox::becomeNewest(qint64 resultId, const QString &number, Outcome outcome) {
     newestResultId_ = resultId;
     newestOutcome_ = outcome;
     newestNumber_ = number;
-    newestReason_ = reason;
+    newestReason_.clear();
+    newestShownReason_.clear();
     if (resultId < HeldIdBase)
         emit resultChanged(resultId);
     emit changed();
@@ -142,7 +142,7 @@ void ResultOutbox::post(const KeptResult &result, bool inTurn) {
         chainBusy_ = true;
     const quint64 postId = poster_.post(Windows1252Text(result.host), body);
     if (postId == 0) { // nothing was sent; the poster has told why
-        settle(0, flight, ResultState::Rejected, badAddressReason_, 0);
+        settle(0, flight, ResultState::Rejected, badAddress_);
         return;
     }
     flights_.emplace(postId, flight);
@@ -150,7 +150,7 @@ void ResultOutbox::post(const KeptResult &result, bool inTurn) {
 
 void ResultOutbox::finished(quint64 postId, const PostResult &result) {
     if (postId == 0) { // a bad address, told before post() returns
-        badAddressReason_ = result.reason;
+        badAddress_ = result;
         return;
     }
     const auto at = flights_.find(postId);
@@ -158,8 +158,7 @@ void ResultOutbox::finished(quint64 postId, const PostResult &result) {
         return; // not a post of this outbox
     const Flight flight = at->second;
     flights_.erase(at);
-    const ResultState state = stateAfter(result);
-    settle(postId, flight, state, state == ResultState::Sent ? QString() : result.reason, result.httpStatus);
+    settle(postId, flight, stateAfter(result), result);
 }
 
 // Writes the outcome of a post to the journal, or holds it in memory when the journal cannot take it.
@@ -186,14 +185,15 @@ void ResultOutbox::record(const Flight &flight, ResultState state, const QString
     held_[id].journalState = flight.result.state;
 }
 
-void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, const QString &reason,
-                          int httpStatus) {
+void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, const PostResult &answer) {
     const qint64 id = flight.result.id;
+    const bool sent = state == ResultState::Sent;
+    const QString reason = sent ? QString() : answer.reason;
     if (state == ResultState::Pending)
         noteFailure(id);
     else
         retries_.erase(id);
-    record(flight, state, reason, httpStatus);
+    record(flight, state, reason, answer.httpStatus);
     // The line tells of the result whose post ended last, with the number it was posted with: an older
     // result sent again replaces the news of the newest one.
     newestResultId_ = id;
@@ -202,6 +202,7 @@ void ResultOutbox::settle(quint64, const Flight &flight, ResultState state, cons
                      : state == ResultState::Rejected ? Outcome::Rejected
                                                       : Outcome::WaitingToResend;
     newestReason_ = reason;
+    newestShownReason_ = sent ? QString() : answer.shownReason;
     if (flight.inTurn)
         chainBusy_ = false;
     if (state == ResultState::Sent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Wording.h"
+#include "reader/PostResult.h"
 #include "reader/ResultBody.h"
 #include "storage/ResultsJournal.h"
 
@@ -16,7 +18,6 @@
 #include <vector>
 
 class ResultPoster;
-struct PostResult;
 
 // Where the reader's results go and the fields of the moment they are posted with.
 struct ReaderAddress {
@@ -111,7 +112,10 @@ public:
     const ResultsJournal &journal() const { return journal_; }
     Outcome newestOutcome() const { return newestOutcome_; }
     QString newestNumber() const { return newestNumber_; }
-    QString newestReason() const { return newestReason_; }
+    // Why the newest result was not sent: in English as its journal row keeps it, or as the screen shows it.
+    QString newestReason(Wording wording = Wording::kept()) const {
+        return wording.isShown() ? newestShownReason_ : newestReason_;
+    }
 
 signals:
     // A result was kept, sent, re-addressed or settled: counts and the newest outcome may have changed.
@@ -151,8 +155,8 @@ private:
     void renumber(qint64 heldId, qint64 keptId, const KeptResult &kept);
     void post(const KeptResult &result, bool inTurn);
     void record(const Flight &flight, ResultState state, const QString &reason, int httpStatus);
-    void settle(quint64 postId, const Flight &flight, ResultState state, const QString &reason,
-                int httpStatus);
+    // `answer` is the host's, or the refusal of an address that cannot take a result.
+    void settle(quint64 postId, const Flight &flight, ResultState state, const PostResult &answer);
     // The next result whose turn it is: not tried in this run (oldest first), else the one whose own pause
     // ran out first.
     std::optional<KeptResult> nextPending() const;
@@ -172,7 +176,7 @@ private:
     int countOf(ResultState state) const;
     Refusal refusalFor(const std::optional<KeptResult> &result, const QString &number) const;
     void resendAfterPause();
-    void becomeNewest(qint64 resultId, const QString &number, Outcome outcome, const QString &reason = {});
+    void becomeNewest(qint64 resultId, const QString &number, Outcome outcome);
     std::vector<qint64> idsInFlight() const;
 
     ResultsJournal &journal_;
@@ -198,7 +202,8 @@ private:
     Outcome newestOutcome_ = Outcome::None;
     QString newestNumber_;
     QString newestReason_;
-    QString badAddressReason_;
+    QString newestShownReason_;
+    PostResult badAddress_{PostResult::Kind::BadAddress, 0, {}, {}};
     std::map<qint64, Held> held_; // by result id
     qint64 nextHeldId_ = HeldIdBase;
     QString heldReason_;

@@ -4,6 +4,9 @@
 #include "reader/ReplyPage.h"
 #include "reader/ResultBody.h"
 
+#include "model/Wording.h"
+
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -21,7 +24,7 @@ QString notePage(const QString &heading, const QString &reason, const QUrl &url)
 }
 
 QString errorPage(const QString &reason, const QUrl &url) {
-    return notePage(QStringLiteral("The result could not be sent"), reason, url);
+    return notePage(QCoreApplication::translate("Reader", "The result could not be sent"), reason, url);
 }
 
 // The reply page as text: the charset of its content type, else what the page itself declares (UTF-8
@@ -46,8 +49,9 @@ QString replyPage(const QByteArray &contentType, const QByteArray &body) {
 QString notePageFor(const PostTransfer &transfer) {
     const PostResult &result = transfer.result();
     if (result.kind == PostResult::Kind::Delivered)
-        return notePage(QStringLiteral("The result was sent"), result.reason, transfer.url());
-    return errorPage(result.reason, transfer.url());
+        return notePage(QCoreApplication::translate("Reader", "The result was sent"), result.shownReason,
+                        transfer.url());
+    return errorPage(result.shownReason, transfer.url());
 }
 
 } // namespace
@@ -60,10 +64,13 @@ quint64 ResultPoster::post(const QString &urlText, const QByteArray &body) {
     const QUrl url(urlText);
     if (!isWebAddress(url)) {
         newest_ = 0;
-        const PostResult result{
-            PostResult::Kind::BadAddress, 0,
-            QStringLiteral("Only http and https addresses that name a host can take a result.")};
-        showPage(errorPage(result.reason, url));
+        const auto reason = [](Wording wording) {
+            return wording.translate("Reader",
+                                     "Only http and https addresses that name a host can take a result.");
+        };
+        const PostResult result{PostResult::Kind::BadAddress, 0, reason(Wording::kept()),
+                                reason(Wording::shown())};
+        showPage(errorPage(result.shownReason, url));
         emit postFinished(0, result);
         return 0;
     }

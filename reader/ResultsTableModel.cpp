@@ -1,6 +1,7 @@
 #include "reader/ResultsTableModel.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,8 +12,9 @@ namespace {
 QString numberText(const KeptResult &result) {
     if (result.number == result.numberAsRead)
         return result.number;
-    return QStringLiteral("%1 (read %2)")
-        .arg(result.number, result.numberAsRead.isEmpty() ? QStringLiteral("none") : result.numberAsRead);
+    return QCoreApplication::translate("Results", "%1 (read %2)")
+        .arg(result.number, result.numberAsRead.isEmpty() ? QCoreApplication::translate("Results", "none")
+                                                           : result.numberAsRead);
 }
 
 QString cellText(const KeptResult &result, const ResultVerdictCells &verdict, int column) {
@@ -32,7 +34,7 @@ QString cellText(const KeptResult &result, const ResultVerdictCells &verdict, in
     case ResultsTableModel::Punches:
         return ResultPunchesText(result.punches);
     case ResultsTableModel::State:
-        return ResultStateText(result.state);
+        return ResultStateText(result.state, Wording::shown());
     case ResultsTableModel::LastError:
         return result.lastError;
     default:
@@ -53,16 +55,16 @@ QString ResultPunchesText(const std::vector<ResultPunch> &punches) {
     return pairs.join(QStringLiteral(", "));
 }
 
-QString ResultStateText(ResultState state) {
+QString ResultStateText(ResultState state, Wording wording) {
     switch (state) {
     case ResultState::Pending:
-        return QStringLiteral("Waiting to resend");
+        return wording.translate("Results", "Waiting to resend");
     case ResultState::Sent:
-        return QStringLiteral("Sent");
+        return wording.translate("Results", "Sent");
     case ResultState::Rejected:
-        return QStringLiteral("Rejected");
+        return wording.translate("Results", "Rejected");
     case ResultState::Skipped:
-        return QStringLiteral("Skipped");
+        return wording.translate("Results", "Skipped");
     }
     return QString();
 }
@@ -131,8 +133,9 @@ QVariant ResultsTableModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::DisplayRole && index.column() == State && result.state == ResultState::Pending &&
         nextTryOf) {
         if (const QDateTime next = nextTryOf(result.id); next.isValid())
-            return QStringLiteral("%1, next try %2")
-                .arg(ResultStateText(result.state), next.toString(QStringLiteral("HH:mm:ss")));
+            return QCoreApplication::translate("Results", "%1, next try %2")
+                .arg(ResultStateText(result.state, Wording::shown()),
+                     next.toString(QStringLiteral("HH:mm:ss")));
     }
     const ResultVerdictCells &verdict = verdicts_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole)
@@ -150,12 +153,14 @@ QVariant ResultsTableModel::data(const QModelIndex &index, int role) const {
 QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList captions = {QStringLiteral("Time"),     QStringLiteral("Number"),
-                                         QStringLiteral("Name"),     QStringLiteral("Class"),
-                                         QStringLiteral("Verdict"),  QStringLiteral("Run time"),
-                                         QStringLiteral("Punches"), QStringLiteral("State"),
-                                         QStringLiteral("Last error")};
-    return section >= 0 && section < captions.size() ? captions[section] : QVariant();
+    static const char *const captions[ColumnCount] = {
+        QT_TRANSLATE_NOOP("Results", "Time"),    QT_TRANSLATE_NOOP("Results", "Number"),
+        QT_TRANSLATE_NOOP("Results", "Name"),    QT_TRANSLATE_NOOP("Results", "Class"),
+        QT_TRANSLATE_NOOP("Results", "Verdict"), QT_TRANSLATE_NOOP("Results", "Run time"),
+        QT_TRANSLATE_NOOP("Results", "Punches"), QT_TRANSLATE_NOOP("Results", "State"),
+        QT_TRANSLATE_NOOP("Results", "Last error")};
+    return section >= 0 && section < ColumnCount ? QCoreApplication::translate("Results", captions[section])
+                                                 : QVariant();
 }
 
 ResultVerdictCells ResultsTableModel::verdictCells(const KeptResult &result) const {

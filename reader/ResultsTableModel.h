@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Wording.h"
 #include "storage/ResultsJournal.h"
 
 #include <QAbstractTableModel>
@@ -11,8 +12,8 @@
 QString ResultTimeText(const QDateTime &readAt);
 // "Start 10:00:00, 31 10:05:12, ..."
 QString ResultPunchesText(const std::vector<ResultPunch> &punches);
-// "Sent", "Waiting to resend", "Rejected" or "Skipped".
-QString ResultStateText(ResultState state);
+// "Sent", "Waiting to resend", "Rejected" or "Skipped": in English for the results export, or as shown.
+QString ResultStateText(ResultState state, Wording wording = Wording::kept());
 
 // What the finish says of a kept result, in the list's columns.
 struct ResultVerdictCells {

@@ -15,11 +15,15 @@
 
 namespace {
 
-QString notTaken(const QString &where, qint64 taken, qint64 total) {
-    return QStringLiteral("the printer at %1 took %2 of %3 bytes and no more in time (out of paper, or off?)")
-        .arg(where)
-        .arg(taken)
-        .arg(total);
+PrintProblem notTaken(const QString &where, qint64 taken, qint64 total) {
+    return Worded([&](Wording wording) {
+        return wording
+            .translate("Printer",
+                       "the printer at %1 took %2 of %3 bytes and no more in time (out of paper, or off?)")
+            .arg(where)
+            .arg(taken)
+            .arg(total);
+    });
 }
 
 #ifndef Q_OS_WIN
@@ -62,21 +66,30 @@ private:
     int fd_;
 };
 
-QString openProblem(const QString &where, int error) {
+QString openProblem(const QString &where, int error, Wording wording) {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("there is no printer at %1 (unplugged?)").arg(where);
+        return wording.translate("Printer", "there is no printer at %1 (unplugged?)").arg(where);
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("no printer is connected at %1").arg(where);
+        return wording.translate("Printer", "no printer is connected at %1").arg(where);
     case EACCES:
     case EPERM:
-        return QStringLiteral("%1 cannot be written by this user (for a USB printer: the group lp)").arg(where);
+        return wording
+            .translate("Printer", "%1 cannot be written by this user (for a USB printer: the group lp)")
+            .arg(where);
     case EISDIR:
-        return QStringLiteral("%1 is a folder, not a printer (for PDF files: pdf:%1)").arg(where);
+        return wording.translate("Printer", "%1 is a folder, not a printer (for PDF files: pdf:%1)")
+            .arg(where);
     default:
-        return QStringLiteral("%1 cannot be opened (%2)").arg(where, qt_error_string(error));
+        return wording.translate("Printer", "%1 cannot be opened (%2)").arg(where, qt_error_string(error));
     }
+}
+
+PrintProblem goneAway(const QString &where) {
+    return Worded([&](Wording wording) {
+        return wording.translate("Printer", "the printer at %1 went away during the slip").arg(where);
+    });
 }
 
 #endif
@@ -85,11 +98,13 @@ QString openProblem(const QString &where, int error) {
 
 #ifndef Q_OS_WIN
 
-QString WriteRawToDevice(const QString &path, const QByteArray &bytes, QDeadlineTimer deadline) {
+PrintProblem WriteRawToDevice(const QString &path, const QByteArray &bytes, QDeadlineTimer deadline) {
     const QString where = QDir::toNativeSeparators(path);
     const FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return openProblem(where, errno);
+    if (fd.get() < 0) {
+        const int error = errno;
+        return Worded([&](Wording wording) { return openProblem(where, error, wording); });
+    }
     const HeldBackSigpipe heldBack;
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -101,31 +116,38 @@ QString WriteRawToDevice(const QString &path, const QByteArray &bytes, QDeadline
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0 && errno == EPIPE)
-            return QStringLiteral("the printer at %1 went away during the slip").arg(where);
-        if (count < 0 && errno != EAGAIN)
-            return QStringLiteral("the printer at %1 failed (%2)").arg(where, qt_error_string(errno));
+            return goneAway(where);
+        if (count < 0 && errno != EAGAIN) {
+            const QString reason = qt_error_string(errno);
+            return Worded([&](Wording wording) {
+                return wording.translate("Printer", "the printer at %1 failed (%2)").arg(where, reason);
+            });
+        }
         pollfd ready{fd.get(), POLLOUT, 0};
         const int waited = ::poll(&ready, 1, int(qMax<qint64>(0, deadline.remainingTime())));
         if (waited == 0)
             return notTaken(where, written, bytes.size());
         if (waited > 0 && (ready.revents & (POLLERR | POLLHUP)) != 0)
-            return QStringLiteral("the printer at %1 went away during the slip").arg(where);
+            return goneAway(where);
     }
-    return QString();
+    return {};
 }
 
 #else
 
 // The device is written as a file; a write that blocks is left to the caller's time-out.
-QString WriteRawToDevice(const QString &path, const QByteArray &bytes, QDeadlineTimer) {
+PrintProblem WriteRawToDevice(const QString &path, const QByteArray &bytes, QDeadlineTimer) {
     const QString where = QDir::toNativeSeparators(path);
     QFile device(path);
     if (!device.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return QStringLiteral("the printer at %1 cannot be opened (%2)").arg(where, device.errorString());
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the printer at %1 cannot be opened (%2)")
+                .arg(where, device.errorString());
+        });
     const qint64 written = device.write(bytes);
     if (written != bytes.size())
         return notTaken(where, qMax<qint64>(0, written), bytes.size());
-    return QString();
+    return {};
 }
 
 #endif

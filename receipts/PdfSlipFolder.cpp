@@ -2,6 +2,7 @@
 
 #include "receipts/SlipPainting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -18,23 +19,31 @@ QString SlipPdfName(const SlipContent &slip, qint64 slipId) {
         .arg(slipId);
 }
 
-QString WriteSlipPdf(const QString &folder, const SlipContent &slip, SlipWidth width, qint64 slipId) {
+PrintProblem WriteSlipPdf(const QString &folder, const SlipContent &slip, SlipWidth width, qint64 slipId) {
     const QString where = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(where);
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the folder %1 cannot be made").arg(where);
+        });
     QSaveFile file(QDir(folder).filePath(SlipPdfName(slip, slipId)));
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("no file can be written in %1 (%2)").arg(where, file.errorString());
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "no file can be written in %1 (%2)")
+                .arg(where, file.errorString());
+        });
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Tovra K7 manager"));
-        writer.setTitle(QStringLiteral("Receipt %1").arg(slip.number));
-        const QString problem = PaintSlip(writer, SlipLines(slip, ColumnsOf(width)), width);
+        writer.setTitle(QCoreApplication::translate("Slip", "Receipt %1").arg(slip.number));
+        const PrintProblem problem = PaintSlip(writer, SlipLines(slip, ColumnsOf(width)), width);
         if (!problem.isEmpty())
             return problem;
     }
     if (!file.commit())
-        return QStringLiteral("the slip cannot be written in %1 (%2)").arg(where, file.errorString());
-    return QString();
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the slip cannot be written in %1 (%2)")
+                .arg(where, file.errorString());
+        });
+    return {};
 }

@@ -2,6 +2,8 @@
 
 #include "receipts/CodePageTables.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -16,13 +18,13 @@ struct PageName {
 
 // Epson's numbering of the tables, which the ESC/POS printers follow.
 constexpr PageName PageNames[] = {
-    {PrinterCodePage::Pc858, "cp858", "PC858 (Western Europe, with \u20ac)", 19},
-    {PrinterCodePage::Pc850, "cp850", "PC850 (Western Europe)", 2},
-    {PrinterCodePage::Wpc1252, "cp1252", "Windows-1252 (Western Europe)", 16},
-    {PrinterCodePage::Pc852, "cp852", "PC852 (Central Europe)", 18},
-    {PrinterCodePage::Wpc1250, "cp1250", "Windows-1250 (Central Europe)", 45},
-    {PrinterCodePage::Pc437, "cp437", "PC437 (USA, the usual factory setting)", 0},
-    {PrinterCodePage::Ascii, "ascii", "ASCII only (letters transliterated)", -1},
+    {PrinterCodePage::Pc858, "cp858", QT_TRANSLATE_NOOP("Receipt", "PC858 (Western Europe, with \u20ac)"), 19},
+    {PrinterCodePage::Pc850, "cp850", QT_TRANSLATE_NOOP("Receipt", "PC850 (Western Europe)"), 2},
+    {PrinterCodePage::Wpc1252, "cp1252", QT_TRANSLATE_NOOP("Receipt", "Windows-1252 (Western Europe)"), 16},
+    {PrinterCodePage::Pc852, "cp852", QT_TRANSLATE_NOOP("Receipt", "PC852 (Central Europe)"), 18},
+    {PrinterCodePage::Wpc1250, "cp1250", QT_TRANSLATE_NOOP("Receipt", "Windows-1250 (Central Europe)"), 45},
+    {PrinterCodePage::Pc437, "cp437", QT_TRANSLATE_NOOP("Receipt", "PC437 (USA, the usual factory setting)"), 0},
+    {PrinterCodePage::Ascii, "ascii", QT_TRANSLATE_NOOP("Receipt", "ASCII only (letters transliterated)"), -1},
 };
 
 const PageName &nameOf(PrinterCodePage page) {
@@ -63,7 +65,7 @@ PrinterCodePage CodePageFromKey(const QString &key) {
 }
 
 QString CodePageLabel(PrinterCodePage page) {
-    return QString::fromUtf8(nameOf(page).label);
+    return QCoreApplication::translate("Receipt", nameOf(page).label);
 }
 
 const std::vector<PrinterCodePage> &AllCodePages() {

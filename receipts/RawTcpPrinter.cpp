@@ -30,41 +30,53 @@ int unacknowledged(const QTcpSocket &socket) {
     return 0;
 }
 
-QString connectionProblem(const QTcpSocket &socket, const QString &where, int timeoutMs) {
+QString connectionProblem(const QTcpSocket &socket, const QString &where, int timeoutMs, Wording wording) {
     switch (socket.error()) {
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("the printer at %1 refused the connection (is it on?)").arg(where);
+        return wording.translate("Printer", "the printer at %1 refused the connection (is it on?)")
+            .arg(where);
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("no host is known as %1").arg(where);
+        return wording.translate("Printer", "no host is known as %1").arg(where);
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("the printer at %1 did not answer within %2 s").arg(where).arg(timeoutMs / 1000.0);
+        return wording.translate("Printer", "the printer at %1 did not answer within %2 s")
+            .arg(where)
+            .arg(timeoutMs / 1000.0);
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("the printer at %1 cannot be reached (%2)").arg(where, socket.errorString());
+        return wording.translate("Printer", "the printer at %1 cannot be reached (%2)")
+            .arg(where, socket.errorString());
     default:
-        return QStringLiteral("the printer at %1: %2").arg(where, socket.errorString());
+        return wording.translate("Printer", "the printer at %1: %2").arg(where, socket.errorString());
     }
 }
 
-QString notTaken(const QString &where, qint64 taken, qint64 total) {
-    return QStringLiteral("the printer at %1 took %2 of %3 bytes and no more in time (out of paper, or busy?)")
-        .arg(where)
-        .arg(taken)
-        .arg(total);
+PrintProblem notTaken(const QString &where, qint64 taken, qint64 total) {
+    return Worded([&](Wording wording) {
+        return wording
+            .translate("Printer",
+                       "the printer at %1 took %2 of %3 bytes and no more in time (out of paper, or busy?)")
+            .arg(where)
+            .arg(taken)
+            .arg(total);
+    });
 }
 
-QString cutOff(const QString &where) {
-    return QStringLiteral("the printer at %1 closed the connection during the slip").arg(where);
+PrintProblem cutOff(const QString &where) {
+    return Worded([&](Wording wording) {
+        return wording.translate("Printer", "the printer at %1 closed the connection during the slip")
+            .arg(where);
+    });
 }
 
 } // namespace
 
-QString SendRawOverTcp(const QString &host, quint16 port, const QByteArray &bytes, QDeadlineTimer deadline) {
+PrintProblem SendRawOverTcp(const QString &host, quint16 port, const QByteArray &bytes,
+                            QDeadlineTimer deadline) {
     const QString where = QStringLiteral("%1:%2").arg(host).arg(port);
     const int timeoutMs = remainingMs(deadline);
     QTcpSocket socket;
     socket.connectToHost(host, port);
     if (!socket.waitForConnected(remainingMs(deadline)))
-        return connectionProblem(socket, where, timeoutMs);
+        return Worded([&](Wording wording) { return connectionProblem(socket, where, timeoutMs, wording); });
 
     socket.write(bytes);
     while (socket.bytesToWrite() > 0) {
@@ -85,5 +97,5 @@ QString SendRawOverTcp(const QString &host, quint16 port, const QByteArray &byte
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState)
         socket.waitForDisconnected(qMin(PollMs * 20, remainingMs(deadline)));
-    return QString();
+    return {};
 }

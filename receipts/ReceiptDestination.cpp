@@ -1,5 +1,6 @@
 #include "receipts/ReceiptDestination.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -8,22 +9,31 @@ namespace {
 
 using Kind = ReceiptDestination::Kind;
 
+// No destination, and why not.
+ParsedDestination refused(const QString &problem) {
+    return {{}, problem};
+}
+
 ParsedDestination destination(Kind kind, const QString &target, quint16 port = ReceiptDestination::RawPort) {
     if (target.trimmed().isEmpty())
-        return {{}, QStringLiteral("nothing follows the kind of destination")};
+        return refused(QCoreApplication::translate("Receipt", "nothing follows the kind of destination"));
     return {{kind, target, port}, QString()};
 }
 
 ParsedDestination network(const QString &text) {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
-        return {{}, QStringLiteral("%1 is not a network printer's address (tcp://host:port)").arg(text)};
+        return refused(
+            QCoreApplication::translate("Receipt", "%1 is not a network printer's address (tcp://host:port)")
+                .arg(text));
     if (!url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != QLatin1String("/")) ||
         url.hasQuery() || url.hasFragment())
-        return {{}, QStringLiteral("a network printer's address is tcp://host:port and nothing more")};
+        return refused(QCoreApplication::translate(
+            "Receipt", "a network printer's address is tcp://host:port and nothing more"));
     const int port = url.port(ReceiptDestination::RawPort);
     if (port <= 0 || port > 65535)
-        return {{}, QStringLiteral("the port of %1 is not one from 1 to 65535").arg(text)};
+        return refused(
+            QCoreApplication::translate("Receipt", "the port of %1 is not one from 1 to 65535").arg(text));
     return destination(Kind::Network, url.host(), quint16(port));
 }
 
@@ -54,7 +64,8 @@ ParsedDestination ParseReceiptDestination(const QString &raw) {
     if (prefixed("raw:"))
         return destination(Kind::SpoolerRaw, text.mid(4));
     if (text.contains(QLatin1String("://")))
-        return {{}, QStringLiteral("%1: only tcp:// addresses are printers").arg(text)};
+        return refused(
+            QCoreApplication::translate("Receipt", "%1: only tcp:// addresses are printers").arg(text));
     if (QFileInfo(text).isDir() || endsWithSeparator(text))
         return destination(Kind::PdfFolder, text);
     if (looksLikePath(text) || text.startsWith(QLatin1String("\\\\.\\")))
@@ -85,17 +96,19 @@ QString ReceiptDestination::text() const {
 QString ReceiptDestination::description() const {
     switch (kind) {
     case Kind::Off:
-        return QStringLiteral("no receipt printer");
+        return QCoreApplication::translate("Receipt", "no receipt printer");
     case Kind::Network:
-        return QStringLiteral("network printer %1:%2").arg(target).arg(port);
+        return QCoreApplication::translate("Receipt", "network printer %1:%2").arg(target).arg(port);
     case Kind::Device:
-        return QStringLiteral("printer device %1").arg(QDir::toNativeSeparators(target));
+        return QCoreApplication::translate("Receipt", "printer device %1")
+            .arg(QDir::toNativeSeparators(target));
     case Kind::PdfFolder:
-        return QStringLiteral("PDF files in %1").arg(QDir::toNativeSeparators(target));
+        return QCoreApplication::translate("Receipt", "PDF files in %1")
+            .arg(QDir::toNativeSeparators(target));
     case Kind::SystemPrinter:
-        return QStringLiteral("printer \"%1\"").arg(target);
+        return QCoreApplication::translate("Receipt", "printer \"%1\"").arg(target);
     case Kind::SpoolerRaw:
-        return QStringLiteral("printer \"%1\" (raw)").arg(target);
+        return QCoreApplication::translate("Receipt", "printer \"%1\" (raw)").arg(target);
     }
     return QString();
 }

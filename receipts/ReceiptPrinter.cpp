@@ -58,8 +58,8 @@ ReceiptPrinter::Queued ReceiptPrinter::queue(qint64 resultId, const QString &rea
     if (added.alreadyQueued)
         return Queued::AlreadyQueued;
     if (added.id == 0) {
-        lastProblem_ = queue_.error();
-        emit slipNotPrinted(resultId, lastProblem_);
+        lastProblem_ = {queue_.error(), queue_.error()};
+        emit slipNotPrinted(resultId, lastProblem_.kept);
         return Queued::NotKept;
     }
     emit waitingChanged(queue_.waitingCount());
@@ -113,7 +113,7 @@ void ReceiptPrinter::printNext() {
         worker_, [worker = worker_, jobId = lastJobId_, job] { worker->print(jobId, job); }, Qt::QueuedConnection);
 }
 
-void ReceiptPrinter::finished(quint64 jobId, qint64 slipId, const QString &problem) {
+void ReceiptPrinter::finished(quint64 jobId, qint64 slipId, const PrintProblem &problem) {
     workerBusy_ = false;
     if (inFlight_ && inFlight_->jobId == jobId) {
         watchdog_.stop();
@@ -135,22 +135,24 @@ void ReceiptPrinter::timedOut() {
         return;
     const InFlight slip = *inFlight_;
     inFlight_.reset();
-    settle(slip, QStringLiteral("the printer did not finish the slip within %1 s").arg(
-                     (slipTimeoutMs_ + StuckGraceMs) / 1000.0));
+    const double seconds = (slipTimeoutMs_ + StuckGraceMs) / 1000.0;
+    settle(slip, Worded([seconds](Wording wording) {
+        return wording.translate("Printer", "the printer did not finish the slip within %1 s").arg(seconds);
+    }));
 }
 
-void ReceiptPrinter::settle(const InFlight &slip, const QString &problem) {
+void ReceiptPrinter::settle(const InFlight &slip, const PrintProblem &problem) {
     if (problem.isEmpty()) {
         queue_.markPrinted(slip.slipId, TimeSource::Now());
-        lastProblem_.clear();
+        lastProblem_ = {};
         emit slipPrinted(slip.resultId);
         emit waitingChanged(queue_.waitingCount());
         printNext();
         return;
     }
-    queue_.markNotPrinted(slip.slipId, problem);
+    queue_.markNotPrinted(slip.slipId, problem.kept);
     lastProblem_ = problem;
-    emit slipNotPrinted(slip.resultId, problem);
+    emit slipNotPrinted(slip.resultId, problem.kept);
     emit waitingChanged(queue_.waitingCount());
     retry_.start(retryPauseMs_);
 }

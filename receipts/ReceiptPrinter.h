@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Wording.h"
+#include "receipts/PrintProblem.h"
 #include "receipts/ReceiptSettings.h"
 #include "receipts/SlipContent.h"
 #include "storage/ReceiptQueue.h"
@@ -58,11 +60,13 @@ public:
     std::vector<QueuedSlip> waiting() const;
     // A slip is being printed (or a print that timed out has not returned yet).
     bool printing() const { return workerBusy_; }
-    // Why the latest slip was not printed; empty once one printed.
-    QString lastProblem() const { return lastProblem_; }
+    // Why the latest slip was not printed; empty once one printed. In English, as the queue keeps it, or
+    // as the screen shows it (a queue that could not keep the slip says why in the words of the database).
+    QString lastProblem(Wording wording = Wording::kept()) const { return lastProblem_.text(wording); }
 
 signals:
     void slipPrinted(qint64 resultId);
+    // `reason` in English, as the queue keeps it.
     void slipNotPrinted(qint64 resultId, const QString &reason);
     void waitingChanged(int count);
 
@@ -75,9 +79,9 @@ private:
 
     Queued queue(qint64 resultId, const QString &readoutKey, const SlipContent &slip);
     void printNext();
-    void finished(quint64 jobId, qint64 slipId, const QString &problem);
+    void finished(quint64 jobId, qint64 slipId, const PrintProblem &problem);
     void timedOut();
-    void settle(const InFlight &slip, const QString &problem);
+    void settle(const InFlight &slip, const PrintProblem &problem);
 
     ReceiptQueue queue_;
     ReceiptSettings settings_;
@@ -91,5 +95,5 @@ private:
     std::optional<InFlight> inFlight_; // the slip printing within its time-out
     QTimer watchdog_;
     QTimer retry_;
-    QString lastProblem_;
+    PrintProblem lastProblem_;
 };

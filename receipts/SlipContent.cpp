@@ -1,5 +1,6 @@
 #include "receipts/SlipContent.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,11 +10,12 @@ QString VerdictWords(const SlipContent &slip) {
     case SlipVerdict::None:
         return QString();
     case SlipVerdict::Ok:
-        return QStringLiteral("OK");
+        return QCoreApplication::translate("Slip", "OK");
     case SlipVerdict::MissingPunch:
-        return QStringLiteral("Missing: %1").arg(slip.missing.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("Slip", "Missing: %1")
+            .arg(slip.missing.join(QStringLiteral(", ")));
     case SlipVerdict::DidNotFinish:
-        return QStringLiteral("No finish");
+        return QCoreApplication::translate("Slip", "No finish");
     }
     return QString();
 }

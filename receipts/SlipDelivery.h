@@ -1,5 +1,6 @@
 #pragma once
 
+#include "receipts/PrintProblem.h"
 #include "receipts/PrinterCodePage.h"
 #include "receipts/ReceiptDestination.h"
 #include "receipts/SlipContent.h"
@@ -17,4 +18,4 @@ struct SlipJob {
 
 // Prints the slip where the job says, within its time-out where the destination can be waited on with one.
 // Empty when it printed, else why not. Blocks: the printing thread runs it.
-QString DeliverSlip(const SlipJob &job);
+PrintProblem DeliverSlip(const SlipJob &job);

@@ -1,5 +1,7 @@
 #include "receipts/SlipLines.h"
 
+#include <QCoreApplication>
+
 int ColumnsOf(SlipWidth width) {
     switch (width) {
     case SlipWidth::Mm58Columns32:
@@ -102,15 +104,17 @@ QString orderAndCode(const SlipRow &row) {
 void courseRows(Lines &out, const std::vector<SlipRow> &rows) {
     const TimeColumns time = timeColumnsFor(out.columns());
     QString header = QStringLiteral("#").rightJustified(OrderWidth) + QLatin1Char(' ') +
-                     QStringLiteral("Code").leftJustified(CodeWidth - 1);
+                     QCoreApplication::translate("Slip", "Code").leftJustified(CodeWidth - 1);
     if (time.withPunched)
-        header += QStringLiteral("Punched").rightJustified(time.punched);
-    header += QStringLiteral("Leg").rightJustified(time.leg) + QStringLiteral("Total").rightJustified(time.total);
+        header += QCoreApplication::translate("Slip", "Punched").rightJustified(time.punched);
+    header += QCoreApplication::translate("Slip", "Leg").rightJustified(time.leg) +
+              QCoreApplication::translate("Slip", "Total").rightJustified(time.total);
     out.fitted(header);
     for (const SlipRow &row : rows) {
         QString line = orderAndCode(row);
         if (row.missing) {
-            line += QStringLiteral("missing").rightJustified(out.columns() - line.size());
+            const QString missing = QCoreApplication::translate("Slip", "missing");
+            line += missing.rightJustified(out.columns() - line.size());
         } else {
             if (time.withPunched)
                 line += row.punched.rightJustified(time.punched);
@@ -138,28 +142,31 @@ QStringList SlipLines(const SlipContent &slip, int columns) {
     out.rule();
     if (!slip.name.trimmed().isEmpty())
         out.wrapped(slip.name);
-    out.labelled(QStringLiteral("Class"), slip.className);
-    out.labelled(QStringLiteral("Club"), slip.organisation);
-    out.labelled(QStringLiteral("Number"), slip.number.isEmpty() ? QStringLiteral("none") : slip.number);
-    out.labelled(QStringLiteral("Start"), slip.start);
-    out.labelled(QStringLiteral("Finish"), slip.finish);
-    out.labelled(QStringLiteral("Time"), DurationText(slip.runningMs));
-    out.labelled(QStringLiteral("Result"), VerdictWords(slip));
+    out.labelled(QCoreApplication::translate("Slip", "Class"), slip.className);
+    out.labelled(QCoreApplication::translate("Slip", "Club"), slip.organisation);
+    out.labelled(QCoreApplication::translate("Slip", "Number"),
+                 slip.number.isEmpty() ? QCoreApplication::translate("Slip", "none") : slip.number);
+    out.labelled(QCoreApplication::translate("Slip", "Start"), slip.start);
+    out.labelled(QCoreApplication::translate("Slip", "Finish"), slip.finish);
+    out.labelled(QCoreApplication::translate("Slip", "Time"), DurationText(slip.runningMs));
+    out.labelled(QCoreApplication::translate("Slip", "Result"), VerdictWords(slip));
     out.rule();
 
     const bool judged = slip.verdict != SlipVerdict::None;
     if (judged) {
         courseRows(out, slip.rows);
     } else {
-        out.fitted(slip.rows.empty() ? QStringLiteral("No punches") : QStringLiteral("Punches"));
+        out.fitted(slip.rows.empty() ? QCoreApplication::translate("Slip", "No punches")
+                                     : QCoreApplication::translate("Slip", "Punches"));
         punchRows(out, slip.rows);
     }
     if (!slip.extra.empty()) {
-        out.fitted(QStringLiteral("Extra punches"));
+        out.fitted(QCoreApplication::translate("Slip", "Extra punches"));
         punchRows(out, slip.extra);
     }
     out.rule();
     if (slip.printedAt.isValid())
-        out.labelled(QStringLiteral("Printed"), slip.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        out.labelled(QCoreApplication::translate("Slip", "Printed"),
+                     slip.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     return out.take();
 }

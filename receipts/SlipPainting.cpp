@@ -20,7 +20,7 @@ QFont slipFont() {
 
 } // namespace
 
-QString PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth width) {
+PrintProblem PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth width) {
     const double paperMm = PaperMmOf(width);
     const double printableMm = paperMm - 2 * SideMarginMm;
     const int columns = ColumnsOf(width);
@@ -31,7 +31,8 @@ QString PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth
     const double dotsPerMm = device.logicalDpiX() / MmPerInch;
     const double advanceAt10Mm = QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('0')) / dotsPerMm;
     if (advanceAt10Mm <= 0)
-        return QStringLiteral("no fixed-pitch font can be drawn");
+        return Worded(
+            [](Wording wording) { return wording.translate("Printer", "no fixed-pitch font can be drawn"); });
     font.setPointSizeF(10.0 * printableMm / (columns * advanceAt10Mm));
     const double lineMm = QFontMetricsF(font, &device).lineSpacing() / (device.logicalDpiY() / MmPerInch);
 
@@ -41,7 +42,8 @@ QString PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth
 
     QPainter painter;
     if (!painter.begin(&device))
-        return QStringLiteral("the page cannot be started");
+        return Worded(
+            [](Wording wording) { return wording.translate("Printer", "the page cannot be started"); });
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
     double baseline = metrics.ascent();
@@ -50,6 +52,7 @@ QString PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth
         baseline += metrics.lineSpacing();
     }
     if (!painter.end())
-        return QStringLiteral("the page cannot be finished");
-    return QString();
+        return Worded(
+            [](Wording wording) { return wording.translate("Printer", "the page cannot be finished"); });
+    return {};
 }

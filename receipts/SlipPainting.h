@@ -1,5 +1,6 @@
 #pragma once
 
+#include "receipts/PrintProblem.h"
 #include "receipts/SlipLines.h"
 
 #include <QString>
@@ -10,4 +11,4 @@ class QPagedPaintDevice;
 // Draws the slip's lines on a page of the paper's width and as long as the lines need, in a fixed-pitch
 // font scaled so that a line of `columns` characters fills the printable width. For a PDF writer or a
 // printer; any thread may paint. Empty when the page was drawn, else why not.
-QString PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth width);
+PrintProblem PaintSlip(QPagedPaintDevice &device, const QStringList &lines, SlipWidth width);

@@ -12,5 +12,5 @@ public:
 
 signals:
     // The slip printed (an empty problem) or not.
-    void done(quint64 jobId, qint64 slipId, const QString &problem);
+    void done(quint64 jobId, qint64 slipId, const PrintProblem &problem);
 };

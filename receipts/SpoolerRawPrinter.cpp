@@ -33,18 +33,29 @@ private:
 
 } // namespace
 
-QString SendRawToSpooler(const QString &printerName, const QByteArray &bytes, const QString &documentName) {
+PrintProblem SendRawToSpooler(const QString &printerName, const QByteArray &bytes,
+                              const QString &documentName) {
     const PrinterHandle printer(printerName);
-    if (!printer.get())
-        return QStringLiteral("the printer \"%1\" cannot be opened (%2)").arg(printerName, lastError());
+    if (!printer.get()) {
+        const QString reason = lastError();
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the printer \"%1\" cannot be opened (%2)")
+                .arg(printerName, reason);
+        });
+    }
     std::wstring document = documentName.toStdWString();
     std::wstring dataType = L"RAW";
     DOC_INFO_1W info{};
     info.pDocName = document.data();
     info.pOutputFile = nullptr;
     info.pDatatype = dataType.data();
-    if (StartDocPrinterW(printer.get(), 1, reinterpret_cast<LPBYTE>(&info)) == 0)
-        return QStringLiteral("the printer \"%1\" takes no document (%2)").arg(printerName, lastError());
+    if (StartDocPrinterW(printer.get(), 1, reinterpret_cast<LPBYTE>(&info)) == 0) {
+        const QString reason = lastError();
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the printer \"%1\" takes no document (%2)")
+                .arg(printerName, reason);
+        });
+    }
     DWORD written = 0;
     const bool pagePrinted = StartPagePrinter(printer.get()) &&
                              WritePrinter(printer.get(), const_cast<char *>(bytes.constData()), DWORD(bytes.size()),
@@ -53,18 +64,28 @@ QString SendRawToSpooler(const QString &printerName, const QByteArray &bytes, co
     const QString problem = pagePrinted ? QString() : lastError();
     EndDocPrinter(printer.get());
     if (!pagePrinted)
-        return QStringLiteral("the printer \"%1\" failed (%2)").arg(printerName, problem);
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the printer \"%1\" failed (%2)").arg(printerName, problem);
+        });
     if (written != DWORD(bytes.size()))
-        return QStringLiteral("the printer \"%1\" took %2 of %3 bytes").arg(printerName).arg(written).arg(bytes.size());
-    return QString();
+        return Worded([&](Wording wording) {
+            return wording.translate("Printer", "the printer \"%1\" took %2 of %3 bytes")
+                .arg(printerName)
+                .arg(written)
+                .arg(bytes.size());
+        });
+    return {};
 }
 
 #else
 
-QString SendRawToSpooler(const QString &printerName, const QByteArray &, const QString &) {
-    return QStringLiteral("\"%1\": printing raw to a printer by name needs the Windows spooler; here give its "
-                          "device file or tcp:// address")
-        .arg(printerName);
+PrintProblem SendRawToSpooler(const QString &printerName, const QByteArray &, const QString &) {
+    return Worded([&](Wording wording) {
+        return wording
+            .translate("Printer", "\"%1\": printing raw to a printer by name needs the Windows spooler; here "
+                                  "give its device file or tcp:// address")
+            .arg(printerName);
+    });
 }
 
 #endif

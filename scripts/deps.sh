@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build pkg-config g++
-  qt6-base-dev libqt6sql6-sqlite libhidapi-dev
+  qt6-base-dev libqt6sql6-sqlite libhidapi-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-dejavu-core libxml2-utils poppler-utils
 )

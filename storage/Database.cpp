@@ -1,5 +1,6 @@
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -69,7 +70,7 @@ bool Database::reopen() {
     }
     if (open_ && !writeBack()) {
         // Nothing to write back to: the open file stays in use until its place can be written.
-        error_ = QStringLiteral("the database file %1 was deleted")
+        error_ = QCoreApplication::translate("Storage", "the database file %1 was deleted")
                      .arg(QDir::toNativeSeparators(filePath_));
         return false;
     }
@@ -83,14 +84,14 @@ QString Database::reasonOf(const QSqlError &error) {
     // SQLite's primary result codes (the low byte of an extended one).
     switch (error.nativeErrorCode().toInt() & 0xff) {
     case 13: // SQLITE_FULL
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("Storage", "the disk is full");
     case 8: // SQLITE_READONLY
-        return QStringLiteral("the database is read-only");
+        return QCoreApplication::translate("Storage", "the database is read-only");
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return QStringLiteral("the database is locked by another program");
+        return QCoreApplication::translate("Storage", "the database is locked by another program");
     case 14: // SQLITE_CANTOPEN
-        return QStringLiteral("the database file cannot be opened");
+        return QCoreApplication::translate("Storage", "the database file cannot be opened");
     default:
         return error.text();
     }
@@ -175,46 +176,52 @@ bool Database::fail(const QString &reason) {
 bool Database::openReadOnly() {
     const QString where = QDir::toNativeSeparators(filePath_);
     if (!QFileInfo(filePath_).isFile())
-        return fail(QStringLiteral("there is no database at %1").arg(where));
+        return fail(QCoreApplication::translate("Storage", "there is no database at %1").arg(where));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return fail(QStringLiteral("the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
+        return fail(QCoreApplication::translate(
+            "Storage", "the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(filePath_);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!db.open())
-        return fail(QStringLiteral("%1 cannot be opened (%2)").arg(where, db.lastError().text()));
+        return fail(QCoreApplication::translate("Storage", "%1 cannot be opened (%2)")
+                        .arg(where, db.lastError().text()));
     QString problem = execute(db, QStringLiteral("PRAGMA query_only = 1"));
     if (problem.isEmpty())
         problem = execute(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
     if (!problem.isEmpty())
-        return fail(QStringLiteral("%1 cannot be read (%2)").arg(where, problem));
+        return fail(QCoreApplication::translate("Storage", "%1 cannot be read (%2)").arg(where, problem));
     return true;
 }
 
 bool Database::open() {
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder)));
+        return fail(QCoreApplication::translate("Storage", "the folder %1 cannot be created")
+                        .arg(QDir::toNativeSeparators(folder)));
 
     // A lock left by a program that died is taken over; a live holder is another running copy.
     lock_ = std::make_unique<QLockFile>(filePath_ + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
         if (lock_->error() == QLockFile::LockFailedError)
-            return fail(QStringLiteral("the database %1 is in use by another running copy of the program")
+            return fail(QCoreApplication::translate(
+                            "Storage", "the database %1 is in use by another running copy of the program")
                             .arg(QDir::toNativeSeparators(filePath_)));
-        return fail(
-            QStringLiteral("the lock beside %1 cannot be written").arg(QDir::toNativeSeparators(filePath_)));
+        return fail(QCoreApplication::translate("Storage", "the lock beside %1 cannot be written")
+                        .arg(QDir::toNativeSeparators(filePath_)));
     }
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return fail(QStringLiteral("the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
+        return fail(QCoreApplication::translate(
+            "Storage", "the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(filePath_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     const QString where = QDir::toNativeSeparators(filePath_);
     if (!db.open())
-        return fail(QStringLiteral("%1 cannot be opened (%2)").arg(where, db.lastError().text()));
+        return fail(QCoreApplication::translate("Storage", "%1 cannot be opened (%2)")
+                        .arg(where, db.lastError().text()));
 
     // The first statements read the file's header and schema: a file that is not a database, or whose
     // header is damaged, fails here. No check of every page: its time would grow with the journals' history
@@ -222,7 +229,7 @@ bool Database::open() {
     QString mode;
     QString problem = execute(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode);
     if (problem.isEmpty() && mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        problem = QStringLiteral("journal mode %1 instead of WAL").arg(mode);
+        problem = QCoreApplication::translate("Storage", "journal mode %1 instead of WAL").arg(mode);
     if (problem.isEmpty())
         problem = execute(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
     if (problem.isEmpty())
@@ -234,6 +241,6 @@ bool Database::open() {
     if (problem.isEmpty())
         problem = execute(db, QStringLiteral("PRAGMA user_version = %1").arg(version.toInt()));
     if (!problem.isEmpty())
-        return fail(QStringLiteral("%1 cannot be used (%2)").arg(where, problem));
+        return fail(QCoreApplication::translate("Storage", "%1 cannot be used (%2)").arg(where, problem));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,37 +52,45 @@ EventCourses::EventCourses(Database &database)
                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, class_id TEXT NOT NULL, "
                                        "class_name TEXT NOT NULL, bib TEXT NOT NULL, entry_id TEXT NOT NULL, "
                                        "course_name TEXT NOT NULL)")},
-                            QStringLiteral("the courses cannot be kept")}) {}
+                            QCoreApplication::translate("Storage", "the courses cannot be kept")}) {}
 
 bool EventCourses::replace(const std::vector<EventCourse> &courses, const std::vector<CourseAssignment> &assignments) {
     if (!ready_)
         return false;
     QSqlDatabase db = database_.connection();
     if (!db.transaction())
-        return fail(QStringLiteral("the courses cannot be replaced"), db.lastError().text());
+        return fail(QCoreApplication::translate("Storage", "the courses cannot be replaced"),
+                    db.lastError().text());
     QSqlQuery query(db);
-    bool done = (query.exec(QStringLiteral("DELETE FROM courses")) &&
-                 query.exec(QStringLiteral("DELETE FROM course_assignments")) &&
-                 query.prepare(QStringLiteral("INSERT INTO courses (name, controls) VALUES (COALESCE(?, ''), ?)"))) ||
-                fail(QStringLiteral("the courses cannot be replaced"), query.lastError().text());
+    bool done =
+        (query.exec(QStringLiteral("DELETE FROM courses")) &&
+         query.exec(QStringLiteral("DELETE FROM course_assignments")) &&
+         query.prepare(QStringLiteral("INSERT INTO courses (name, controls) VALUES (COALESCE(?, ''), ?)"))) ||
+        fail(QCoreApplication::translate("Storage", "the courses cannot be replaced"),
+             query.lastError().text());
     for (auto course = courses.begin(); done && course != courses.end(); ++course) {
         query.addBindValue(course->name);
         query.addBindValue(controlsText(course->controls));
-        done = query.exec() || fail(QStringLiteral("a course cannot be kept"), query.lastError().text());
+        done = query.exec() || fail(QCoreApplication::translate("Storage", "a course cannot be kept"),
+                                    query.lastError().text());
     }
-    done = done && (query.prepare(QStringLiteral("INSERT INTO course_assignments (class_id, class_name, bib, "
-                                                 "entry_id, course_name) VALUES (COALESCE(?, ''), COALESCE(?, ''), "
-                                                 "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))")) ||
-                    fail(QStringLiteral("the courses cannot be replaced"), query.lastError().text()));
+    done = done &&
+           (query.prepare(QStringLiteral("INSERT INTO course_assignments (class_id, class_name, bib, "
+                                         "entry_id, course_name) VALUES (COALESCE(?, ''), COALESCE(?, ''), "
+                                         "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))")) ||
+            fail(QCoreApplication::translate("Storage", "the courses cannot be replaced"),
+                 query.lastError().text()));
     for (auto a = assignments.begin(); done && a != assignments.end(); ++a) {
         for (const QString &value : {a->classId, a->className, a->bibNumber, a->entryId, a->courseName})
             query.addBindValue(value);
-        done = query.exec() || fail(QStringLiteral("a course assignment cannot be kept"), query.lastError().text());
+        done =
+            query.exec() || fail(QCoreApplication::translate("Storage", "a course assignment cannot be kept"),
+                                 query.lastError().text());
     }
     if (done && db.commit())
         return true;
     if (done)
-        fail(QStringLiteral("the courses cannot be replaced"), db.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the courses cannot be replaced"), db.lastError().text());
     db.rollback();
     return false;
 }

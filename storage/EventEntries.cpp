@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -26,7 +27,7 @@ EventEntries::EventEntries(Database &database)
                              QStringLiteral("CREATE TABLE IF NOT EXISTS entries_import ("
                                        "row_key INTEGER PRIMARY KEY CHECK (row_key = 1), event_name TEXT NOT NULL, "
                                        "imported_at TEXT NOT NULL)")},
-                            QStringLiteral("the entries cannot be kept")}) {}
+                            QCoreApplication::translate("Storage", "the entries cannot be kept")}) {}
 
 bool EventEntries::replace(const QString &eventName, const std::vector<EventEntry> &entries,
                            const QDateTime &importedAt) {
@@ -34,17 +35,21 @@ bool EventEntries::replace(const QString &eventName, const std::vector<EventEntr
         return false;
     QSqlDatabase db = database_.connection();
     if (!db.transaction())
-        return fail(QStringLiteral("the entries cannot be replaced"), db.lastError().text());
+        return fail(QCoreApplication::translate("Storage", "the entries cannot be replaced"),
+                    db.lastError().text());
     QSqlQuery query(db);
     bool done = query.exec(QStringLiteral("DELETE FROM entries")) ||
-                fail(QStringLiteral("the entries cannot be replaced"), query.lastError().text());
+                fail(QCoreApplication::translate("Storage", "the entries cannot be replaced"),
+                     query.lastError().text());
     // A null QString binds as NULL; the text columns take it as ''.
-    done = done && (query.prepare(QStringLiteral(
-                        "INSERT INTO entries (given, family, organisation, class_id, class_name, numbers, bib, "
-                        "entry_id, person_id, start) VALUES (COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
-                        "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
-                        "COALESCE(?, ''), COALESCE(?, ''))")) ||
-                    fail(QStringLiteral("the entries cannot be replaced"), query.lastError().text()));
+    done =
+        done && (query.prepare(QStringLiteral(
+                     "INSERT INTO entries (given, family, organisation, class_id, class_name, numbers, bib, "
+                     "entry_id, person_id, start) VALUES (COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
+                     "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
+                     "COALESCE(?, ''), COALESCE(?, ''))")) ||
+                 fail(QCoreApplication::translate("Storage", "the entries cannot be replaced"),
+                      query.lastError().text()));
     for (const EventEntry &entry : entries) {
         if (!done)
             break;
@@ -52,19 +57,21 @@ bool EventEntries::replace(const QString &eventName, const std::vector<EventEntr
                                      entry.numbers.join(NumberSeparator), entry.bibNumber, entry.entryId, entry.personId,
                                      entry.start.isValid() ? entry.start.toString(Qt::ISODateWithMs) : QString()})
             query.addBindValue(value);
-        done = query.exec() || fail(QStringLiteral("an entry cannot be kept"), query.lastError().text());
+        done = query.exec() || fail(QCoreApplication::translate("Storage", "an entry cannot be kept"),
+                                    query.lastError().text());
     }
     if (done) {
         query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries_import (row_key, event_name, imported_at) "
                                      "VALUES (1, COALESCE(?, ''), ?)"));
         query.addBindValue(eventName);
         query.addBindValue(importedAt.toUTC().toString(Qt::ISODateWithMs));
-        done = query.exec() || fail(QStringLiteral("the entries cannot be kept"), query.lastError().text());
+        done = query.exec() || fail(QCoreApplication::translate("Storage", "the entries cannot be kept"),
+                                    query.lastError().text());
     }
     if (done && db.commit())
         return true;
     if (done)
-        fail(QStringLiteral("the entries cannot be replaced"), db.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the entries cannot be replaced"), db.lastError().text());
     db.rollback();
     return false;
 }
@@ -79,7 +86,8 @@ std::vector<EventEntry> EventEntries::entries() const {
                                    "entry_id, person_id, start FROM entries ORDER BY id"))) {
         // A database read as it is may have no such table yet: no entries.
         if (!database_.isReadOnly())
-            fail(QStringLiteral("the entries cannot be read"), query.lastError().text());
+            fail(QCoreApplication::translate("Storage", "the entries cannot be read"),
+                 query.lastError().text());
         return found;
     }
     while (query.next()) {

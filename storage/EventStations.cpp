@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -29,7 +30,7 @@ EventStations::EventStations(Database &database)
                              QStringLiteral("CREATE TABLE IF NOT EXISTS event ("
                                        "row_key INTEGER PRIMARY KEY CHECK (row_key = 1), name TEXT NOT NULL, "
                                        "date TEXT NOT NULL, imported_at TEXT NOT NULL)")},
-                            QStringLiteral("the event's stations cannot be kept")}) {}
+                            QCoreApplication::translate("Storage", "the event's stations cannot be kept")}) {}
 
 // A null QString binds as NULL; the text columns take it as ''.
 bool EventStations::insert(const EventStation &station) {
@@ -41,7 +42,8 @@ bool EventStations::insert(const EventStation &station) {
     query.addBindValue(station.controlId);
     query.addBindValue(station.unitId);
     query.addBindValue(station.problem);
-    return query.exec() || fail(QStringLiteral("a station cannot be kept"), query.lastError().text());
+    return query.exec() ||
+           fail(QCoreApplication::translate("Storage", "a station cannot be kept"), query.lastError().text());
 }
 
 bool EventStations::replace(const EventInfo &event, const std::vector<EventStation> &stations,
@@ -50,10 +52,12 @@ bool EventStations::replace(const EventInfo &event, const std::vector<EventStati
         return false;
     QSqlDatabase db = database_.connection();
     if (!db.transaction())
-        return fail(QStringLiteral("the stations cannot be replaced"), db.lastError().text());
+        return fail(QCoreApplication::translate("Storage", "the stations cannot be replaced"),
+                    db.lastError().text());
     QSqlQuery query(db);
     bool done = query.exec(QStringLiteral("DELETE FROM event_stations")) ||
-                fail(QStringLiteral("the stations cannot be replaced"), query.lastError().text());
+                fail(QCoreApplication::translate("Storage", "the stations cannot be replaced"),
+                     query.lastError().text());
     for (const EventStation &station : stations)
         done = done && insert(station);
     if (done) {
@@ -62,12 +66,14 @@ bool EventStations::replace(const EventInfo &event, const std::vector<EventStati
         query.addBindValue(event.name);
         query.addBindValue(event.date.toString(Qt::ISODate));
         query.addBindValue(importedAt.toUTC().toString(Qt::ISODateWithMs));
-        done = query.exec() || fail(QStringLiteral("the event cannot be kept"), query.lastError().text());
+        done = query.exec() || fail(QCoreApplication::translate("Storage", "the event cannot be kept"),
+                                    query.lastError().text());
     }
     if (done && db.commit())
         return true;
     if (done)
-        fail(QStringLiteral("the stations cannot be replaced"), db.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the stations cannot be replaced"),
+             db.lastError().text());
     db.rollback();
     return false;
 }
@@ -88,7 +94,7 @@ std::vector<EventStation> EventStations::stations() const {
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, role, number, control_id, unit_id, problem FROM event_stations "
                                    "ORDER BY id"))) {
-        fail(QStringLiteral("the stations cannot be read"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the stations cannot be read"), query.lastError().text());
         return found;
     }
     while (query.next()) {
@@ -125,7 +131,8 @@ bool EventStations::setEvent(const EventInfo &event) {
                                  "ON CONFLICT (row_key) DO UPDATE SET name = excluded.name, date = excluded.date"));
     query.addBindValue(event.name);
     query.addBindValue(event.date.toString(Qt::ISODate));
-    return query.exec() || fail(QStringLiteral("the event cannot be kept"), query.lastError().text());
+    return query.exec() ||
+           fail(QCoreApplication::translate("Storage", "the event cannot be kept"), query.lastError().text());
 }
 
 QDateTime EventStations::importedAt() const {

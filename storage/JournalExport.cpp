@@ -1,5 +1,6 @@
 #include "storage/JournalExport.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QStringList>
 #include <QSqlDatabase>
@@ -49,14 +50,14 @@ QString writeRows(QSqlDatabase &db, const ExportSource &source, const QString &f
             return file.errorString(); // the save file is dropped: the old file stays
         if (++written % ProgressEvery == 0) {
             if (cancel)
-                return QStringLiteral("cancelled");
+                return QCoreApplication::translate("Storage", "cancelled");
             progress(written, total);
         }
     }
     if (query.lastError().isValid())
         return query.lastError().text();
     if (cancel)
-        return QStringLiteral("cancelled");
+        return QCoreApplication::translate("Storage", "cancelled");
     if (!file.commit())
         return file.errorString();
     progress(written, written);

@@ -4,6 +4,7 @@
 #include "storage/Database.h"
 #include "model/CsvField.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -83,7 +84,8 @@ OperationJournal::OperationJournal(Database &database) : database_(database) {
     QSqlQuery query(database_.connection());
     ready_ = makeTable(query);
     if (!ready_)
-        fail(QStringLiteral("the operation journal cannot be made"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the operation journal cannot be made"),
+             query.lastError().text());
 }
 
 bool OperationJournal::makeTable(QSqlQuery &query) {
@@ -160,7 +162,8 @@ bool OperationJournal::record(const OperationOutcome &outcome) {
     query.addBindValue(orNull(p.clockSynchronized));
     query.addBindValue(orNull(p.clockErrorMs));
     if (!query.exec())
-        return fail(QStringLiteral("the operation cannot be kept"), query.lastError().text());
+        return fail(QCoreApplication::translate("Storage", "the operation cannot be kept"),
+                    query.lastError().text());
     error_.clear();
     return true;
 }
@@ -179,7 +182,8 @@ bool OperationJournal::recordClockMove(qint64 moveMs, const QDateTime &at, const
     query.addBindValue(text);
     query.addBindValue(moveMs);
     if (!query.exec())
-        return fail(QStringLiteral("the move of the PC clock cannot be kept"), query.lastError().text());
+        return fail(QCoreApplication::translate("Storage", "the move of the PC clock cannot be kept"),
+                    query.lastError().text());
     error_.clear();
     return true;
 }
@@ -222,7 +226,8 @@ std::vector<OperationRecord> OperationJournal::records(const OperationFilter &fi
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the operation journal cannot be read"),
+             query.lastError().text());
         return found;
     }
     while (query.next())
@@ -241,7 +246,8 @@ int OperationJournal::writesOf(qint64 number, const QDateTime &since) const {
     // The journal keeps local times.
     query.addBindValue(since.isValid() ? since.toLocalTime().toString(Qt::ISODateWithMs) : QString());
     if (!query.exec() || !query.next()) {
-        fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the operation journal cannot be read"),
+             query.lastError().text());
         return 0;
     }
     return query.value(0).toInt();
@@ -267,7 +273,8 @@ std::vector<QDate> OperationJournal::days() const {
             "WITH RECURSIVE days(day) AS (SELECT MAX(day) FROM operations UNION ALL "
             "SELECT (SELECT MAX(day) FROM operations WHERE day < days.day) FROM days WHERE day IS NOT NULL) "
             "SELECT day FROM days WHERE day IS NOT NULL"))) {
-        fail(QStringLiteral("the operation journal cannot be read"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the operation journal cannot be read"),
+             query.lastError().text());
         return found;
     }
     while (query.next())

@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -40,7 +41,8 @@ ReceiptQueue::ReceiptQueue(Database &database, int limit)
                                        "ON receipt_slips (readout_key) WHERE readout_key IS NOT NULL"),
                              QStringLiteral("CREATE INDEX IF NOT EXISTS receipt_slips_waiting "
                                        "ON receipt_slips (state, id)")},
-                            QStringLiteral("the receipt queue cannot be kept"), false}), limit_(qMax(1, limit)) {}
+                            QCoreApplication::translate("Storage", "the receipt queue cannot be kept"), false}),
+      limit_(qMax(1, limit)) {}
 
 ReceiptQueue::Added ReceiptQueue::add(qint64 resultId, const QString &readoutKey, const QString &content,
                                       const QDateTime &at) {
@@ -50,7 +52,7 @@ ReceiptQueue::Added ReceiptQueue::add(qint64 resultId, const QString &readoutKey
     const Database::UnsyncedCommits unsynced(database_);
     QSqlDatabase db = database_.connection();
     if (!db.transaction()) {
-        fail(QStringLiteral("a slip cannot be queued"), db.lastError().text());
+        fail(QCoreApplication::translate("Storage", "a slip cannot be queued"), db.lastError().text());
         return added;
     }
     QSqlQuery query(db);
@@ -61,7 +63,8 @@ ReceiptQueue::Added ReceiptQueue::add(qint64 resultId, const QString &readoutKey
     query.addBindValue(content);
     query.addBindValue(int(SlipState::Waiting));
     query.addBindValue(at.toUTC().toString(Qt::ISODateWithMs));
-    bool done = query.exec() || fail(QStringLiteral("a slip cannot be queued"), query.lastError().text());
+    bool done = query.exec() || fail(QCoreApplication::translate("Storage", "a slip cannot be queued"),
+                                     query.lastError().text());
     if (done && query.numRowsAffected() == 0) {
         added.alreadyQueued = true;
     } else if (done) {
@@ -72,7 +75,7 @@ ReceiptQueue::Added ReceiptQueue::add(qint64 resultId, const QString &readoutKey
     if (done && db.commit())
         return added;
     if (done)
-        fail(QStringLiteral("a slip cannot be queued"), db.lastError().text());
+        fail(QCoreApplication::translate("Storage", "a slip cannot be queued"), db.lastError().text());
     db.rollback();
     return Added{};
 }
@@ -85,8 +88,10 @@ int ReceiptQueue::dropBeyondLimit() {
     query.addBindValue(int(SlipState::Waiting));
     query.addBindValue(int(SlipState::Waiting));
     query.addBindValue(limit_);
-    if (!query.exec())
-        return fail(QStringLiteral("old slips cannot be dropped"), query.lastError().text()) ? 0 : -1;
+    if (!query.exec()) {
+        fail(QCoreApplication::translate("Storage", "old slips cannot be dropped"), query.lastError().text());
+        return -1;
+    }
     return query.numRowsAffected();
 }
 
@@ -97,7 +102,8 @@ std::optional<QueuedSlip> ReceiptQueue::oldestWaiting() const {
     query.prepare(QStringLiteral("SELECT %1 FROM receipt_slips WHERE state = ? ORDER BY id LIMIT 1").arg(Columns));
     query.addBindValue(int(SlipState::Waiting));
     if (!query.exec()) {
-        fail(QStringLiteral("the waiting slips cannot be read"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the waiting slips cannot be read"),
+             query.lastError().text());
         return std::nullopt;
     }
     if (!query.next())
@@ -114,7 +120,8 @@ std::vector<QueuedSlip> ReceiptQueue::waiting() const {
     query.prepare(QStringLiteral("SELECT %1 FROM receipt_slips WHERE state = ? ORDER BY id").arg(Columns));
     query.addBindValue(int(SlipState::Waiting));
     if (!query.exec()) {
-        fail(QStringLiteral("the waiting slips cannot be read"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the waiting slips cannot be read"),
+             query.lastError().text());
         return slips;
     }
     while (query.next())
@@ -152,7 +159,8 @@ bool ReceiptQueue::markPrinted(qint64 id, const QDateTime &at) {
     query.addBindValue(int(SlipState::Printed));
     query.addBindValue(at.toUTC().toString(Qt::ISODateWithMs));
     query.addBindValue(id);
-    return query.exec() || fail(QStringLiteral("a printed slip cannot be noted"), query.lastError().text());
+    return query.exec() || fail(QCoreApplication::translate("Storage", "a printed slip cannot be noted"),
+                                query.lastError().text());
 }
 
 bool ReceiptQueue::markNotPrinted(qint64 id, const QString &reason) {
@@ -165,7 +173,8 @@ bool ReceiptQueue::markNotPrinted(qint64 id, const QString &reason) {
     query.addBindValue(reason);
     query.addBindValue(id);
     query.addBindValue(int(SlipState::Waiting));
-    return query.exec() || fail(QStringLiteral("a failed print cannot be noted"), query.lastError().text());
+    return query.exec() || fail(QCoreApplication::translate("Storage", "a failed print cannot be noted"),
+                                query.lastError().text());
 }
 
 int ReceiptQueue::dropWaiting() {
@@ -175,7 +184,9 @@ int ReceiptQueue::dropWaiting() {
     query.prepare(QStringLiteral("UPDATE receipt_slips SET state = ?, content = '' WHERE state = ?"));
     query.addBindValue(int(SlipState::Dropped));
     query.addBindValue(int(SlipState::Waiting));
-    if (!query.exec())
-        return fail(QStringLiteral("the waiting slips cannot be dropped"), query.lastError().text()) ? 0 : -1;
+    if (!query.exec()) {
+        fail(QCoreApplication::translate("Storage", "the waiting slips cannot be dropped"), query.lastError().text());
+        return -1;
+    }
     return query.numRowsAffected();
 }

@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
@@ -79,7 +80,8 @@ ResultsJournal::ResultsJournal(Database &database) : database_(database) {
     QSqlQuery query(database_.connection());
     ready_ = makeTable(query);
     if (!ready_)
-        fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
+        fail(QCoreApplication::translate("Storage", "the results table cannot be made"),
+             query.lastError().text());
 }
 
 // Makes the table, or brings a table of an older version to the present layout.
@@ -133,11 +135,12 @@ bool ResultsJournal::canWrite() {
         return true;
     if (!database_.reopen()) {
         ready_ = ready_ && database_.isOpen(); // a deleted file still open is still read
-        return fail(QStringLiteral("results cannot be kept"), database_.error());
+        return fail(QCoreApplication::translate("Storage", "results cannot be kept"), database_.error());
     }
     QSqlQuery query(database_.connection());
     ready_ = makeTable(query);
-    return ready_ || fail(QStringLiteral("the results table cannot be made"), query.lastError().text());
+    return ready_ || fail(QCoreApplication::translate("Storage", "the results table cannot be made"),
+                          query.lastError().text());
 }
 
 qint64 ResultsJournal::keep(const KeptResult &result) {
@@ -163,7 +166,8 @@ qint64 ResultsJournal::keep(const KeptResult &result) {
     query.addBindValue(result.lastError);
     query.addBindValue(result.httpStatus);
     if (!query.exec()) {
-        fail(QStringLiteral("a result cannot be kept"), Database::reasonOf(query.lastError()));
+        fail(QCoreApplication::translate("Storage", "a result cannot be kept"),
+             Database::reasonOf(query.lastError()));
         return 0;
     }
     return query.lastInsertId().toLongLong();
@@ -202,7 +206,7 @@ bool ResultsJournal::setOutcome(qint64 id, ResultState state, const QString &err
         QStringLiteral("UPDATE results SET state = ?, last_error = COALESCE(?, ''), http_status = ?, "
                        "attempts = attempts + ? WHERE id = ?"),
         {static_cast<int>(state), error, httpStatus, attempts, id},
-        QStringLiteral("an outcome cannot be kept"));
+        QCoreApplication::translate("Storage", "an outcome cannot be kept"));
 }
 
 bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &login) {
@@ -210,14 +214,14 @@ bool ResultsJournal::readdress(qint64 id, const QString &host, const QString &lo
         QStringLiteral("UPDATE results SET state = ?, host = COALESCE(?, ''), login = COALESCE(?, '') "
                        "WHERE id = ? AND state <> ?"),
         {static_cast<int>(ResultState::Pending), host, login, id, static_cast<int>(ResultState::Sent)},
-        QStringLiteral("a result cannot be readdressed"));
+        QCoreApplication::translate("Storage", "a result cannot be readdressed"));
 }
 
 bool ResultsJournal::correctNumber(qint64 id, const QString &number) {
     return update(QStringLiteral("UPDATE results SET corrected_number = COALESCE(?, '') "
                                  "WHERE id = ? AND state <> ?"),
                   {number, id, static_cast<int>(ResultState::Sent)},
-                  QStringLiteral("a number cannot be corrected"));
+                  QCoreApplication::translate("Storage", "a number cannot be corrected"));
 }
 
 std::optional<KeptResult> ResultsJournal::result(qint64 id) const {

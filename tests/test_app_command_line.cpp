@@ -199,6 +199,10 @@ const Refusal Refusals[] = {
      {"--data-dir", "--full-screen"},
      "Missing value after '--data-dir'."},
     {"ValueToASwitch", Child::Manager, {"--full-screen=yes"}, "Unexpected value after '--full-screen'."},
+    {"UnknownLanguage",
+     Child::TrainerWindow,
+     {"--language", "es", "--data-dir", Stick},
+     "'es' is no language of the program: en, de, sv, nb, cs, fr, ru."},
     {"StrayArgument", Child::Manager, {"course.xml"}, "Unexpected argument 'course.xml'."},
     {"StrayArgumentAfterACommand",
      Child::Manager,
@@ -265,6 +269,11 @@ const Accepted AcceptedLines[] = {
      {"--data-dir=" + Stick, "--full-screen"},
      "window shown full screen\n",
      {StickDatabase}},
+    {"LanguageOfTheRun",
+     Child::ManagerWindow,
+     {"--language", "de", "--data-dir", Stick},
+     "window shown normal\n",
+     {StickDatabase}},
     {"QtOptionsLeftToQt",
      Child::ManagerWindow,
      {"-platform", "offscreen", "-style", "fusion", "-data-dir", Stick},
@@ -305,7 +314,8 @@ TEST(Usage, ListsTheOptionsEachProgramTakes) {
     QTemporaryDir dataHome;
     const QString manager = usageOf(Child::Manager, dataHome.path());
     const QString trainer = usageOf(Child::TrainerWindow, dataHome.path());
-    const QStringList windowOptions = {"-h, --help", "-v, --version", "--data-dir <FOLDER>", "--full-screen"};
+    const QStringList windowOptions = {"-h, --help", "-v, --version", "--data-dir <FOLDER>", "--full-screen",
+                                       "--language <CODE>"};
     const QStringList commands = {"--import-course <FILE>", "--export-stations <FILE.csv>",
                                   "--export-results <FILE>", "--clock-status"};
     EXPECT_TRUE(manager.startsWith(QStringLiteral("Usage: "))) << manager.toStdString();

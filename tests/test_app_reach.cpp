@@ -1,4 +1,4 @@
-// Every page and state of the window at every size it is used at: each control that takes input lies
+// Every page and state of the window at every size it is used at, in every language it speaks: each control that takes input lies
 // wholly inside the window and is what the window shows at its centre, panels, buttons and keys are big
 // enough for a finger, and no text is cut. Each state is reached by tapping, as the operator does.
 #include "support/EventFiles.h"
@@ -7,6 +7,8 @@
 #include "support/ScreenCheck.h"
 #include "support/Tap.h"
 
+#include "app/Language.h"
+#include "app/LanguagePage.h"
 #include "app/NumberCorrectionPanel.h"
 #include "app/OperationLogPage.h"
 #include "app/ReceiptsPage.h"
@@ -63,8 +65,12 @@ struct State {
     std::function<void(Sweep &, const std::function<void()> &check)> reach;
 };
 
-class Sweep : public ReaderCycleFixture, public ::testing::WithParamInterface<std::tuple<State, Size>> {
+class Sweep : public ReaderCycleFixture, public ::testing::WithParamInterface<std::tuple<State, Size, QString>> {
 public:
+    // The window is made in the language, as a run that speaks it makes it.
+    Sweep() { Language::use(std::get<2>(GetParam())); }
+    ~Sweep() override { Language::use(QStringLiteral("en")); }
+
     TForm1 &window() { return *form; }
     using ReaderCycleFixture::master;
     using ReaderCycleFixture::runCycle;
@@ -156,10 +162,11 @@ public:
     }
 
     void expectNoFaults() {
-        const auto &[state, size] = GetParam();
+        const auto &[state, size, language] = GetParam();
         // The technician's simple commands are speed buttons 33 high, three rows in their 140-high panel.
         const QStringList faults = ScreenFaults(form.get(), {form->SimpleRead, form->SimpleWrite, form->SpeedButton24});
-        EXPECT_TRUE(faults.isEmpty()) << state.page << ", " << state.state << ", " << size.name << ":\n  "
+        EXPECT_TRUE(faults.isEmpty()) << state.page << ", " << state.state << ", " << size.name << ", "
+                                      << language.toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
         // A question or a dialog of the window's own shows over it: the same rules hold there.
     }
@@ -190,6 +197,12 @@ const State States[] = {
          ASSERT_TRUE(tap(s.window().ERreturn));
          check();
          ASSERT_TRUE(tap(s.window().SUadvClose));
+         check();
+     }},
+    {"Language", "opened", [](Sweep &s, const std::function<void()> &check) {
+         s.toAdvanced();
+         ASSERT_TRUE(tap(s.window().SUlanguage));
+         ASSERT_TRUE(s.window().LGpage->isVisible());
          check();
      }},
     {"Operation log", "opened", [](Sweep &s, const std::function<void()> &check) {
@@ -292,16 +305,21 @@ TEST_P(Sweep, EveryControlCanBeReachedAndReadAtEverySize) {
     form->ERtimer->stop(); // no reader cycle starts while the window goes
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<State, Size>> &info) {
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<State, Size, QString>> &info) {
     std::string name = std::string(std::get<0>(info.param).page) + "_" + std::get<0>(info.param).state + "_" +
-                       std::get<1>(info.param).name;
+                       std::get<1>(info.param).name + "_" + std::get<2>(info.param).toStdString();
     for (char &c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(PagesAndSizes, Sweep, ::testing::Combine(::testing::ValuesIn(States), ::testing::ValuesIn(Sizes)),
+const QString Languages[] = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("sv"), QStringLiteral("nb"),
+                             QStringLiteral("cs"), QStringLiteral("fr"), QStringLiteral("ru")};
+
+INSTANTIATE_TEST_SUITE_P(PagesSizesAndLanguages, Sweep,
+                         ::testing::Combine(::testing::ValuesIn(States), ::testing::ValuesIn(Sizes),
+                                            ::testing::ValuesIn(Languages)),
                          CaseName);
 
 } // namespace

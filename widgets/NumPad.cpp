@@ -1,4 +1,5 @@
 #include "widgets/NumPad.h"
+#include "widgets/UiText.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ NumPad::NumPad(QWidget *parent) : QWidget(parent) {
         button->setFont(f);
         connect(button, &QToolButton::clicked, this, [this, key, text] { sendKey(key, text); });
         grid->addWidget(button, row, col, 1, colSpan);
+        return button;
     };
     const char *digits = "789456123";
     for (int i = 0; i < 9; ++i) {
@@ -33,7 +35,8 @@ NumPad::NumPad(QWidget *parent) : QWidget(parent) {
     }
     addKey(QStringLiteral("0"), 3, 0, Qt::Key_0, QStringLiteral("0"));
     addKey(QString(QChar(0x2190)), 3, 1, Qt::Key_Backspace, QStringLiteral("\b"));
-    addKey(QStringLiteral("Enter"), 3, 2, Qt::Key_Return, QStringLiteral("\r"));
+    // Named by its English caption, which it shows in the language chosen.
+    UiTexts::setText(addKey(QStringLiteral("Enter"), 3, 2, Qt::Key_Return, QStringLiteral("\r")), UI_TEXT("Enter"));
 
     // The page's field that last had the focus. The application reports focus changes only while the
     // window is active; targetField() finds a field focused while it was not.

@@ -2,6 +2,7 @@
 
 #include "widgets/FormStyle.h"
 
+#include <QEvent>
 #include <QPainter>
 
 StationIndicator::StationIndicator(QWidget *parent) : QWidget(parent) {
@@ -17,8 +18,14 @@ void StationIndicator::setPresent(std::optional<bool> present) {
 
 QString StationIndicator::text() const {
     if (!present_)
-        return QStringLiteral("Station: looking");
-    return *present_ ? QStringLiteral("Station connected") : QStringLiteral("No station");
+        return tr("Station: looking");
+    return *present_ ? tr("Station connected") : tr("No station");
+}
+
+void StationIndicator::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        update(); // its words are painted
+    QWidget::changeEvent(event);
 }
 
 QColor StationIndicator::lightColor() const {
