@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -186,10 +187,20 @@ void TForm1::Timer1Timer(QObject *) {
             page->layout()->activate();
     if (HWkeys->layout())
         HWkeys->layout()->activate();
-    // A third of the panel's height is the font's cell height, not its pixel size.
-    HWreturn->setFont(FormStyle::fontWithCellHeight(HWreturn->font().family(), HWreturn->height() / 3));
+    fitExitCaption();
     CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
     ERsg->setDefaultColWidth(ERcontrols->width() / 2 - 17);
+}
+
+// A third of the panel's height is the font's cell height, not its pixel size; a word longer than "Exit"
+// (another language's) takes a smaller font, to stay whole on the panel.
+void TForm1::fitExitCaption() {
+    QFont font = FormStyle::fontWithCellHeight(HWreturn->font().family(), HWreturn->height() / 3);
+    const int room = HWreturn->captionArea().width() - 10;
+    const int needed = QFontMetrics(font).horizontalAdvance(HWreturn->Caption());
+    if (needed > room && room > 0)
+        font.setPixelSize(std::max(8, font.pixelSize() * room / needed));
+    HWreturn->setFont(font);
 }
 
 void TForm1::paintGridCell(StringGrid *grid, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
@@ -226,6 +237,7 @@ void TForm1::SUadvancClick(QObject *) {
 
 void TForm1::showStateAgain() {
     showReaderTitle();
+    fitExitCaption();
     showReaderState();
     showReaderStatus();
     PCclock->checkNow();

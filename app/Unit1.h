@@ -343,6 +343,7 @@ private:
     void showReaderTitle();
     // The lines made from the state, made again in the language chosen.
     void showStateAgain();
+    void fitExitCaption();
 
     // ---- Receipts (app/ReceiptsWindow.cpp) ----------------------------------------------------------
     ReceiptsBinding *receipts_ = nullptr;

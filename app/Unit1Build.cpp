@@ -120,15 +120,17 @@ void TForm1::buildAdvancedColumn() {
     auto *layout = columnLayout(SUadvPanel);
 
     ERopen = buttonPanel(SUadvPanel, "ERopen", UI_TEXT("   External reader"), true);
-    addWithMargins(layout, ERopen, buttonMargins(25));
+    addWithMargins(layout, ERopen, buttonMargins(10));
     SAactON = buttonPanel(SUadvPanel, "SAactON", UI_TEXT("   Active Mode On"), true);
-    addWithMargins(layout, SAactON, buttonMargins(25));
+    addWithMargins(layout, SAactON, buttonMargins(10));
     SAactOff = buttonPanel(SUadvPanel, "SAactOff", UI_TEXT("   Active Mode Off"), true);
     addWithMargins(layout, SAactOff, buttonMargins());
     SUtest = buttonPanel(SUadvPanel, "SUtest", UI_TEXT("   Reset / Battery check"), true);
     SUtest->setFont(FormStyle::font(Arial, 19));
     addWithMargins(layout, SUtest, buttonMargins());
+    // Lower than the other panels: the column has no room for one more of their height.
     SUlanguage = buttonPanel(SUadvPanel, "SUlanguage", UI_TEXT("   Language"), true);
+    SUlanguage->setFixedHeight(44);
     addWithMargins(layout, SUlanguage, buttonMargins());
     layout->addStretch(1);
 

@@ -244,7 +244,8 @@ const State States[] = {
          ReceiptsPage &page = *s.window().ERreceiptsPage;
          ASSERT_TRUE(typeInto(page.destination, QStringLiteral("tcp://127.0.0.1:%1").arg(ClosedLoopbackPort())));
          ASSERT_TRUE(tap(page.testButton));
-         ASSERT_TRUE(QTest::qWaitFor([&page] { return page.waitingLine->wholeText().contains(QStringLiteral("not printed")); }, 5000));
+         const QString notPrinted = QCoreApplication::translate("ReceiptsPage", ": receipt not printed: ");
+         ASSERT_TRUE(QTest::qWaitFor([&] { return page.waitingLine->wholeText().contains(notPrinted); }, 5000));
          check();
      }},
     {"Results list", "a result waiting", [](Sweep &s, const std::function<void()> &check) {

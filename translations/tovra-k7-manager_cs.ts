@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Send all unsent</source>
-        <translation>Odeslat neodeslané</translation>
+        <translation>Odeslat vše</translation>
     </message>
     <message>
         <source>Correct number</source>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>Unsent: %1</source>
-        <translation>Neodesláno: %1</translation>
+        <translation>Neodesl.: %1</translation>
     </message>
     <message>
         <source>Rejected: %1</source>
@@ -1288,11 +1288,11 @@
     </message>
     <message>
         <source>Next try %1</source>
-        <translation>Další pokus %1</translation>
+        <translation>Znovu %1</translation>
     </message>
     <message>
         <source>next try %1</source>
-        <translation>další pokus %1</translation>
+        <translation>znovu %1</translation>
     </message>
     <message>
         <source>%1 result is not sent yet</source>
@@ -1916,7 +1916,7 @@
     </message>
     <message>
         <source>Cell</source>
-        <translation>Buňka</translation>
+        <translation>Buň.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Zadejte číslo a stiskněte Enter, nebo &quot;Přeskočit&quot;</translation>
+        <translation>Zadejte číslo, Enter nebo "Přeskočit"</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Čtečka stojí, dokud je otevřené nastavení: &quot;Skrýt&quot; ji spustí</translation>
+        <translation>Čtečka stojí: "Skrýt" ji spustí</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

@@ -1271,7 +1271,7 @@
     </message>
     <message>
         <source>Unsent: %1</source>
-        <translation>Ungesendet: %1</translation>
+        <translation>Offen: %1</translation>
     </message>
     <message>
         <source>Rejected: %1</source>
@@ -1283,11 +1283,11 @@
     </message>
     <message>
         <source>Next try %1</source>
-        <translation>Nächster Versuch %1</translation>
+        <translation>Neu um %1</translation>
     </message>
     <message>
         <source>next try %1</source>
-        <translation>nächster Versuch %1</translation>
+        <translation>neu um %1</translation>
     </message>
     <message>
         <source>%1 result is not sent yet</source>
@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Nummer eingeben und Enter drücken, oder „Überspringen“</translation>
+        <translation>Nummer eingeben, Enter oder „Überspringen“</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Leser angehalten, solange die Optionen offen sind: „Fertig“ startet ihn</translation>
+        <translation>Leser angehalten: „Fertig“ startet ihn</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

@@ -1271,7 +1271,7 @@
     </message>
     <message>
         <source>Unsent: %1</source>
-        <translation>Non envoyés : %1</translation>
+        <translation>Non env. : %1</translation>
     </message>
     <message>
         <source>Rejected: %1</source>
@@ -1283,11 +1283,11 @@
     </message>
     <message>
         <source>Next try %1</source>
-        <translation>Nouvel essai %1</translation>
+        <translation>Essai %1</translation>
     </message>
     <message>
         <source>next try %1</source>
-        <translation>nouvel essai %1</translation>
+        <translation>essai %1</translation>
     </message>
     <message>
         <source>%1 result is not sent yet</source>
@@ -2014,11 +2014,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Tapez le numéro puis Entrée, ou « Passer »</translation>
+        <translation>Tapez le numéro, Entrée ou « Passer »</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Lecteur arrêté tant que les réglages sont ouverts : « Masquer » le relance</translation>
+        <translation>Lecteur arrêté : « Masquer » le relance</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

@@ -1285,11 +1285,11 @@
     </message>
     <message>
         <source>Next try %1</source>
-        <translation>Neste forsøk %1</translation>
+        <translation>Igjen %1</translation>
     </message>
     <message>
         <source>next try %1</source>
-        <translation>neste forsøk %1</translation>
+        <translation>igjen %1</translation>
     </message>
     <message>
         <source>%1 result is not sent yet</source>
@@ -1473,7 +1473,7 @@
     </message>
     <message>
         <source>Import entries</source>
-        <translation>Importer påmeldte</translation>
+        <translation>Hent påmeldte</translation>
     </message>
     <message>
         <source>Add Clearing</source>
@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Skriv nummeret og trykk Enter, eller &quot;Hopp over&quot;</translation>
+        <translation>Skriv nummeret, Enter eller "Hopp over"</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Leseren stoppet mens innstillingene er åpne: &quot;Skjul&quot; starter den</translation>
+        <translation>Leseren stoppet: "Skjul" starter den</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

@@ -31,7 +31,7 @@
     <name>Checklist</name>
     <message>
         <source>%1 of %2 programmed, %3 failed</source>
-        <translation>Запрограммировано %1 из %2, сбоев: %3</translation>
+        <translation>Готово %1 из %2, сбоев: %3</translation>
     </message>
     <message>
         <source>Clearing</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Unsent: %1</source>
-        <translation>Не отправлено: %1</translation>
+        <translation>Не отпр.: %1</translation>
     </message>
     <message>
         <source>Rejected: %1</source>
@@ -1286,11 +1286,11 @@
     </message>
     <message>
         <source>Next try %1</source>
-        <translation>Повтор: %1</translation>
+        <translation>Снова %1</translation>
     </message>
     <message>
         <source>next try %1</source>
-        <translation>повтор: %1</translation>
+        <translation>снова %1</translation>
     </message>
     <message>
         <source>%1 result is not sent yet</source>
@@ -1469,7 +1469,7 @@
     <name>StationsChecklistPage</name>
     <message>
         <source>Import course</source>
-        <translation>Импорт дистанций</translation>
+        <translation>Импорт дист.</translation>
     </message>
     <message>
         <source>Import entries</source>
@@ -1900,15 +1900,15 @@
     </message>
     <message>
         <source>   Active Mode On</source>
-        <translation>   Активн. режим вкл</translation>
+        <translation>   Акт. режим вкл</translation>
     </message>
     <message>
         <source>   Active Mode Off</source>
-        <translation>   Активн. режим выкл</translation>
+        <translation>   Акт. режим выкл</translation>
     </message>
     <message>
         <source>   Reset / Battery check</source>
-        <translation>   Сброс / проверка батареи</translation>
+        <translation>   Сброс / батарея</translation>
     </message>
     <message>
         <source>Simple commands</source>
@@ -1936,7 +1936,7 @@
     </message>
     <message>
         <source>   Show main settings</source>
-        <translation>   Основные настройки</translation>
+        <translation>   Осн. настройки</translation>
     </message>
     <message>
         <source>Check</source>
@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Введите номер и нажмите «Ввод» или «Пропустить»</translation>
+        <translation>Введите номер, «Ввод» или «Пропустить»</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Считывание стоит, пока открыты настройки: «Скрыть» запустит его</translation>
+        <translation>Считывание стоит: «Скрыть» запустит его</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

@@ -1283,11 +1283,11 @@
     </message>
     <message>
         <source>Next try %1</source>
-        <translation>Nytt försök %1</translation>
+        <translation>Igen %1</translation>
     </message>
     <message>
         <source>next try %1</source>
-        <translation>nytt försök %1</translation>
+        <translation>igen %1</translation>
     </message>
     <message>
         <source>%1 result is not sent yet</source>
@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>Import entries</source>
-        <translation>Importera anmälda</translation>
+        <translation>Hämta anmälda</translation>
     </message>
     <message>
         <source>Add Clearing</source>
@@ -2012,11 +2012,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Skriv numret och tryck Enter, eller &quot;Hoppa över&quot;</translation>
+        <translation>Skriv numret, Enter eller "Hoppa över"</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Läsaren stoppad medan inställningarna är öppna: &quot;Dölj&quot; startar den</translation>
+        <translation>Läsaren stoppad: "Dölj" startar den</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

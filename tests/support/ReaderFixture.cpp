@@ -12,6 +12,7 @@
 #include "widgets/TouchQuestion.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
@@ -111,7 +112,7 @@ void ReaderCycleFixture::whenWaiting(std::function<void()> step) {
     // Polls from the event loop that the cycle's wait runs.
     auto *poll = new QTimer(form.get());
     QObject::connect(poll, &QTimer::timeout, form.get(), [this, poll, step] {
-        if (form->ERstatus->Caption() != QLatin1String("Input number"))
+        if (form->ERstatus->Caption() != QCoreApplication::translate("TForm1", "Input number"))
             return;
         poll->stop();
         poll->deleteLater();
