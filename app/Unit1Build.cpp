@@ -120,9 +120,9 @@ void TForm1::buildAdvancedColumn() {
     auto *layout = columnLayout(SUadvPanel);
 
     ERopen = buttonPanel(SUadvPanel, "ERopen", UI_TEXT("   External reader"), true);
-    addWithMargins(layout, ERopen, buttonMargins(10));
+    addWithMargins(layout, ERopen, buttonMargins());
     SAactON = buttonPanel(SUadvPanel, "SAactON", UI_TEXT("   Active Mode On"), true);
-    addWithMargins(layout, SAactON, buttonMargins(10));
+    addWithMargins(layout, SAactON, buttonMargins());
     SAactOff = buttonPanel(SUadvPanel, "SAactOff", UI_TEXT("   Active Mode Off"), true);
     addWithMargins(layout, SAactOff, buttonMargins());
     SUtest = buttonPanel(SUadvPanel, "SUtest", UI_TEXT("   Reset / Battery check"), true);
