@@ -11,6 +11,7 @@
 #include "widgets/StationIndicator.h"
 #include "widgets/TouchQuestion.h"
 #include "model/OperationOutcome.h"
+#include "app/Language.h"
 #include "device/StationPresence.h"
 #include "device/StationSession.h"
 
@@ -200,6 +201,22 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationFaults, ::testing::ValuesIn(Fa
                          [](const ::testing::TestParamInfo<FaultCase> &info) {
                              return std::string(info.param.operation->name) + "_" + info.param.fault;
                          });
+
+// The line speaks the operator's language; the journal keeps the English words, whatever the screen speaks.
+TEST_F(OperationOutcomes, InAnotherLanguageTheLineIsTranslatedAndTheJournalKeepsEnglish) {
+    ASSERT_TRUE(Language::use(QStringLiteral("de")));
+    NoCard(station());
+    Write.run(*form);
+    const QString shown = form->OPoutcome->text();
+    const QString german = QCoreApplication::translate("Outcome", "Not written") + QStringLiteral(": ") +
+                           QCoreApplication::translate("Outcome", "no card on the station");
+    const OperationRecord row = onlyRecord();
+    Language::use(QStringLiteral("en"));
+    EXPECT_EQ(shown, german);
+    EXPECT_NE(shown, QStringLiteral("Not written: no card on the station"));
+    EXPECT_EQ(row.text, QStringLiteral("Not written: no card on the station"));
+    EXPECT_EQ(row.reason, QStringLiteral("no card on the station"));
+}
 
 TEST_F(OperationOutcomes, SuccessesSayWhatWasDone) {
     struct Success {
