@@ -8,7 +8,7 @@
 # (docs/checklist.png), the question at Exit with a result unsent (docs/exit-question.png); on screens of
 # other sizes, the manager started with --full-screen on a 1024 x 600 screen (docs/fullscreen-1024x600.png)
 # and resized to fill a 1920 x 1080 screen, as maximizing does under a window manager
-# (docs/maximized-1920x1080.png).
+# (docs/maximized-1920x1080.png); the Advanced Settings column in German (docs/advanced-de.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -57,6 +57,12 @@ capture() {
 
 capture tovra-k7-manager docs/main-window.png window
 capture tovra-k7-trainer docs/trainer.png 1350x650+0+0
+
+# The Advanced Settings column in German (docs/advanced-de.png), with "   Language" on it.
+start tovra-k7-manager --language de
+xdotool mousemove 128 411 click 1; sleep 1.5; xdotool mousemove 700 700
+import -window "$id" docs/advanced-de.png && echo "wrote docs/advanced-de.png"
+kill "$app"; wait "$app" 2>/dev/null || true
 
 # The trainer starts with a card on the station; the main window stands at the screen's top left.
 click() { xdotool mousemove "$1" "$2" click 1; sleep 1.5; }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -104,6 +105,19 @@ TEST(Translations, EachLanguageIsBuiltIntoTheProgram) {
     for (const Language::Choice &choice : Language::choices())
         codes << choice.code;
     EXPECT_EQ(codes, QStringList{QStringLiteral("en")} + Translated);
+}
+
+// Qt's own buttons and dialogs speak it too, where Qt's translations are installed (Debian's
+// qt6-translations-l10n; the Windows package holds them beside the program).
+TEST(Translations, QtsOwnTextsFollowWhereQtHasThem) {
+    const QString installed = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(installed + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed in " << installed.toStdString();
+    ASSERT_TRUE(Language::use(QStringLiteral("de")));
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    Language::use(QStringLiteral("en"));
+    EXPECT_EQ(cancel, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 TEST(LanguageForRun, CommandLineThenKeptThenSystemThenEnglish) {
