@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Zadejte číslo, Enter nebo "Přeskočit"</translation>
+        <translation>Zadejte číslo, Enter nebo &quot;Přeskočit&quot;</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Čtečka stojí: "Skrýt" ji spustí</translation>
+        <translation>Čtečka stojí: &quot;Skrýt&quot; ji spustí</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Skriv nummeret, Enter eller "Hopp over"</translation>
+        <translation>Skriv nummeret, Enter eller &quot;Hopp over&quot;</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Leseren stoppet: "Skjul" starter den</translation>
+        <translation>Leseren stoppet: &quot;Skjul&quot; starter den</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>

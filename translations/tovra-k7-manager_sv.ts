@@ -2012,11 +2012,11 @@
     </message>
     <message>
         <source>Type the number and press Enter, or &quot;Skip card&quot;</source>
-        <translation>Skriv numret, Enter eller "Hoppa över"</translation>
+        <translation>Skriv numret, Enter eller &quot;Hoppa över&quot;</translation>
     </message>
     <message>
         <source>Reader stopped while the settings are open: &quot;Hide&quot; starts it</source>
-        <translation>Läsaren stoppad: "Dölj" startar den</translation>
+        <translation>Läsaren stoppad: &quot;Dölj&quot; startar den</translation>
     </message>
     <message>
         <source>Reader stopped: &quot;Show settings&quot;, then &quot;Hide&quot; starts it</source>
