@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>   Show main settings</source>
-        <translation>   Réglages principaux</translation>
+        <translation>   Menu principal</translation>
     </message>
     <message>
         <source>Check</source>
