@@ -38,6 +38,10 @@ linux_only=(
   # A database file deleted, or replaced by a folder, while it is open: Windows refuses to delete or replace
   # an open file, so the fault cannot be made there (patterns, no dots).
   '[^ ]*StorageFaults[^ ]*/Deleted_[^ ]*'
+  # Not a Linux facility, but the run's time: the sweep in the other six languages runs here at the design
+  # size, where the columns are narrowest and Wine's font metrics differ from Linux's by a few pixels;
+  # the three larger sizes in those languages are swept on Linux (pattern, no dots).
+  'PagesSizesAndLanguages/Sweep[^ ]*_FullScreen[0-9x]*_(de|sv|nb|cs|fr|ru)'
   OutboxFixture.AnOutcomeThatCannotBeRecordedIsNotSentAgainInALoop
   # A slip counts as printed once the system's send queue for the printer is empty, which Linux tells
   # (SIOCOUTQ); Windows does not, so there bytes handed to the system count as taken and a printer that
